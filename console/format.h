@@ -1,0 +1,11 @@
+// Formatted text: each "%s" of the format is replaced, left to right, by the
+// next argument, unchanged.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/platform.h"
+
+platform::Text Format(std::u16string_view format,
+                      std::initializer_list<std::u16string_view> args);

@@ -1,0 +1,34 @@
+// The module Konsole: every text the program shows goes through here.
+#pragma once
+
+#include <string_view>
+
+#include "platform/platform.h"
+
+// Start-up, once, before the program's own run: InitKonsole, then
+// SetRawOutput(false) and SetInputProcessing(true).
+void StartKonsole();
+
+// Takes the standard input and output handles into the module state.
+void InitKonsole();
+// true: processed output off on standard output; false: on.
+void SetRawOutput(bool raw);
+// true: processed input on on standard input; false: off.
+void SetInputProcessing(bool on);
+
+// Writes the text to standard output and flushes; raises EInOutError.
+// An empty text writes nothing and cannot fail.
+void WriteText(std::u16string_view text);
+// WriteText of the text followed by CR LF.
+void WriteLine(std::u16string_view text);
+
+// The three banner lines, e.g. ShowBanner(u"2012-2019", u"V1.01").
+void ShowBanner(std::u16string_view years, std::u16string_view version);
+
+// Writes what is still buffered for standard output; run once when the
+// process ends. Returns false when that write failed.
+bool FlushKonsoleAtExit();
+
+// The running program's file name: its full path after the last path
+// separator, extension kept.
+platform::Text ExecutableFileName();

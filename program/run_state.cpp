@@ -1,0 +1,5 @@
+#include "program/run_state.h"
+
+platform::Text InDatei;
+platform::Text OutDatei;
+ExitStatus ExitCode = ExitStatus::kSuccess;
