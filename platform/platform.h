@@ -123,8 +123,11 @@ std::uint32_t ConsoleOutputCodePage();
 std::uint32_t RedirectedOutputCodePage();
 
 // Decodes bytes of the ANSI code page (MultiByteToWideChar, no flags): every
-// byte sequence decodes. The text is appended to `out`.
-void DecodeAnsi(std::string_view bytes, Text& out);
+// byte sequence decodes. The text is appended to `out`. A file may be decoded
+// in pieces: unless `last` is set, a final byte that opens a character the
+// piece does not complete (double-byte code pages only) is left undecoded.
+// Returns the number of bytes decoded.
+std::size_t DecodeAnsi(std::string_view bytes, bool last, Text& out);
 
 // Encodes text exactly (WideCharToMultiByte with WC_NO_BEST_FIT_CHARS):
 // appends the bytes to `out` and returns true when every character has its
