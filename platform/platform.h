@@ -73,6 +73,9 @@ std::vector<Text> ArgumentList();
 // Full path of the running program's own file (GetModuleFileNameW).
 Text ExecutablePath();
 
+// A short tag naming the platform the program was built for ("Linux", "Win64").
+TextView BuildTag();
+
 // True for the characters after which a file name starts in a path:
 // "\" and ":" on Windows, "/" on POSIX.
 bool IsPathSeparator(char16_t c);

@@ -1,0 +1,7 @@
+#include "platform/platform.h"
+
+namespace platform {
+
+TextView BuildTag() { return u"Win64"; }
+
+}  // namespace platform
