@@ -7,5 +7,4 @@
 
 #include "platform/platform.h"
 
-platform::Text Format(std::u16string_view format,
-                      std::initializer_list<std::u16string_view> args);
+platform::Text Format(std::u16string_view format, std::initializer_list<std::u16string_view> args);

@@ -1,0 +1,15 @@
+#include "console/format.h"
+
+platform::Text Format(std::u16string_view format, std::initializer_list<std::u16string_view> args) {
+  platform::Text text;
+  auto next = args.begin();
+  std::size_t start = 0;
+  for (std::size_t at = format.find(u"%s"); at != std::u16string_view::npos;
+       at = format.find(u"%s", start)) {
+    text.append(format.substr(start, at - start));
+    if (next != args.end()) text.append(*next++);
+    start = at + 2;
+  }
+  text.append(format.substr(start));
+  return text;
+}

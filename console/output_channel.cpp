@@ -1,0 +1,58 @@
+#include "console/output_channel.h"
+
+#include <algorithm>
+
+#include "console/exception.h"
+
+void OutputChannel::Write(platform::TextView text) {
+  if (text.empty()) return;
+  if (platform::ErrorCode error = Open(); error != platform::kSuccess) {
+    throw EInOutError(static_cast<std::int32_t>(error));
+  }
+
+  const std::string bytes = device_.Encode(code_page_, text);
+  platform::ErrorCode error = platform::kSuccess;
+  std::string_view rest = bytes;
+  while (!rest.empty()) {
+    const std::size_t take = std::min(rest.size(), kBufferSize - used_);
+    std::copy_n(rest.data(), take, buffer_.data() + used_);
+    used_ += take;
+    rest.remove_prefix(take);
+    if (used_ == kBufferSize) {
+      error = WriteBuffer();
+      // After a failed write the rest of the text is dropped.
+      if (error != platform::kSuccess) break;
+    }
+  }
+  if (error == platform::kSuccess && console_ && used_ > 0) error = WriteBuffer();
+  if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
+}
+
+bool OutputChannel::FlushRest() {
+  if (!open_ || used_ == 0) return true;
+  return WriteBuffer() == platform::kSuccess;
+}
+
+platform::ErrorCode OutputChannel::Open() {
+  if (open_) return platform::kSuccess;
+  switch (device_.Kind()) {
+    case platform::OutputKind::kMissing:
+      return EInOutError::kNoStandardOutput;
+    case platform::OutputKind::kConsole:
+      console_ = true;
+      code_page_ = device_.ConsoleCodePage();
+      break;
+    case platform::OutputKind::kRedirected:
+      console_ = false;
+      code_page_ = device_.RedirectedCodePage();
+      break;
+  }
+  open_ = true;
+  return platform::kSuccess;
+}
+
+platform::ErrorCode OutputChannel::WriteBuffer() {
+  const std::size_t size = used_;
+  used_ = 0;  // the buffer is empty after every write, whether it worked or not
+  return device_.Write(buffer_.data(), size);
+}

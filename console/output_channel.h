@@ -1,0 +1,51 @@
+// The channel that carries all text to standard output: converted to the
+// channel's code page and passed on in blocks of 128 bytes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/platform.h"
+
+// What stands behind standard output. The program uses the platform's; the
+// tests use their own.
+class OutputDevice {
+ public:
+  virtual ~OutputDevice() = default;
+  virtual platform::OutputKind Kind() = 0;
+  virtual std::uint32_t ConsoleCodePage() = 0;
+  virtual std::uint32_t RedirectedCodePage() = 0;
+  virtual std::string Encode(std::uint32_t code_page, platform::TextView text) = 0;
+  // One write of all the bytes.
+  virtual platform::ErrorCode Write(const char* data, std::size_t size) = 0;
+};
+
+class OutputChannel {
+ public:
+  static constexpr std::size_t kBufferSize = 128;
+
+  explicit OutputChannel(OutputDevice& device) : device_(device) {}
+
+  // Converts and buffers the text; on a console the buffered bytes go out at
+  // once, on a redirected channel they wait until the buffer fills. Raises
+  // EInOutError when the channel cannot be opened or a write fails.
+  void Write(platform::TextView text);
+
+  // Writes what is still buffered (at the end of the process). Returns false
+  // when that write failed.
+  bool FlushRest();
+
+ private:
+  // Opens the channel on first use; returns the error code, 0 when open.
+  platform::ErrorCode Open();
+  platform::ErrorCode WriteBuffer();
+
+  OutputDevice& device_;
+  bool open_ = false;
+  bool console_ = false;
+  std::uint32_t code_page_ = 0;
+  std::array<char, kBufferSize> buffer_{};
+  std::size_t used_ = 0;
+};
