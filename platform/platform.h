@@ -187,6 +187,9 @@ class File {
 // a directory.
 bool FileExists(TextView name);
 
+// True where the file system takes names without regard to case (Windows).
+bool FileNamesIgnoreCase();
+
 // Full-path expansion (GetFullPathNameW, 260 code units and then the size it
 // asks for): absolute against the current directory; on POSIX "." and ".."
 // and repeated "/" are removed lexically. Empty when the name cannot be

@@ -4,4 +4,6 @@ namespace platform {
 
 TextView BuildTag() { return u"Linux"; }
 
+bool FileNamesIgnoreCase() { return false; }
+
 }  // namespace platform

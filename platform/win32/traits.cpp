@@ -4,4 +4,6 @@ namespace platform {
 
 TextView BuildTag() { return u"Win64"; }
 
+bool FileNamesIgnoreCase() { return true; }
+
 }  // namespace platform
