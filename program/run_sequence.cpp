@@ -1,0 +1,64 @@
+#include "program/run_sequence.h"
+
+#include <new>
+
+#include "console/exception.h"
+#include "console/format.h"
+#include "console/konsole.h"
+#include "program/argument_check.h"
+#include "program/error_mode_guard.h"
+#include "program/page_exchange.h"
+
+namespace {
+
+// The report of a failure that no stage handled: a beep, an empty line (which
+// also ends an open progress line) and the failure's class name and message.
+void ReportFailure(const Exception& failure) {
+  platform::MessageBeep();
+  WriteLine(u"");
+  WriteLine(Format(u"%s: %s", {failure.ClassName(), failure.Message()}));
+}
+
+}  // namespace
+
+void PrepareRun() {
+  ExitCode = ExitStatus::kSuccess;
+  InDatei.clear();
+  OutDatei.clear();
+  WriteLine(u"");
+  ShowBanner(u"2012-2019", u"V1.01");
+  WriteLine(u"");
+}
+
+void ExchangeMainSequence() {
+  PrepareRun();
+  if (CheckParameter()) RunExchange();
+}
+
+ExitStatus RunProgram(MainSequence main_sequence) {
+  const ErrorModeGuard silent_critical_errors;
+  try {
+    try {
+      main_sequence();
+    } catch (const std::bad_alloc&) {
+      throw EOutOfMemory();
+    }
+  } catch (const Exception& failure) {
+    ExitCode = ExitStatus::kStageFailed;
+    try {
+      ReportFailure(failure);
+    } catch (const Exception&) {
+      // Standard output cannot take even the report: end quietly.
+      ExitCode = ExitStatus::kOutputBroken;
+    } catch (const std::bad_alloc&) {
+      ExitCode = ExitStatus::kOutputBroken;
+    }
+  }
+  // Bytes still buffered go out now; a failure of this last write is ignored.
+  FlushKonsoleAtExit();
+  InDatei.clear();
+  InDatei.shrink_to_fit();
+  OutDatei.clear();
+  OutDatei.shrink_to_fit();
+  return ExitCode;
+}

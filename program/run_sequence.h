@@ -1,0 +1,19 @@
+// One run of the program from start to end.
+#pragma once
+
+#include "program/run_state.h"
+
+// What a run does between its start and its end.
+using MainSequence = void (*)();
+
+// The program's own main sequence: PrepareRun, CheckParameter and, when the
+// arguments pass, RunExchange.
+void ExchangeMainSequence();
+
+// Runs the main sequence with critical errors failing silently, reports a
+// failure that no stage handled, restores the error mode and writes what is
+// still buffered for standard output. Returns the exit status.
+ExitStatus RunProgram(MainSequence main_sequence = ExchangeMainSequence);
+
+// Exit code 0, both names empty, the banner between two empty lines.
+void PrepareRun();

@@ -1,0 +1,148 @@
+"""The end-to-end cases: command line, files before, and what must follow.
+
+A case runs the program in a fresh folder holding `files` (name -> bytes),
+`folders`, `links` (name -> target, symbolic) and `hard_links` (name ->
+existing file). Then standard output must be `stdout` byte for byte (see
+texts.py for its placeholders), the exit status `status`, standard error
+hold `beeps` BEL bytes (POSIX build only), every file in `after` hold
+exactly those bytes (None: the file must not exist), and every other file of
+`files` be unchanged.
+"""
+
+from dataclasses import dataclass, field
+
+from texts import (BLOCK, HELP, NAMES_TWO, SAME_NAME, SWAP, empty_input, load, missing_input,
+                   names, save, success, unknown_option)
+
+FF = b"\x0c"
+CRLF = b"\r\n"
+
+BOTH = ("posix", "windows")
+POSIX = ("posix",)
+WINDOWS = ("windows",)
+
+
+@dataclass
+class Case:
+    name: str
+    args: list
+    stdout: str
+    status: int
+    beeps: int = 0
+    files: dict = field(default_factory=dict)
+    folders: list = field(default_factory=list)
+    links: dict = field(default_factory=dict)
+    hard_links: dict = field(default_factory=dict)
+    read_only: list = field(default_factory=list)
+    after: dict = field(default_factory=dict)
+    builds: tuple = BOTH
+
+
+TYPICAL = b"L1\r\nL2\r\n\x0cL3\r\nL4\r\n\x0cL5\r\n"
+TYPICAL_SWAPPED = b"L3\r\nL4\r\n\x0cL1\r\nL2\r\n\x0cL5"
+
+
+def exchange(name, data, result, **extra):
+    """A run that exchanges `data` from in.brl into out.brl and succeeds."""
+    return Case(name, ["in.brl", "out.brl"], success(), 0, files={"in.brl": data},
+                after={"out.brl": result}, **extra)
+
+
+def refused_misuse(name, args, message, **extra):
+    return Case(name, args, BLOCK + HELP + message, 2, beeps=1, **extra)
+
+
+CASES = [
+    # ---------------------------------------------------------------- exchange
+    exchange("typical file", TYPICAL, TYPICAL_SWAPPED),
+    exchange("odd number of pages", b"A\x0cB\x0cC", b"B\x0cA\x0cC"),
+    exchange("lone line ends become CR LF", b"a\nb\x0cc\n", b"c\r\na\r\nb\x0c"),
+    exchange("one CR LF gives an empty file", CRLF, b""),
+    exchange("one form feed", FF, FF),
+    exchange("code page 1252 comes back byte for byte",
+             bytes(b for b in range(256) if b not in b"\r\n\x0c") + FF + b"x",
+             b"x\r\n" + bytes(b for b in range(256) if b not in b"\r\n\x0c") + FF),
+    exchange("UTF-8 with mark is saved in 1252", b"\xef\xbb\xbf\xc3\xbc\x0c\xe2\x82\xac",
+             b"\x80\r\n\xfc\x0c"),
+    exchange("UTF-16 LE with mark", b"\xff\xfea\x00\x0c\x00b\x00", b"b\r\na\x0c"),
+    exchange("text 1252 cannot hold is saved as UTF-8 with mark",
+             b"\xef\xbb\xbfa\x0c\xe4\xb8\x80", b"\xef\xbb\xbf\xe4\xb8\x80\r\na\x0c"),
+    Case("an existing output file is replaced", ["in.brl", "out.brl"], success(), 0,
+         files={"in.brl": TYPICAL, "out.brl": b"old contents that are longer than the new"},
+         after={"out.brl": TYPICAL_SWAPPED}),
+    Case("a read-only output file is replaced", ["in.brl", "out.brl"], success(), 0,
+         files={"in.brl": TYPICAL, "out.brl": b"old"}, read_only=["out.brl"],
+         after={"out.brl": TYPICAL_SWAPPED}),
+    Case("invalid UTF-8 after the mark fails the load and creates nothing",
+         ["in.brl", "out.brl"], BLOCK + names("in.brl", "out.brl") + load("in.brl", ok=False), 1,
+         beeps=1, files={"in.brl": b"\xef\xbb\xbfa\xff"}, after={"out.brl": None}),
+    Case("a failed load leaves an existing output file alone", ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl", ok=False), 1, beeps=1,
+         files={"in.brl": b"\xff\xfeA", "out.brl": b"keep me"}),
+    Case("a mark alone saves an empty file and reports the save as failed", ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP + save("out.brl", ok=False), 1,
+         beeps=1, files={"in.brl": b"\xef\xbb\xbf"}, after={"out.brl": b""}),
+    Case("an output in a missing folder fails the save", ["in.brl", "fehlt/out.brl"],
+         BLOCK + names("in.brl", "fehlt/out.brl") + load("in.brl") + SWAP
+         + save("fehlt/out.brl", ok=False), 1, beeps=1, files={"in.brl": TYPICAL},
+         after={"fehlt/out.brl": None}),
+
+    # ---------------------------------------------------------------- arguments
+    refused_misuse("no arguments", [], NAMES_TWO),
+    refused_misuse("one file name", ["a.brl"], NAMES_TWO),
+    refused_misuse("three file names", ["a.brl", "b.brl", "c.brl"], NAMES_TWO),
+    Case("help", ["{o}?"], BLOCK + HELP, 0),
+    Case("help with the letter", ["{o}h"], BLOCK + HELP, 0),
+    Case("help with the capital letter", ["{o}H"], BLOCK + HELP, 0),
+    Case("help with the long option", ["--help"], BLOCK + HELP, 0, builds=POSIX),
+    Case("help ignores the file names", ["a.brl", "b.brl", "{o}?"], BLOCK + HELP, 0,
+         files={"a.brl": TYPICAL}, after={"b.brl": None}),
+    refused_misuse("unknown option, letter raised", ["{o}x"], unknown_option("{o}X")),
+    refused_misuse("only the second character is raised", ["{o}help"],
+                   unknown_option("{o}Help"), builds=WINDOWS),
+    refused_misuse("the first option decides", ["{o}x", "{o}?"], unknown_option("{o}X")),
+    Case("help first decides", ["{o}?", "{o}x"], BLOCK + HELP, 0),
+    refused_misuse("an option after two file names decides", ["a.brl", "b.brl", "{o}x"],
+                   unknown_option("{o}X"), files={"a.brl": TYPICAL}, after={"b.brl": None}),
+    refused_misuse("a lone prefix", ["{o}"], unknown_option("{o}")),
+    refused_misuse("a path with forward slashes holds options", ["C:/dir/in.brl", "out.brl"],
+                   unknown_option("/Dir"), builds=WINDOWS),
+    Case("a path with slashes is one file name", ["sub/in.brl", "out.brl"],
+         success("sub/in.brl", "out.brl"), 0, folders=["sub"], files={"sub/in.brl": TYPICAL},
+         after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("after -- every argument is a file name", ["--", "-in.brl", "-out.brl"],
+         success("-in.brl", "-out.brl"), 0, files={"-in.brl": TYPICAL},
+         after={"-out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("missing input", ["fehlt.brl", "out.brl"], BLOCK + missing_input("fehlt.brl"), 2,
+         beeps=1, after={"out.brl": None}),
+    Case("input is a folder", ["ordner", "out.brl"], BLOCK + missing_input("ordner"), 2, beeps=1,
+         folders=["ordner"], after={"out.brl": None}),
+    Case("input is a dangling link", ["link.brl", "out.brl"], BLOCK + missing_input("link.brl"),
+         2, beeps=1, links={"link.brl": "fehlt.brl"}, after={"out.brl": None}, builds=POSIX),
+    Case("same name", ["in.brl", "in.brl"], BLOCK + SAME_NAME, 2, beeps=1,
+         files={"in.brl": TYPICAL}),
+    Case("same full path", ["in.brl", "./sub/../in.brl"], BLOCK + SAME_NAME, 2, beeps=1,
+         folders=["sub"], files={"in.brl": TYPICAL}),
+    Case("same name in another case", ["test.brl", "TEST.BRL"], BLOCK + SAME_NAME, 2, beeps=1,
+         files={"test.brl": TYPICAL}, builds=WINDOWS),
+    Case("the same file by a symbolic link", ["in.brl", "link.brl"], BLOCK + SAME_NAME, 2,
+         beeps=1, files={"in.brl": TYPICAL}, links={"link.brl": "in.brl"}, builds=POSIX),
+    Case("the same file by a hard link", ["in.brl", "hard.brl"], BLOCK + SAME_NAME, 2, beeps=1,
+         files={"in.brl": TYPICAL}, hard_links={"hard.brl": "in.brl"}, builds=POSIX),
+    Case("input through a link is judged by its target", ["link.brl", "out.brl"],
+         success("link.brl", "out.brl"), 0, files={"in.brl": TYPICAL},
+         links={"link.brl": "in.brl"}, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("empty input", ["in.brl", "out.brl"], BLOCK + empty_input("in.brl"), 2, beeps=1,
+         files={"in.brl": b""}, after={"out.brl": None}),
+    Case("missing input named twice", ["fehlt.brl", "fehlt.brl"],
+         BLOCK + missing_input("fehlt.brl"), 2, beeps=1, after={"fehlt.brl": None}),
+    Case("empty input named twice", ["in.brl", "in.brl"], BLOCK + SAME_NAME, 2, beeps=1,
+         files={"in.brl": b""}),
+    Case("file names with umlauts and blanks", ["Bücher/mein Buch.brl", "Ausgabe ü.brl"],
+         success("Bücher/mein Buch.brl", "Ausgabe ü.brl"), 0, folders=["Bücher"],
+         files={"Bücher/mein Buch.brl": TYPICAL}, after={"Ausgabe ü.brl": TYPICAL_SWAPPED},
+         builds=POSIX),
+    Case("a Cyrillic Я and a Polish ż are ordinary characters", ["Яż.brl", "out.brl"],
+         success("Яż.brl", "out.brl"), 0, files={"Яż.brl": TYPICAL},
+         after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+]
