@@ -5,7 +5,8 @@
 #include "console/format.h"
 #include "console/konsole.h"
 #include "fileutil/file_utils.h"
-#include "params/parameter.h"
+#include "params/param_class.h"
+#include "params/process_arguments.h"
 #include "platform/platform.h"
 #include "program/option_texts.h"
 #include "program/run_state.h"
@@ -91,8 +92,8 @@ void ShowHelp(bool beep) {
   WriteLine(u"");
   WriteLine(Format(u"%s     =  Einzulesende Brailledatei.", {u"Indatei"}));
   WriteLine(Format(u"%s    =  Zu erstellende Brailledatei.", {u"Outdatei"}));
-  WriteLine(Format(u"%s oder %s  =  Zeigt diese Hilfe.",
-                   {options.help_question, options.help_letter}));
+  WriteLine(
+      Format(u"%s oder %s  =  Zeigt diese Hilfe.", {options.help_question, options.help_letter}));
   WriteLine(u"");
   WriteLine(Format(u"Beispiel: %s %s %s", {program, u"test.brl", u"test2.brl"}));
   WriteLine(u"");

@@ -1,0 +1,72 @@
+#include "program/run_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "console/exception.h"
+
+namespace {
+
+// The error mode seen while the main sequence runs.
+std::uint32_t mode_during_run = 0;
+
+void RecordErrorMode() { mode_during_run = platform::SetErrorMode(platform::kFailCriticalErrors); }
+
+void FailWithoutMemory() {
+  RecordErrorMode();
+  throw EOutOfMemory();
+}
+
+void Refuse() {
+  RecordErrorMode();
+  ExitCode = ExitStatus::kRefused;
+}
+
+// Runs the program as if started with these arguments.
+ExitStatus RunWith(std::vector<std::string> args) {
+  args.insert(args.begin(), "seitentausch");
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  platform::InitProcess(static_cast<int>(args.size()), argv.data());
+  return RunProgram();
+}
+
+TEST(RunProgram, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfter) {
+  struct Case {
+    const char* what;
+    MainSequence sequence;
+    ExitStatus status;
+  };
+  const Case cases[] = {
+      {"refusal", Refuse, ExitStatus::kRefused},
+      {"failure report", FailWithoutMemory, ExitStatus::kStageFailed},
+  };
+  for (const Case& c : cases) {
+    const std::uint32_t before = 0x8002;
+    platform::SetErrorMode(before);
+    mode_during_run = 0;
+    EXPECT_EQ(RunProgram(c.sequence), c.status) << c.what;
+    EXPECT_EQ(mode_during_run, platform::kFailCriticalErrors) << c.what;
+    EXPECT_EQ(platform::SetErrorMode(0), before) << c.what;
+  }
+}
+
+TEST(RunProgram, ErrorModeIsRestoredAfterAnExchange) {
+  const auto folder = std::filesystem::temp_directory_path() / "seitentausch-run-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto in = folder / "in.brl";
+  const auto out = folder / "out.brl";
+  std::ofstream(in, std::ios::binary) << "a\f\r\nb";
+
+  platform::SetErrorMode(0x8001);
+  EXPECT_EQ(RunWith({in.string(), out.string()}), ExitStatus::kSuccess);
+  EXPECT_EQ(platform::SetErrorMode(0), 0x8001u);
+  EXPECT_TRUE(std::filesystem::exists(out));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
