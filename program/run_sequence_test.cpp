@@ -55,6 +55,9 @@ TEST(RunProgram, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfter
 }
 
 TEST(RunProgram, ErrorModeIsRestoredAfterAnExchange) {
+  if (platform::ArgumentConventionInUse() == platform::ArgumentConvention::kWindows) {
+    GTEST_SKIP() << "the Windows build reads its own command line, not argv";
+  }
   const auto folder = std::filesystem::temp_directory_path() / "seitentausch-run-test";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
