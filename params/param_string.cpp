@@ -1,0 +1,49 @@
+#include "params/param_string.h"
+
+#include "params/process_arguments.h"
+#include "params/trim.h"
+
+platform::Text GetParamString(platform::TextView given,
+                              std::span<const platform::Text> process_arguments) {
+  if (!given.empty()) return platform::Text(given);
+  platform::Text joined;
+  for (std::size_t i = 0; i < process_arguments.size(); ++i) {
+    const platform::TextView argument = Trim(process_arguments[i]);
+    if (argument.empty()) continue;
+    joined.append(argument);
+    if (i + 1 < process_arguments.size()) joined.push_back(kParamSeparator);
+  }
+  return joined;
+}
+
+platform::Text GetParamString(platform::TextView given) {
+  if (!given.empty()) return platform::Text(given);
+  return GetParamString(given, ProcessArguments());
+}
+
+namespace {
+
+std::vector<platform::Text> SplitWords(platform::TextView source) {
+  std::vector<platform::Text> words;
+  std::size_t start = 0;
+  while (start < source.size()) {
+    std::size_t end = source.find(kParamSeparator, start);
+    if (end == platform::TextView::npos) end = source.size();
+    if (end > start) words.emplace_back(source.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+}  // namespace
+
+std::vector<platform::Text> SplitParamString(platform::TextView given,
+                                             std::span<const platform::Text> process_arguments) {
+  if (!given.empty()) return SplitWords(given);
+  return SplitWords(GetParamString(given, process_arguments));
+}
+
+std::vector<platform::Text> SplitParamString(platform::TextView given) {
+  if (!given.empty()) return SplitWords(given);
+  return SplitWords(GetParamString(given));
+}

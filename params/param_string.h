@@ -1,0 +1,31 @@
+// The process arguments as one text joined with "|", and that text split
+// into the raw arguments the parameter list walks (Windows convention).
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/platform.h"
+
+// Separates the arguments in the joined text. Only the code unit U+007C is
+// the separator; "ż" (U+017C) and others with the same low byte are ordinary.
+inline constexpr char16_t kParamSeparator = u'|';
+
+// `given` if it is not empty. Otherwise the process arguments, each trimmed,
+// joined with "|": an argument that trims to nothing adds nothing, not even
+// the separator, so the text ends with "|" when the last argument trims to
+// nothing and an earlier one does not.
+platform::Text GetParamString(platform::TextView given,
+                              std::span<const platform::Text> process_arguments);
+
+// GetParamString over the process arguments of the running process.
+platform::Text GetParamString(platform::TextView given);
+
+// The words of `given` if it is not empty, else of GetParamString(u""): the
+// maximal runs of code units other than "|", in order and untrimmed. Runs of
+// separators count as one, and separators at either end yield nothing.
+std::vector<platform::Text> SplitParamString(platform::TextView given,
+                                             std::span<const platform::Text> process_arguments);
+
+// SplitParamString over the process arguments of the running process.
+std::vector<platform::Text> SplitParamString(platform::TextView given);

@@ -1,0 +1,20 @@
+// Where the process arguments come from, and how an option is written.
+#pragma once
+
+#include <vector>
+
+#include "platform/platform.h"
+
+// Process arguments 1 to N as the convention delivers them: on Windows the
+// split of the whole command line, on POSIX argv after the program's name,
+// each argument as it stands.
+std::vector<platform::Text> ProcessArguments(platform::ArgumentConvention convention);
+
+// The process arguments of the convention in use.
+std::vector<platform::Text> ProcessArguments();
+
+// The character that opens an option: "/" on Windows, "-" on POSIX.
+char16_t OptionPrefix(platform::ArgumentConvention convention);
+
+// The option prefix of the convention in use.
+char16_t OptionPrefix();
