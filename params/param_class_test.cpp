@@ -1,0 +1,212 @@
+#include "params/param_class.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "params/command_line.h"
+#include "params/param_string.h"
+#include "params/process_arguments.h"
+
+namespace {
+
+using platform::ArgumentConvention;
+using platform::Text;
+using platform::TextView;
+
+struct Tokens {
+  std::vector<Text> files;
+  std::vector<Text> options;
+  friend bool operator==(const Tokens&, const Tokens&) = default;
+};
+
+void PrintTo(const Tokens& tokens, std::ostream* os) {
+  *os << "files " << testing::PrintToString(tokens.files) << ", options "
+      << testing::PrintToString(tokens.options);
+}
+
+// Everything the object answers, read through its public reads.
+Tokens Read(const TParamClass& params) {
+  Tokens tokens;
+  for (std::int32_t i = 1; i <= params.DateienCount(); ++i)
+    tokens.files.push_back(params.Dateien(i));
+  for (std::int32_t i = 1; i <= params.ParameterCount(); ++i) {
+    tokens.options.push_back(params.Parameter(i));
+  }
+  return tokens;
+}
+
+TCharSet Prefixes(char16_t prefix) {
+  TCharSet set;
+  set.set(prefix);
+  return set;
+}
+
+// Built as the argument check builds it on Windows, from the command line
+// that follows the program's name.
+Tokens WindowsTokens(TextView command_line, bool in_gbs = true) {
+  const Text line = u"prog " + Text(command_line);
+  const TParamClass params(ArgumentConvention::kWindows, SplitCommandLine(line), {}, Prefixes(u'/'),
+                           in_gbs);
+  return Read(params);
+}
+
+Tokens PosixTokens(const std::vector<Text>& arguments, bool in_gbs = true) {
+  const TParamClass params(ArgumentConvention::kPosix, arguments, {}, Prefixes(u'-'), in_gbs);
+  return Read(params);
+}
+
+struct WindowsCase {
+  TextView command_line;  // after the program's name
+  Tokens tokens;
+};
+
+TEST(ParamClassWindowsTest, SplitsTheCommandLineIntoTokens) {
+  const WindowsCase cases[] = {
+      {u"a.brl b.brl", {{u"a.brl", u"b.brl"}, {}}},
+      {u"", {{}, {}}},
+      {u"  \t ", {{}, {}}},
+      {u"/h", {{}, {u"/H"}}},
+      {u"/H /?", {{}, {u"/H", u"/?"}}},
+      {u"/help", {{}, {u"/Help"}}},
+      {u"/\u00e4x\u00e4", {{}, {u"/\u00c4x\u00e4"}}},
+      {u"x/y", {{u"x"}, {u"/Y"}}},
+      {u"/a/b", {{}, {u"/A", u"/B"}}},
+      {u"a /b c", {{u"a", u"c"}, {u"/B"}}},
+      {uR"("a /b c")", {{u"a"}, {u"/B c"}}},
+      {uR"("my file.brl" "out file.brl")", {{u"my file.brl", u"out file.brl"}, {}}},
+      {uR"(" a.brl " b.brl)", {{u"a.brl", u"b.brl"}, {}}},
+      {uR"("a|b")", {{u"a", u"b"}, {}}},
+      {u"a.brl | b.brl ||", {{u"a.brl", u"b.brl"}, {}}},
+      {uR"("" a.brl " " b.brl)", {{u"a.brl", u"b.brl"}, {}}},
+      {uR"(a.brl " ")", {{u"a.brl"}, {}}},
+      {uR"(a""b)", {{u"ab"}, {}}},
+      {uR"(a"b c"d e)", {{u"ab cd", u"e"}, {}}},
+      {uR"(a.brl b.brl ")", {{u"a.brl", u"b.brl"}, {}}},
+      {u"C:/dir/x.brl out.brl", {{u"C:", u"out.brl"}, {u"/Dir", u"/X.brl"}}},
+      {uR"(C:\dir\x.brl out.brl)", {{uR"(C:\dir\x.brl)", u"out.brl"}, {}}},
+      {u"/", {{}, {u"/"}}},
+      {u"//", {{}, {u"/", u"/"}}},
+      {u"/ /", {{}, {u"/", u"/"}}},
+      {uR"("/ x")", {{}, {u"/ x"}}},
+      {uR"("a.brl / b")", {{u"a.brl"}, {u"/ b"}}},
+      // Only U+002F opens an option and only U+007C separates: code units
+      // that merely share their low byte are ordinary characters.
+      {u"\u042fx.brl", {{u"\u042fx.brl"}, {}}},
+      {u"a.brl\u017cb.brl", {{u"a.brl\u017cb.brl"}, {}}},
+      {u"a\u012fb /x\u012f", {{u"a\u012fb"}, {u"/X\u012f"}}},
+      {u"a\u047cb\u202f/c", {{u"a\u047cb\u202f"}, {u"/C"}}},
+  };
+  for (const WindowsCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(Text(c.command_line)));
+    EXPECT_EQ(WindowsTokens(c.command_line), c.tokens);
+  }
+}
+
+TEST(ParamClassWindowsTest, WithoutParameterInGbsOptionsKeepTheirCase) {
+  EXPECT_EQ(WindowsTokens(u"/h /help x/y", false), (Tokens{{u"x"}, {u"/h", u"/help", u"/y"}}));
+}
+
+TEST(ParamClassWindowsTest, GivenListIsWalkedAsItStands) {
+  const std::vector<Text> process_arguments = {u"/q", u"z.brl"};
+  const TParamClass two(ArgumentConvention::kWindows, process_arguments, {u"x/y", u" b "},
+                        Prefixes(u'/'), true);
+  EXPECT_EQ(Read(two), (Tokens{{u"x", u"b"}, {u"/Y"}}));
+
+  const TParamClass bar(ArgumentConvention::kWindows, process_arguments, {u"a|b"}, Prefixes(u'/'),
+                        true);
+  EXPECT_EQ(Read(bar), (Tokens{{u"a|b"}, {}}));
+}
+
+TEST(ParamClassWindowsTest, PrefixSetDecidesWhatOpensAnOption) {
+  TCharSet set = Prefixes(u'/');
+  set.set(u'-');
+  const TParamClass params(ArgumentConvention::kWindows, std::vector<Text>{u"a-b/c", u"-d"}, {},
+                           set, true);
+  EXPECT_EQ(Read(params), (Tokens{{u"a"}, {u"-B", u"/C", u"-D"}}));
+
+  const TParamClass none(ArgumentConvention::kWindows, std::vector<Text>{u"/a"}, {}, TCharSet(),
+                         true);
+  EXPECT_EQ(Read(none), (Tokens{{u"/a"}, {}}));
+}
+
+TEST(ParamClassTest, ReadsOutOfRangeYieldEmptyText) {
+  const TParamClass params(ArgumentConvention::kWindows, std::vector<Text>{u"a b /c"}, {},
+                           Prefixes(u'/'), true);
+  ASSERT_EQ(params.DateienCount(), 1);
+  ASSERT_EQ(params.ParameterCount(), 1);
+  for (const std::int32_t index : {0, -1, INT_MIN, 2, INT_MAX}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(params.GetDateien(index), u"");
+    EXPECT_EQ(params.GetParameter(index), u"");
+  }
+  EXPECT_EQ(params.GetDateien(1), u"a b");
+  EXPECT_EQ(params.GetParameter(1), u"/C");
+
+  const TParamClass empty(ArgumentConvention::kWindows, {}, {}, Prefixes(u'/'), true);
+  EXPECT_EQ(empty.DateienCount(), 0);
+  EXPECT_EQ(empty.ParameterCount(), 0);
+  EXPECT_EQ(empty.Dateien(1), u"");
+  EXPECT_EQ(empty.Parameter(1), u"");
+}
+
+struct PosixCase {
+  std::vector<Text> arguments;
+  Tokens tokens;
+};
+
+TEST(ParamClassPosixTest, EachArgumentIsOneToken) {
+  const PosixCase cases[] = {
+      {{u"a.brl", u"b.brl"}, {{u"a.brl", u"b.brl"}, {}}},
+      {{}, {{}, {}}},
+      {{u"-h"}, {{}, {u"-H"}}},
+      {{u"-H", u"-?", u"--help"}, {{}, {u"-H", u"-?", u"--help"}}},
+      {{u"-help"}, {{}, {u"-Help"}}},
+      {{u"-\u00e4x\u00e4"}, {{}, {u"-\u00c4x\u00e4"}}},
+      {{u" -h "}, {{}, {u"-H"}}},
+      {{u"-"}, {{}, {u"-"}}},
+      {{u"-x/y|z"}, {{}, {u"-X/y|z"}}},
+      {{u"--", u"-x"}, {{u"-x"}, {}}},
+      {{u"-x", u"--", u"-y", u"--", u"a.brl"}, {{u"-y", u"--", u"a.brl"}, {u"-X"}}},
+      {{u"a.brl", u"b.brl", u"-x"}, {{u"a.brl", u"b.brl"}, {u"-X"}}},
+      {{u"/home/a/x.brl", u"/h"}, {{u"/home/a/x.brl", u"/h"}, {}}},
+      {{u"a|b", u"|"}, {{u"a|b", u"|"}, {}}},
+      {{u"my-book.brl", u"my file.brl"}, {{u"my-book.brl", u"my file.brl"}, {}}},
+      {{u"", u"  ", u"\t\r\n", u"a.brl", u" "}, {{u"a.brl"}, {}}},
+      {{u" b.brl\t"}, {{u"b.brl"}, {}}},
+      {{u"\u042fx.brl", u"a.brl\u017cb.brl", u"\u012d-x"},
+       {{u"\u042fx.brl", u"a.brl\u017cb.brl", u"\u012d-x"}, {}}},
+  };
+  for (const PosixCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_EQ(PosixTokens(c.arguments), c.tokens);
+  }
+}
+
+TEST(ParamClassPosixTest, WithoutParameterInGbsOptionsKeepTheirCase) {
+  EXPECT_EQ(PosixTokens({u"-h", u"x"}, false), (Tokens{{u"x"}, {u"-h"}}));
+}
+
+TEST(ParamClassPosixTest, GivenListIsWalkedByTheSameConvention) {
+  const std::vector<Text> process_arguments = {u"-q", u"z.brl"};
+  const TParamClass params(ArgumentConvention::kPosix, process_arguments, {u"x/y", u"a|b", u"-z"},
+                           Prefixes(u'-'), true);
+  EXPECT_EQ(Read(params), (Tokens{{u"x/y", u"a|b"}, {u"-Z"}}));
+}
+
+TEST(ParamClassTest, TheProgramsConstructorWalksAGivenListByTheConventionInUse) {
+  const Text prefix(1, OptionPrefix());
+  const TParamClass params({u"x" + prefix + u"y", prefix + u"a"}, Prefixes(OptionPrefix()), true);
+  const Tokens expected = platform::ArgumentConventionInUse() == ArgumentConvention::kWindows
+                              ? Tokens{{u"x"}, {u"/Y", u"/A"}}
+                              : Tokens{{u"x-y"}, {u"-A"}};
+  EXPECT_EQ(Read(params), expected);
+}
+
+TEST(OptionPrefixTest, SlashOnWindowsDashOnPosix) {
+  EXPECT_EQ(OptionPrefix(ArgumentConvention::kWindows), u'/');
+  EXPECT_EQ(OptionPrefix(ArgumentConvention::kPosix), u'-');
+}
+
+}  // namespace
