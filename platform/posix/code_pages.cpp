@@ -1,0 +1,44 @@
+// The code pages of the POSIX build: Windows-1252 stands in for the ANSI code
+// page, and standard output carries UTF-8. No other code page is known here;
+// text for display in one is written as UTF-8, and exact encoding fails.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/posix/code_page_1252.h"
+#include "platform/posix/utf8.h"
+
+namespace platform {
+
+std::uint32_t AnsiCodePage() { return posix::kCodePage1252; }
+
+std::uint32_t ConsoleOutputCodePage() { return kUtf8CodePage; }
+
+std::uint32_t RedirectedOutputCodePage() { return kUtf8CodePage; }
+
+std::size_t DecodeAnsi(std::string_view bytes, bool /*last*/, Text& out) {
+  // A single-byte code page never leaves a byte for the next piece.
+  posix::AppendDecoded1252(bytes, out);
+  return bytes.size();
+}
+
+bool EncodeExact(std::uint32_t code_page, TextView text, std::string& out) {
+  switch (code_page) {
+    case posix::kCodePage1252:
+      return posix::Append1252Exact(text, out);
+    case kUtf8CodePage:
+      return posix::AppendUtf8(text, posix::LoneSurrogates::kRefuse, out);
+    default:
+      return false;
+  }
+}
+
+std::string EncodeForDisplay(std::uint32_t code_page, TextView text) {
+  if (code_page == posix::kCodePage1252) return posix::Encode1252ForDisplay(text);
+  std::string out;
+  posix::AppendUtf8(text, posix::LoneSurrogates::kBytesOrReplace, out);
+  return out;
+}
+
+}  // namespace platform
