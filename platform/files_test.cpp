@@ -1,0 +1,194 @@
+// Files and names: opening, reading, writing, cutting, and what the system
+// knows of a name.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::File;
+using platform::Text;
+
+// A fresh folder in the temporary directory, removed with all it holds.
+class FilesTest : public testing::Test {
+ protected:
+  FilesTest() {
+    std::mt19937_64 random(std::random_device{}() ^
+                           std::chrono::steady_clock::now().time_since_epoch().count());
+    do {
+      folder_ = fs::temp_directory_path() / ("st_platform_" + std::to_string(random()));
+    } while (!fs::create_directory(folder_));
+  }
+  ~FilesTest() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  fs::path PathOf(std::string_view name) const { return folder_ / name; }
+  Text NameOf(std::string_view name) const { return PathOf(name).u16string(); }
+
+  void Put(std::string_view name, std::string_view bytes) const {
+    std::ofstream(PathOf(name), std::ios::binary).write(bytes.data(), bytes.size());
+  }
+  std::string Contents(std::string_view name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // Everything a file opened for reading holds, read in small steps.
+  static std::string ReadAll(File& file) {
+    std::string bytes;
+    char buffer[3];
+    for (;;) {
+      std::size_t done = 0;
+      EXPECT_EQ(file.Read(buffer, sizeof buffer, done), platform::kSuccess);
+      if (done == 0) return bytes;
+      bytes.append(buffer, done);
+    }
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(FilesTest, WrittenBytesReadBack) {
+  const std::string bytes("line\r\n\0\xFF\x0C end", 14);
+  File file;
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kCreateExclusive), platform::kSuccess);
+  std::size_t done = 0;
+  EXPECT_EQ(file.Write(bytes.data(), bytes.size(), done), platform::kSuccess);
+  EXPECT_EQ(done, bytes.size());
+  EXPECT_EQ(file.Close(), platform::kSuccess);
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(file.Close(), platform::kSuccess);  // closing again does nothing
+
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kReadShared), platform::kSuccess);
+  std::int64_t size = 0;
+  EXPECT_EQ(file.Size(size), platform::kSuccess);
+  EXPECT_EQ(size, static_cast<std::int64_t>(bytes.size()));
+  EXPECT_EQ(ReadAll(file), bytes);
+}
+
+TEST_F(FilesTest, ReadersShareAFileButCannotWriteIt) {
+  Put("in.brl", "abc");
+  File first, second;
+  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
+  EXPECT_EQ(ReadAll(second), "abc");
+  std::size_t done = 0;
+  EXPECT_NE(first.Write("x", 1, done), platform::kSuccess);
+  EXPECT_EQ(done, 0u);
+}
+
+TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
+  Put("out.brl", "old contents");
+  File file;
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kCreateExclusive), platform::kSuccess);
+  std::int64_t size = -1;
+  EXPECT_EQ(file.Size(size), platform::kSuccess);
+  EXPECT_EQ(size, 0);
+  std::size_t done = 0;
+  EXPECT_EQ(file.Write("new", 3, done), platform::kSuccess);
+  EXPECT_EQ(file.Close(), platform::kSuccess);
+  EXPECT_EQ(Contents("out.brl"), "new");
+}
+
+TEST_F(FilesTest, TruncateCutsAnExistingFile) {
+  Put("out.brl", "page\r\n");
+  File file;
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kUpdateExclusive), platform::kSuccess);
+  std::int64_t size = 0;
+  ASSERT_EQ(file.Size(size), platform::kSuccess);
+  ASSERT_EQ(size, 6);
+  EXPECT_EQ(file.Truncate(size - 2), platform::kSuccess);
+  EXPECT_EQ(file.Size(size), platform::kSuccess);
+  EXPECT_EQ(size, 4);
+  EXPECT_EQ(file.Close(), platform::kSuccess);
+  EXPECT_EQ(Contents("out.brl"), "page");
+}
+
+TEST_F(FilesTest, OpenFailures) {
+  fs::create_directory(PathOf("folder"));
+  const struct {
+    const char* name;
+    File::Mode mode;
+    platform::ErrorCode error;
+  } cases[] = {
+      {"missing.brl", File::Mode::kReadShared, platform::kFileNotFound},
+      {"missing.brl", File::Mode::kUpdateExclusive, platform::kFileNotFound},
+      {"no folder/in.brl", File::Mode::kReadShared, platform::kPathNotFound},
+      {"no folder/out.brl", File::Mode::kCreateExclusive, platform::kPathNotFound},
+      {"folder", File::Mode::kReadShared, platform::kAccessDenied},
+      {"folder", File::Mode::kCreateExclusive, platform::kAccessDenied},
+      {"folder", File::Mode::kUpdateExclusive, platform::kAccessDenied},
+  };
+  for (const auto& c : cases) {
+    File file;
+    EXPECT_EQ(file.Open(NameOf(c.name), c.mode), c.error)
+        << c.name << " mode " << static_cast<int>(c.mode);
+    EXPECT_FALSE(file.IsOpen());
+  }
+  EXPECT_FALSE(fs::exists(PathOf("no folder")));
+}
+
+TEST_F(FilesTest, MovingHandsTheOpenFileOver) {
+  Put("in.brl", "moved");
+  File first;
+  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
+  File second(std::move(first));
+  EXPECT_FALSE(first.IsOpen());
+  File third;
+  third = std::move(second);
+  EXPECT_FALSE(second.IsOpen());
+  ASSERT_TRUE(third.IsOpen());
+  EXPECT_EQ(ReadAll(third), "moved");
+}
+
+TEST_F(FilesTest, FileExistsForFilesOnly) {
+  Put("in.brl", "x");
+  fs::create_directory(PathOf("folder"));
+  EXPECT_TRUE(platform::FileExists(NameOf("in.brl")));
+  EXPECT_FALSE(platform::FileExists(NameOf("folder")));
+  EXPECT_FALSE(platform::FileExists(NameOf("missing.brl")));
+  EXPECT_FALSE(platform::FileExists(u""));
+}
+
+TEST_F(FilesTest, FindFirstEntrySize) {
+  Put("in.brl", "12345");
+  Put("empty.brl", "");
+  fs::create_directory(PathOf("folder"));
+  EXPECT_EQ(platform::FindFirstEntrySize(NameOf("in.brl")), 5);
+  EXPECT_EQ(platform::FindFirstEntrySize(NameOf("empty.brl")), 0);
+  EXPECT_EQ(platform::FindFirstEntrySize(NameOf("folder")), 0);
+  EXPECT_EQ(platform::FindFirstEntrySize(NameOf("missing.brl")), std::nullopt);
+}
+
+TEST_F(FilesTest, FullPathNameIsAbsolute) {
+  const Text expected = (fs::current_path() / "name.brl").u16string();
+  EXPECT_EQ(platform::FullPathName(u"name.brl"), expected);
+  EXPECT_EQ(platform::FullPathName(u"./name.brl"), expected);
+  EXPECT_EQ(platform::FullPathName(u"sub/../name.brl"), expected);
+  EXPECT_EQ(platform::FullPathName(NameOf("name.brl")), NameOf("name.brl"));
+  EXPECT_EQ(platform::FullPathName(u""), u"");
+}
+
+TEST_F(FilesTest, IdentityTellsWhetherTwoNamesReachOneFile) {
+  Put("in.brl", "same");
+  Put("other.brl", "same");
+  fs::create_directory(PathOf("sub"));
+  const auto in = platform::IdentityOf(NameOf("in.brl"));
+  ASSERT_TRUE(in.has_value());
+  EXPECT_EQ(platform::IdentityOf(NameOf("sub/../in.brl")), in);
+  EXPECT_NE(platform::IdentityOf(NameOf("other.brl")), in);
+  EXPECT_EQ(platform::IdentityOf(NameOf("missing.brl")), std::nullopt);
+}
+
+}  // namespace

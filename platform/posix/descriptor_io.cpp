@@ -1,0 +1,59 @@
+#include "platform/posix/descriptor_io.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/posix/errors.h"
+
+namespace platform::posix {
+namespace {
+
+// The most one call is asked to move; Linux moves no more than this anyway.
+constexpr std::size_t kMostPerCall = 0x7FFFF000;
+
+// Waits until a descriptor that was opened non-blocking by someone else (a
+// shared terminal or pipe) can take more bytes.
+bool AwaitWritable(int descriptor) {
+  pollfd entry{descriptor, POLLOUT, 0};
+  int ready = 0;
+  do {
+    ready = poll(&entry, 1, -1);
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0;
+}
+
+}  // namespace
+
+ErrorCode ReadOnce(int descriptor, void* buffer, std::size_t size, std::size_t& done) {
+  done = 0;
+  ssize_t count = 0;
+  do {
+    count = read(descriptor, buffer, std::min(size, kMostPerCall));
+  } while (count < 0 && errno == EINTR);
+  if (count < 0) return ErrorFromErrno(errno, kReadFault);
+  done = static_cast<std::size_t>(count);
+  return kSuccess;
+}
+
+ErrorCode WriteAll(int descriptor, const void* data, std::size_t size, std::size_t& done) {
+  const char* bytes = static_cast<const char*>(data);
+  done = 0;
+  while (done < size) {
+    const ssize_t count = write(descriptor, bytes + done, std::min(size - done, kMostPerCall));
+    if (count > 0) {
+      done += static_cast<std::size_t>(count);
+    } else if (count == 0) {
+      return kWriteFault;  // no progress, and none to expect from trying again
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      if (!AwaitWritable(descriptor)) return ErrorFromErrno(errno, kWriteFault);
+    } else if (errno != EINTR) {
+      return ErrorFromErrno(errno, kWriteFault);
+    }
+  }
+  return kSuccess;
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,17 @@
+// Reads and writes on file descriptors, with interrupted calls repeated.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/platform.h"
+
+namespace platform::posix {
+
+// One read of at most `size` bytes; `done` is 0 at the end of the data.
+ErrorCode ReadOnce(int descriptor, void* buffer, std::size_t size, std::size_t& done);
+
+// Writes all `size` bytes, as many calls as it takes. On failure `done` tells
+// how many bytes went out before it.
+ErrorCode WriteAll(int descriptor, const void* data, std::size_t size, std::size_t& done);
+
+}  // namespace platform::posix

@@ -1,0 +1,51 @@
+// What the system knows of a named file, links followed.
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/posix/file_names.h"
+
+namespace platform {
+namespace {
+
+// The status of the file `name` reaches, or nothing when there is none.
+std::optional<struct stat> StatusOf(TextView name) {
+  const std::optional<std::string> native = posix::NativeName(name);
+  if (!native) return std::nullopt;
+  struct stat status {};
+  if (stat(native->c_str(), &status) != 0) return std::nullopt;
+  return status;
+}
+
+}  // namespace
+
+bool FileExists(TextView name) {
+  const auto status = StatusOf(name);
+  return status && !S_ISDIR(status->st_mode);
+}
+
+std::optional<std::int64_t> FindFirstEntrySize(TextView full_path) {
+  const auto status = StatusOf(full_path);
+  if (!status) return std::nullopt;
+  if (S_ISDIR(status->st_mode)) return 0;
+  return status->st_size;
+}
+
+void MakeReplaceable(TextView name) {
+  const std::optional<std::string> native = posix::NativeName(name);
+  if (!native) return;
+  struct stat status {};
+  if (stat(native->c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return;
+  if ((status.st_mode & S_IWUSR) == 0) chmod(native->c_str(), (status.st_mode & 07777) | S_IWUSR);
+}
+
+std::optional<FileIdentity> IdentityOf(TextView name) {
+  const auto status = StatusOf(name);
+  if (!status) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status->st_dev),
+                      static_cast<std::uint64_t>(status->st_ino)};
+}
+
+}  // namespace platform
