@@ -2,7 +2,11 @@
 #
 # One GoogleTest program per module, registered with CTest. When the build is
 # cross-compiled, CMAKE_CROSSCOMPILING_EMULATOR (wine) runs it.
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsGTest.cmake)
+else()
+  find_package(GTest REQUIRED)
+endif()
 
 function(seitentausch_unit_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
