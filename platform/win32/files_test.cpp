@@ -1,0 +1,122 @@
+// The Windows side of the file services: share modes, attributes, the name
+// limit of the cut, links and long paths.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/win32/scratch_folder.h"
+#include "platform/win32/windows_api.h"
+
+namespace platform::win32 {
+namespace {
+
+using Win32FilesTest = ScratchFolderTest;
+
+TEST_F(Win32FilesTest, ExistenceFollowsTheAttributes) {
+  const Text hidden = Write(u"hidden.brl", "x");
+  ASSERT_TRUE(::SetFileAttributesW(
+      W(hidden), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY));
+  EXPECT_TRUE(FileExists(hidden));
+  EXPECT_FALSE(FileExists(Path(u"missing\\file.brl")));
+  // A W function would stop at the NUL and find the file before it.
+  EXPECT_FALSE(FileExists(hidden + u'\0' + u"more"));
+}
+
+TEST_F(Win32FilesTest, AFileHeldWithoutSharingStillExists) {
+  const Text name = Write(u"held.brl", "x");
+  File held;
+  ASSERT_EQ(held.Open(name, File::Mode::kUpdateExclusive), kSuccess);
+  EXPECT_TRUE(FileExists(name));
+  EXPECT_EQ(FindFirstEntrySize(name), 1);
+  EXPECT_TRUE(IdentityOf(name).has_value());
+}
+
+TEST_F(Win32FilesTest, EachOpenGrantsTheSharingOfItsUse) {
+  const Text name = Write(u"shared.brl", "x");
+  {
+    File reader;
+    ASSERT_EQ(reader.Open(name, File::Mode::kReadShared), kSuccess);
+    File second_reader;
+    EXPECT_EQ(second_reader.Open(name, File::Mode::kReadShared), kSuccess);
+    File cutter;
+    EXPECT_EQ(cutter.Open(name, File::Mode::kUpdateExclusive), kSharingViolation);
+    File saver;
+    EXPECT_EQ(saver.Open(name, File::Mode::kCreateExclusive), kSharingViolation);
+  }
+  File saver;
+  ASSERT_EQ(saver.Open(name, File::Mode::kCreateExclusive), kSuccess);
+  File reader;
+  EXPECT_EQ(reader.Open(name, File::Mode::kReadShared), kSharingViolation);
+}
+
+TEST_F(Win32FilesTest, TheCutTakesNamesOfAtMost259CodeUnits) {
+  // Names made of short folder steps, so that only their length counts.
+  Text name_259;
+  for (int step = 0; step < 128; ++step) name_259 += u"a\\";
+  name_259 += u"abc";
+  ASSERT_EQ(name_259.size(), 259u);
+  File file;
+  EXPECT_EQ(file.Open(name_259, File::Mode::kUpdateExclusive), kPathNotFound);
+  EXPECT_EQ(file.Open(name_259 + u"c", File::Mode::kUpdateExclusive), kInvalidName);
+  EXPECT_EQ(file.Open(name_259 + u"c", File::Mode::kReadShared), kPathNotFound);
+}
+
+TEST_F(Win32FilesTest, MakeReplaceableLetsTheSaveReplaceAProtectedFile) {
+  const Text name = Write(u"protected.brl", "old");
+  ASSERT_TRUE(::SetFileAttributesW(
+      W(name), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+  constexpr DWORD kProtection =
+      FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  ASSERT_NE(::GetFileAttributesW(W(name)) & kProtection, 0u);
+  // Windows refuses CREATE_ALWAYS on such a file (Wine run as root does not).
+  MakeReplaceable(name);
+  EXPECT_EQ(::GetFileAttributesW(W(name)) & kProtection, 0u);
+  File file;
+  ASSERT_EQ(file.Open(name, File::Mode::kCreateExclusive), kSuccess);
+  std::int64_t size = -1;
+  EXPECT_EQ(file.Size(size), kSuccess);
+  EXPECT_EQ(size, 0);
+  MakeReplaceable(Path(u"missing.brl"));  // nothing to do, and no harm
+  EXPECT_FALSE(FileExists(Path(u"missing.brl")));
+}
+
+TEST_F(Win32FilesTest, IdentityTellsTheSameFileByAnotherRoute) {
+  const Text file = Write(u"file.brl", "x");
+  const Text hard_link = Path(u"hard.brl");
+  ASSERT_TRUE(::CreateHardLinkW(W(hard_link), W(file), nullptr));
+
+  const auto identity = IdentityOf(file);
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(IdentityOf(hard_link), identity);
+  EXPECT_EQ(IdentityOf(UpperCase(file)), identity);
+}
+
+TEST_F(Win32FilesTest, FullPathNameIsNotLimitedTo260CodeUnits) {
+  const Text relative = u"..\\" + Text(300, u'x') + u".brl";
+  const Text full = FullPathName(relative);
+  ASSERT_GT(full.size(), relative.size());
+  const Text name = relative.substr(3);
+  EXPECT_EQ(full.substr(full.size() - name.size() - 1), u"\\" + name);
+  EXPECT_EQ(full.find(u".."), Text::npos);
+}
+
+TEST_F(Win32FilesTest, SizesAndCutsUse64BitPositions) {
+  const Text name = Write(u"large.brl", "");
+  constexpr std::int64_t kBeyond4GiB = (std::int64_t{1} << 32) + 5;
+  {
+    File file;
+    ASSERT_EQ(file.Open(name, File::Mode::kUpdateExclusive), kSuccess);
+    ASSERT_EQ(file.Truncate(kBeyond4GiB), kSuccess);  // sparse where the file system can
+  }
+  EXPECT_EQ(FindFirstEntrySize(name), kBeyond4GiB);
+  File file;
+  ASSERT_EQ(file.Open(name, File::Mode::kUpdateExclusive), kSuccess);
+  ASSERT_EQ(file.Truncate(kBeyond4GiB - 2), kSuccess);
+  std::int64_t size = 0;
+  EXPECT_EQ(file.Size(size), kSuccess);
+  EXPECT_EQ(size, kBeyond4GiB - 2);
+}
+
+}  // namespace
+}  // namespace platform::win32

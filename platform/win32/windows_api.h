@@ -1,0 +1,73 @@
+// Internal to platform/win32/: <windows.h> and the small helpers that every
+// file of the Win32 layer shares. Nothing outside platform/win32/ includes it.
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/platform.h"
+
+namespace platform::win32 {
+
+// The interface's text is UTF-16, as the W functions expect; only the
+// character type differs.
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "wchar_t must be UTF-16 on Windows");
+
+inline wchar_t* Wide(char16_t* text) { return reinterpret_cast<wchar_t*>(text); }
+inline const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+
+// A name for a W function: NUL-terminated, and free of NUL inside, which a W
+// function would take for the end of the name. A name with a NUL inside
+// gives nothing (no such file can exist).
+inline bool UsableName(TextView name) { return name.find(u'\0') == TextView::npos; }
+
+// The largest count that one call of a function with an int or DWORD count
+// is given; longer data is handled in pieces of this size.
+inline constexpr std::size_t kMaxPieceSize = std::size_t{1} << 28;
+
+inline DWORD ClampToDword(std::size_t size) {
+  return static_cast<DWORD>(std::min<std::size_t>(size, kMaxPieceSize));
+}
+
+// A kernel object handle, closed by the destructor (CloseHandle).
+class UniqueHandle {
+ public:
+  explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
+  ~UniqueHandle() {
+    if (IsValid()) ::CloseHandle(handle_);
+  }
+  UniqueHandle(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(const UniqueHandle&) = delete;
+
+  bool IsValid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// A directory search handle, closed by the destructor (FindClose).
+class UniqueFind {
+ public:
+  explicit UniqueFind(HANDLE handle) : handle_(handle) {}
+  ~UniqueFind() {
+    if (IsValid()) ::FindClose(handle_);
+  }
+  UniqueFind(const UniqueFind&) = delete;
+  UniqueFind& operator=(const UniqueFind&) = delete;
+
+  bool IsValid() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
+}  // namespace platform::win32
