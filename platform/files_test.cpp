@@ -101,7 +101,7 @@ TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
   EXPECT_EQ(Contents("out.brl"), "new");
 }
 
-TEST_F(FilesTest, TruncateCutsAnExistingFile) {
+TEST_F(FilesTest, TruncateCutsAnExistingFileAtThePosition) {
   Put("out.brl", "page\r\n");
   File file;
   ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kUpdateExclusive), platform::kSuccess);
@@ -111,8 +111,10 @@ TEST_F(FilesTest, TruncateCutsAnExistingFile) {
   EXPECT_EQ(file.Truncate(size - 2), platform::kSuccess);
   EXPECT_EQ(file.Size(size), platform::kSuccess);
   EXPECT_EQ(size, 4);
+  std::size_t done = 0;
+  EXPECT_EQ(file.Write("!", 1, done), platform::kSuccess);  // the position is the new end
   EXPECT_EQ(file.Close(), platform::kSuccess);
-  EXPECT_EQ(Contents("out.brl"), "page");
+  EXPECT_EQ(Contents("out.brl"), "page!");
 }
 
 TEST_F(FilesTest, OpenFailures) {

@@ -1,0 +1,87 @@
+// Opening what is not a plain file, and the errors of the POSIX open.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/posix/test_folder.h"
+
+namespace platform::posix {
+namespace {
+
+constexpr File::Mode kAllModes[] = {File::Mode::kReadShared, File::Mode::kCreateExclusive,
+                                    File::Mode::kUpdateExclusive};
+
+TEST(PosixFileTest, FifoIsRefusedAtOnce) {
+  TestFolder folder;
+  ASSERT_EQ(mkfifo(folder.Path("fifo").c_str(), 0666), 0);
+  for (const File::Mode mode : kAllModes) {
+    File file;  // a blocking open would wait here for a writer or reader
+    EXPECT_EQ(file.Open(folder.Name("fifo"), mode), kAccessDenied) << static_cast<int>(mode);
+    EXPECT_FALSE(file.IsOpen());
+  }
+}
+
+TEST(PosixFileTest, CharacterDeviceTakesWritesOnly) {
+  File file;
+  EXPECT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), kAccessDenied);
+  ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kCreateExclusive), kSuccess);
+  std::size_t done = 0;
+  EXPECT_EQ(file.Write("abc", 3, done), kSuccess);
+  EXPECT_EQ(done, 3u);
+}
+
+TEST(PosixFileTest, FullDeviceReportsDiskFull) {
+  File file;
+  if (file.Open(u"/dev/full", File::Mode::kCreateExclusive) != kSuccess) {
+    GTEST_SKIP() << "no /dev/full";
+  }
+  std::size_t done = 0;
+  EXPECT_EQ(file.Write("abc", 3, done), kDiskFull);
+  EXPECT_EQ(done, 0u);
+}
+
+TEST(PosixFileTest, FileInThePlaceOfAFolder) {
+  TestFolder folder;
+  folder.Put("in.brl", "x");
+  for (const File::Mode mode : kAllModes) {
+    File file;
+    EXPECT_EQ(file.Open(folder.Name("in.brl/x"), mode), kPathNotFound) << static_cast<int>(mode);
+  }
+}
+
+TEST(PosixFileTest, DanglingLinkIsAMissingFile) {
+  TestFolder folder;
+  ASSERT_EQ(symlink("missing.brl", folder.Path("link").c_str()), 0);
+  File file;
+  EXPECT_EQ(file.Open(folder.Name("link"), File::Mode::kReadShared), kFileNotFound);
+  ASSERT_EQ(symlink("missing", folder.Path("folder link").c_str()), 0);
+  EXPECT_EQ(file.Open(folder.Name("folder link/in.brl"), File::Mode::kReadShared), kPathNotFound);
+}
+
+TEST(PosixFileTest, ReadOnlyFileCannotBeWritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+  TestFolder folder;
+  folder.Put("out.brl", "kept");
+  ASSERT_EQ(chmod(folder.Path("out.brl").c_str(), 0444), 0);
+  File file;
+  EXPECT_EQ(file.Open(folder.Name("out.brl"), File::Mode::kCreateExclusive), kAccessDenied);
+  EXPECT_EQ(file.Open(folder.Name("out.brl"), File::Mode::kUpdateExclusive), kAccessDenied);
+  EXPECT_EQ(folder.Contents("out.brl"), "kept");
+}
+
+TEST(PosixFileTest, NewFileHonoursTheUmask) {
+  TestFolder folder;
+  const mode_t old_mask = umask(022);
+  File file;
+  EXPECT_EQ(file.Open(folder.Name("out.brl"), File::Mode::kCreateExclusive), kSuccess);
+  umask(old_mask);
+  struct stat status {};
+  ASSERT_EQ(stat(folder.Path("out.brl").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+}  // namespace
+}  // namespace platform::posix
