@@ -146,3 +146,6 @@ CASES = [
          success("Яż.brl", "out.brl"), 0, files={"Яż.brl": TYPICAL},
          after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
 ]
+
+from example_cases import EXAMPLE_CASES  # noqa: E402
+CASES += EXAMPLE_CASES
