@@ -1,8 +1,11 @@
 #include "platform/posix/code_page_1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/posix/ascii_blocks.h"
 
 namespace platform::posix {
 namespace {
@@ -52,10 +55,17 @@ bool Append1252Exact(TextView text, std::string& out) {
   const std::size_t start = out.size();
   out.resize(start + text.size());
   char* next = out.data() + start;
-  for (const char16_t c : text) {
-    const int byte = ByteOf(c);
-    if (byte == kNoByte) return false;
-    *next++ = static_cast<char>(byte);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t ascii = AsciiBlocks(text.substr(i));
+    next = NarrowAscii(text.substr(i, ascii), next);
+    i += ascii;
+    // A block that holds other code units goes one by one.
+    for (const std::size_t end = std::min(text.size(), i + kAsciiBlock); i < end; ++i) {
+      const int byte = ByteOf(text[i]);
+      if (byte == kNoByte) return false;
+      *next++ = static_cast<char>(byte);
+    }
   }
   return true;
 }

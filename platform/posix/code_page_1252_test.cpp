@@ -19,6 +19,18 @@ TEST(PosixCodePage1252Test, OnlyTheFiveUndefinedBytesKeepTheirControlCharacter) 
   }
 }
 
+TEST(PosixCodePage1252Test, CharactersAnywhereInLongAsciiRuns) {
+  for (std::size_t before = 0; before < 40; ++before) {
+    SCOPED_TRACE(before);
+    const Text ascii_before(before, u'a');
+    const Text ascii_after(20, u'b');
+    std::string out;
+    EXPECT_TRUE(Append1252Exact(ascii_before + u"\u20AC\u00E4" + ascii_after, out));
+    EXPECT_EQ(out, std::string(before, 'a') + "\x80\xE4" + std::string(20, 'b'));
+    EXPECT_FALSE(Append1252Exact(ascii_before + u"\u0100" + ascii_after, out));
+  }
+}
+
 TEST(PosixCodePage1252Test, DisplayShowsOneQuestionMarkPerCharacter) {
   EXPECT_EQ(Encode1252ForDisplay(u"a\U0001F600b\xDC80\xD800\u0100"), "a?b???");
 }

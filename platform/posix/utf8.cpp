@@ -1,7 +1,10 @@
 #include "platform/posix/utf8.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/posix/ascii_blocks.h"
 
 namespace platform::posix {
 namespace {
@@ -71,16 +74,17 @@ bool Settle(Piece& piece, LoneSurrogates lone) {
 // The number of bytes in the UTF-8 form of `text`, or false when it is refused.
 bool MeasureUtf8(TextView text, LoneSurrogates lone, std::size_t& length) {
   length = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] < 0x80) {  // the common case, kept short
-      ++length;
-      ++i;
-      continue;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t ascii = AsciiBlocks(text.substr(i));
+    length += ascii;
+    i += ascii;
+    for (const std::size_t end = std::min(text.size(), i + kAsciiBlock); i < end;) {
+      Piece piece = NextPiece(text, i);
+      if (!Settle(piece, lone)) return false;
+      length += piece.kind == Piece::kKeptByte ? 1 : EncodedLength(piece.value);
+      i += piece.units;
     }
-    Piece piece = NextPiece(text, i);
-    if (!Settle(piece, lone)) return false;
-    length += piece.kind == Piece::kKeptByte ? 1 : EncodedLength(piece.value);
-    i += piece.units;
   }
   return true;
 }
@@ -128,19 +132,21 @@ bool AppendUtf8(TextView text, LoneSurrogates lone, std::string& out) {
   const std::size_t start = out.size();
   out.resize(start + length);
   char* next = out.data() + start;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] < 0x80) {
-      *next++ = static_cast<char>(text[i++]);
-      continue;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t ascii = AsciiBlocks(text.substr(i));
+    next = NarrowAscii(text.substr(i, ascii), next);
+    i += ascii;
+    for (const std::size_t end = std::min(text.size(), i + kAsciiBlock); i < end;) {
+      Piece piece = NextPiece(text, i);
+      Settle(piece, lone);
+      if (piece.kind == Piece::kKeptByte) {
+        *next++ = static_cast<char>(piece.value - 0xDC00);
+      } else {
+        next = PutCharacter(piece.value, next);
+      }
+      i += piece.units;
     }
-    Piece piece = NextPiece(text, i);
-    Settle(piece, lone);
-    if (piece.kind == Piece::kKeptByte) {
-      *next++ = static_cast<char>(piece.value - 0xDC00);
-    } else {
-      next = PutCharacter(piece.value, next);
-    }
-    i += piece.units;
   }
   return true;
 }

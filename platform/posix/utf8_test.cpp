@@ -89,6 +89,23 @@ TEST(PosixUtf8Test, LoneSurrogatesByRule) {
   }
 }
 
+TEST(PosixUtf8Test, CharactersAnywhereInLongAsciiRuns) {
+  // Runs of ASCII go by blocks; a character may fall in any place of one, and
+  // a surrogate pair may straddle two.
+  for (std::size_t before = 0; before < 40; ++before) {
+    SCOPED_TRACE(before);
+    const Text ascii_before(before, u'a');
+    const Text ascii_after(20, u'b');
+    std::string out;
+    EXPECT_TRUE(AppendUtf8(ascii_before + u"\U0001F600\u00E4\xDCE9" + ascii_after,
+                           LoneSurrogates::kBytesOrRefuse, out));
+    EXPECT_EQ(out,
+              std::string(before, 'a') + "\xF0\x9F\x98\x80\xC3\xA4\xE9" + std::string(20, 'b'));
+    EXPECT_FALSE(
+        AppendUtf8(ascii_before + u"\xD800" + ascii_after, LoneSurrogates::kBytesOrRefuse, out));
+  }
+}
+
 TEST(PosixUtf8Test, OutputWritesKeptBytesBack) {
   EXPECT_EQ(EncodeForDisplay(kUtf8CodePage, u"caf\xDCE9 \xD800!"), "caf\xE9 \xEF\xBF\xBD!");
   std::string ignored;
