@@ -1,12 +1,11 @@
 // Files on POSIX. There are no share modes to grant or refuse; the modes of
 // the interface differ only in access and in how the file comes to be.
 //
-// Only what a file of the program's can be is opened: a regular file, and for
-// the two writing modes also a character device (/dev/null takes a save).
-// Directories, FIFOs, sockets and block devices are refused with
-// kAccessDenied. The open itself is non-blocking, so that a FIFO without a
-// writer is refused at once instead of holding the program; the descriptor
-// blocks again once it is accepted.
+// Open accepts a regular file, and for the two writing modes a character
+// device too, so that /dev/null can take a save. Directories, FIFOs, sockets
+// and block devices are refused with kAccessDenied. The open itself does not
+// block, so that a FIFO without a writer is refused at once instead of
+// holding the program; an accepted descriptor blocks again.
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -127,8 +126,9 @@ ErrorCode File::Size(std::int64_t& size) {
   size = 0;
   if (!IsOpen()) return kInvalidParameter;
   struct stat status {};
-  if (fstat(static_cast<int>(handle_), &status) != 0)
+  if (fstat(static_cast<int>(handle_), &status) != 0) {
     return posix::ErrorFromErrno(errno, kReadFault);
+  }
   size = status.st_size;
   return kSuccess;
 }

@@ -95,8 +95,10 @@ std::size_t ValidSequence(std::string_view bytes, char32_t& c) {
   const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
   const std::uint8_t lead = byte(0);
   std::size_t length = 0;
-  std::uint8_t low = 0x80;   // bounds of the second byte, narrowed so that
-  std::uint8_t high = 0xBF;  // overlong forms, surrogates and values above U+10FFFF fail
+  // The bounds of the second byte; narrowed for some leads, so that overlong
+  // forms, surrogates and values above U+10FFFF fail.
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
   if (lead < 0x80) {
     c = lead;
     return 1;
