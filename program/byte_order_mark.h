@@ -1,0 +1,29 @@
+// The encodings of a Braille text file and the byte-order marks that name them.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+enum class TextEncoding {
+  kAnsi,               // the system ANSI code page; no mark
+  kUtf8,               // mark EF BB BF
+  kUtf16LittleEndian,  // mark FF FE
+  kUtf16BigEndian,     // mark FE FF
+};
+
+// The longest mark, in bytes.
+inline constexpr std::size_t kLongestByteOrderMark = 3;
+
+// The mark written ahead of text in an encoding; empty for the ANSI code page.
+// (An ANSI code page of UTF-8 is written as kUtf8.)
+std::string_view ByteOrderMarkOf(TextEncoding encoding);
+
+struct ByteOrderMark {
+  TextEncoding encoding = TextEncoding::kAnsi;
+  std::size_t length = 0;  // the bytes the mark takes; 0 where there is none
+};
+
+// The mark at the start of a file's bytes. EF BB BF, FF FE and FE FF are
+// tried in this order and the first that matches decides, so FF FE 00 00 is
+// UTF-16 little-endian. Without a mark the file is in the ANSI code page.
+ByteOrderMark DetectByteOrderMark(std::string_view start);

@@ -1,0 +1,16 @@
+// Literals that hold NUL characters, whole: the size comes from the array,
+// not from a count written by hand.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
+template <std::size_t N>
+std::u16string Units(const char16_t (&literal)[N]) {
+  return std::u16string(literal, N - 1);
+}
