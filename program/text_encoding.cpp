@@ -1,0 +1,163 @@
+#include "program/text_encoding.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/exception.h"
+#include "program/ascii_runs.h"
+#include "program/text_decoding.h"
+
+namespace {
+
+// Text is encoded in chunks of at most this many code units, so that one
+// chunk never takes much more memory than a block.
+constexpr std::size_t kChunkUnits = std::size_t{1} << 16;
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Calls `use` with the text in chunks of at most kChunkUnits, none of which
+// ends between the two halves of a surrogate pair.
+template <typename Use>
+bool ForEachChunk(platform::TextView text, Use use) {
+  while (!text.empty()) {
+    std::size_t size = std::min(text.size(), kChunkUnits);
+    if (size < text.size() && IsHighSurrogate(text[size - 1]) && IsLowSurrogate(text[size])) {
+      --size;
+    }
+    if (!use(text.substr(0, size))) return false;
+    text.remove_prefix(size);
+  }
+  return true;
+}
+
+void AppendNarrowed(const char16_t* ascii, std::size_t size, std::string& out) {
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* to = out.data() + start;
+  for (std::size_t i = 0; i < size; ++i) to[i] = static_cast<char>(ascii[i]);
+}
+
+// The length of the run of characters that are not ASCII at the start.
+std::size_t NonAsciiRun(platform::TextView text) {
+  std::size_t run = 0;
+  while (run < text.size() && text[run] >= 0x80) ++run;
+  return run;
+}
+
+// Appends the chunk in the ANSI code page: ASCII as it stands, the rest
+// through the code page. False when a character has no bytes there.
+bool AppendAnsi(std::uint32_t code_page, platform::TextView chunk, std::string& out) {
+  while (!chunk.empty()) {
+    const std::size_t ascii = AsciiUnitRun(chunk.data(), chunk.size());
+    AppendNarrowed(chunk.data(), ascii, out);
+    chunk.remove_prefix(ascii);
+    const std::size_t other = NonAsciiRun(chunk);
+    if (other > 0 && !platform::EncodeExact(code_page, chunk.substr(0, other), out)) return false;
+    chunk.remove_prefix(other);
+  }
+  return true;
+}
+
+void AppendUtf8(platform::TextView chunk, std::string& out) {
+  const std::size_t start = out.size();
+  out.resize(start + 3 * chunk.size());  // three bytes per unit at most
+  char* const first = out.data() + start;
+  char* to = first;
+  const char16_t* from = chunk.data();
+  const char16_t* const end = from + chunk.size();
+  while (from != end) {
+    const std::size_t ascii = AsciiUnitRun(from, static_cast<std::size_t>(end - from));
+    for (std::size_t i = 0; i < ascii; ++i) *to++ = static_cast<char>(from[i]);
+    from += ascii;
+    if (from == end) break;
+
+    char32_t code_point = *from++;
+    if (IsHighSurrogate(static_cast<char16_t>(code_point)) && from != end &&
+        IsLowSurrogate(*from)) {
+      code_point = 0x10000 + ((code_point - 0xD800) << 10) + (*from++ - 0xDC00);
+    } else if (code_point >= 0xD800 && code_point <= 0xDFFF) {
+      code_point = 0xFFFD;  // a lone surrogate has no form in UTF-8
+    }
+    if (code_point < 0x800) {
+      *to++ = static_cast<char>(0xC0 | (code_point >> 6));
+    } else {
+      if (code_point < 0x10000) {
+        *to++ = static_cast<char>(0xE0 | (code_point >> 12));
+      } else {
+        *to++ = static_cast<char>(0xF0 | (code_point >> 18));
+        *to++ = static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+      }
+      *to++ = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    }
+    *to++ = static_cast<char>(0x80 | (code_point & 0x3F));
+  }
+  out.resize(start + static_cast<std::size_t>(to - first));
+}
+
+void AppendUtf16(platform::TextView chunk, bool big_endian, std::string& out) {
+  const std::size_t start = out.size();
+  out.resize(start + 2 * chunk.size());
+  char* const to = out.data() + start;
+  const int high = big_endian ? 0 : 1;
+  for (std::size_t i = 0; i < chunk.size(); ++i) {
+    to[2 * i + high] = static_cast<char>(chunk[i] >> 8);
+    to[2 * i + 1 - high] = static_cast<char>(chunk[i] & 0xFF);
+  }
+}
+
+}  // namespace
+
+bool AnsiHoldsExactly(std::uint32_t ansi_code_page, platform::TextView text) {
+  std::string scratch;
+  return ForEachChunk(text, [&](platform::TextView chunk) {
+    scratch.clear();
+    return AppendAnsi(ansi_code_page, chunk, scratch);
+  });
+}
+
+TextEncoding ChooseSaveEncoding(std::optional<TextEncoding> remembered,
+                                std::uint32_t ansi_code_page,
+                                std::span<const platform::TextView> pieces) {
+  if (remembered && *remembered != TextEncoding::kAnsi) return *remembered;
+  if (ansi_code_page == platform::kUtf8CodePage) return TextEncoding::kUtf8;
+  const bool exact = std::all_of(pieces.begin(), pieces.end(), [&](platform::TextView piece) {
+    return AnsiHoldsExactly(ansi_code_page, piece);
+  });
+  return exact ? TextEncoding::kAnsi : TextEncoding::kUtf8;
+}
+
+void EncodeText(TextEncoding encoding, std::uint32_t ansi_code_page,
+                std::span<const platform::TextView> pieces,
+                const std::function<void(std::string_view)>& write) {
+  const bool empty = std::all_of(pieces.begin(), pieces.end(),
+                                 [](platform::TextView piece) { return piece.empty(); });
+  if (empty) return;
+
+  std::string block;
+  block.reserve(kEncodedBlockSize + 3 * kChunkUnits);
+  block.append(ByteOrderMarkOf(encoding));
+  const auto encode_chunk = [&](platform::TextView chunk) {
+    switch (encoding) {
+      case TextEncoding::kAnsi:
+        if (!AppendAnsi(ansi_code_page, chunk, block)) throw EInOutError(kNoUnicodeTranslation);
+        break;
+      case TextEncoding::kUtf8:
+        AppendUtf8(chunk, block);
+        break;
+      case TextEncoding::kUtf16LittleEndian:
+        AppendUtf16(chunk, false, block);
+        break;
+      case TextEncoding::kUtf16BigEndian:
+        AppendUtf16(chunk, true, block);
+        break;
+    }
+    if (block.size() >= kEncodedBlockSize) {
+      write(block);
+      block.clear();
+    }
+    return true;
+  };
+  for (const platform::TextView piece : pieces) ForEachChunk(piece, encode_chunk);
+  if (!block.empty()) write(block);
+}
