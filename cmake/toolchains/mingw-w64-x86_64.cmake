@@ -20,10 +20,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Tests and other build-time runs of the .exe go through Wine, with its
-# debug channels silenced. The first start creates Wine's prefix, which
-# takes a few seconds.
-find_program(SEITENTAUSCH_WINE NAMES wine wine64)
+# Tests and other build-time runs of the .exe go through Wine (wine-run.sh).
+find_program(SEITENTAUSCH_WINE NAMES wine)
 if(SEITENTAUSCH_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all ${SEITENTAUSCH_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 endif()
