@@ -82,9 +82,9 @@ CASES = [
     Case("a mark alone saves an empty file and reports the save as failed", ["in.brl", "out.brl"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP + save("out.brl", ok=False), 1,
          beeps=1, files={"in.brl": b"\xef\xbb\xbf"}, after={"out.brl": b""}),
-    Case("an output in a missing folder fails the save", ["in.brl", "fehlt/out.brl"],
-         BLOCK + names("in.brl", "fehlt/out.brl") + load("in.brl") + SWAP
-         + save("fehlt/out.brl", ok=False), 1, beeps=1, files={"in.brl": TYPICAL},
+    Case("an output in a missing folder fails the save", ["in.brl", "fehlt{sep}out.brl"],
+         BLOCK + names("in.brl", "fehlt{sep}out.brl") + load("in.brl") + SWAP
+         + save("fehlt{sep}out.brl", ok=False), 1, beeps=1, files={"in.brl": TYPICAL},
          after={"fehlt/out.brl": None}),
 
     # ---------------------------------------------------------------- arguments
@@ -121,7 +121,7 @@ CASES = [
          2, beeps=1, links={"link.brl": "fehlt.brl"}, after={"out.brl": None}, builds=POSIX),
     Case("same name", ["in.brl", "in.brl"], BLOCK + SAME_NAME, 2, beeps=1,
          files={"in.brl": TYPICAL}),
-    Case("same full path", ["in.brl", "./sub/../in.brl"], BLOCK + SAME_NAME, 2, beeps=1,
+    Case("same full path", ["in.brl", ".{sep}sub{sep}..{sep}in.brl"], BLOCK + SAME_NAME, 2, beeps=1,
          folders=["sub"], files={"in.brl": TYPICAL}),
     Case("same name in another case", ["test.brl", "TEST.BRL"], BLOCK + SAME_NAME, 2, beeps=1,
          files={"test.brl": TYPICAL}, builds=WINDOWS),

@@ -71,9 +71,9 @@ def success(in_name="in.brl", out_name="out.brl"):
 def expand(text, flavour):
     """Fills in the placeholders for one build ("posix" or "windows")."""
     if flavour == "windows":
-        values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H")
+        values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\")
     else:
-        values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h")
+        values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/")
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)
     return text
