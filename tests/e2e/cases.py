@@ -6,7 +6,8 @@ existing file). Then standard output must be `stdout` byte for byte (see
 texts.py for its placeholders), the exit status `status`, standard error
 hold `beeps` BEL bytes (POSIX build only), every file in `after` hold
 exactly those bytes (None: the file must not exist), and every other file of
-`files` be unchanged.
+`files` be unchanged. A case with a `memory_limit` runs with that much
+address space (POSIX only; skipped where a sanitizer needs more).
 """
 
 from dataclasses import dataclass, field
@@ -34,6 +35,7 @@ class Case:
     links: dict = field(default_factory=dict)
     hard_links: dict = field(default_factory=dict)
     read_only: list = field(default_factory=list)
+    memory_limit: int = 0  # bytes of address space, 0 for no limit (POSIX only)
     after: dict = field(default_factory=dict)
     builds: tuple = BOTH
 
@@ -86,6 +88,13 @@ CASES = [
          BLOCK + names("in.brl", "fehlt{sep}out.brl") + load("in.brl") + SWAP
          + save("fehlt{sep}out.brl", ok=False), 1, beeps=1, files={"in.brl": TYPICAL},
          after={"fehlt/out.brl": None}),
+
+    Case("memory running out during the exchange is reported below the open progress line",
+         ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl")
+         + "Wechsle Seiten...\r\nEOutOfMemory: Zu wenig Arbeitsspeicher\r\n", 1, beeps=1,
+         files={"in.brl": FF * 20_000_000}, after={"out.brl": None},
+         memory_limit=72 * 1024 * 1024, builds=POSIX),
 
     # ---------------------------------------------------------------- arguments
     refused_misuse("no arguments", [], NAMES_TWO),

@@ -10,7 +10,7 @@ in code page 1252; the POSIX build writes UTF-8.
 
 import argparse
 import os
-import shutil
+import resource
 import stat
 import subprocess
 import sys
@@ -46,7 +46,13 @@ def run(case, program, flavour, emulator):
         before = {name: data for name, data in case.files.items() if name not in case.after}
         args = [expand(arg, flavour) for arg in case.args]
         env = dict(os.environ, WINEDEBUG="-all")
+
+        def limit_memory():
+            if case.memory_limit:
+                resource.setrlimit(resource.RLIMIT_AS, (case.memory_limit, case.memory_limit))
+
         result = subprocess.run(emulator + [program] + args, cwd=folder, env=env,
+                                preexec_fn=limit_memory,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, timeout=120)
         expected = expand(case.stdout, flavour).encode(ENCODING[flavour], "surrogateescape")
@@ -85,11 +91,13 @@ def main():
 
     program = os.path.abspath(options.program)
     emulator = options.emulator.split() if options.emulator else []
+    # A sanitized program reserves far more address space than it uses.
+    sanitized = bool(os.environ.get("SEITENTAUSCH_SANITIZED"))
     passed = failed = skipped = 0
     for case in CASES:
         if options.word not in case.name:
             continue
-        if options.flavour not in case.builds:
+        if options.flavour not in case.builds or (case.memory_limit and sanitized):
             skipped += 1
             continue
         problems = run(case, program, options.flavour, emulator)
