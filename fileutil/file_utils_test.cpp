@@ -93,9 +93,12 @@ TEST_F(FileUtilsTest, CutTrailingLineBreakOfAMissingFileCreatesNone) {
 TEST_F(FileUtilsTest, CutTrailingLineBreakLeavesAFileItCannotWrite) {
   const fs::path path = File("read-only", "text\r\n");
   fs::permissions(path, fs::perms::owner_read);
-  if (std::ofstream(path, std::ios::app)) GTEST_SKIP() << "read-only files are writable here";
-  EXPECT_FALSE(CutTrailingLineBreak(Name(path)));
+  const bool writable_anyway = static_cast<bool>(std::ofstream(path, std::ios::app));
+  const bool cut = !writable_anyway && CutTrailingLineBreak(Name(path));
+  // Writable again, so that the folder can be removed on every platform.
   fs::permissions(path, fs::perms::owner_all);
+  if (writable_anyway) GTEST_SKIP() << "read-only files are writable here";
+  EXPECT_FALSE(cut);
   EXPECT_EQ(Contents(path), "text\r\n");
 }
 
