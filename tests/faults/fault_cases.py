@@ -1,0 +1,471 @@
+"""The fault cases: hostile input, faults of the system and broken output.
+
+Each case is a function of a Scene (its own folder) and an Expect (the
+problems it finds); it may return a short note for the report. Besides what
+a case checks itself, the runner checks afterwards that every file the case
+wrote still holds its bytes.
+"""
+
+import os
+import stat
+import subprocess
+
+from harness import CRLF, FF, mode_of, transcript
+from setups import as_nobody, run_failing, run_holding_open, small_disk, terminal
+from texts import BLOCK, SWAP, empty_input, load, missing_input, names, save, success
+
+CASES = []
+
+
+def case(name):
+    def register(function):
+        CASES.append((name, function))
+        return function
+    return register
+
+
+IN = "in.brl"
+OUT = "out.brl"
+MIB = 1 << 20
+
+
+def pages(count, lines=3):
+    """Pages of a few lines each, with the characters of 1252 that are not ASCII."""
+    return [b"".join(b"Seite %d, Zeile %d: \xe4\xf6\xfc\xdf \x80\x81\r\n" % (n, k)
+                     for k in range(lines)) + FF for n in range(1, count + 1)]
+
+
+def book(page_list):
+    """The bytes of a file of these pages and of their exchange. Each page ends
+    with a form feed, so the exchange has no line end after its last line."""
+    exchanged = []
+    for i in range(0, len(page_list), 2):
+        exchanged += page_list[i + 1:i + 2] + [page_list[i]]
+    return b"".join(page_list), b"".join(exchanged)
+
+
+DATA, EXCHANGED = book(pages(40))
+
+
+def until_save(in_name=IN, out_name=OUT):
+    return BLOCK + names(in_name, out_name) + load(in_name) + SWAP
+
+
+def failed_run(expect, run, beeps=(1, 2), statuses=(1, 3)):
+    """A run cut short by a fault: a status that tells it, no signal, and
+    nothing on standard error but the beeps."""
+    expect.that(run.status >= 0, "ended by signal %d" % -run.status)
+    expect.that(run.status in statuses, "exit status %d, expected one of %s"
+                % (run.status, statuses))
+    expect.that(run.stderr in [b"\x07" * n for n in beeps], "standard error %r"
+                % run.stderr[-2000:])
+
+
+def output_absent_or_complete(scene, expect, name=OUT, exchanged=EXCHANGED):
+    if os.path.lexists(scene.path(name)):
+        expect.holds(scene, name, exchanged)
+
+
+def remove(scene, name):
+    if os.path.lexists(scene.path(name)):
+        os.remove(scene.path(name))
+
+
+def sweep(scene, expect, run_from, on_failure, exchanged=EXCHANGED, stdout_seen=True):
+    """Makes one kind of system call fail, from its first call on, from its
+    second, from the one in the middle, from its last but one and from its
+    last, or from every one where there are no more than eight. `run_from(n)`
+    makes the run with the calls failing from the n-th on, or with none
+    failing for n None; that run must succeed in full. Returns the number of
+    calls."""
+    remove(scene, OUT)
+    run = run_from(None)
+    expect.ended_cleanly(run, 0, beeps=0)
+    if stdout_seen:
+        expect.stdout(run, success())
+    expect.holds(scene, OUT, exchanged)
+    calls = run.calls
+    expect.that(calls > 0, "the program made no such call")
+    firsts = range(1, calls + 1) if calls <= 8 else [1, 2, calls // 2, calls - 1, calls]
+    for first in firsts:
+        remove(scene, OUT)
+        run = run_from(first)
+        expect.that(run.met, "no call failed from call %d of %d on" % (first, calls))
+        on_failure(run, first)
+    return calls
+
+
+# ------------------------------------------------------------------ disk full
+
+@case("disk full: the output on a small tmpfs")
+def _(scene, expect):
+    data, exchanged = book(pages(4000))
+    scene.write(IN, data)
+    out = "voll/out.brl"
+    with small_disk(scene, "voll", "64k"):
+        run = scene.run([IN, out])
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+        expect.that(os.path.isfile(scene.path(out)), "the save left no file")
+        expect.failed_save_left(scene, out, exchanged)
+        return "%d of %d bytes written" % (os.path.getsize(scene.path(out)), len(exchanged))
+
+
+@case("disk full: /dev/full as the output")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    before = os.stat("/dev/full")
+    run = scene.run([IN, "/dev/full"])
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save(IN, "/dev/full") + save("/dev/full", ok=False))
+    after = os.stat("/dev/full")
+    expect.that((after.st_mode, after.st_rdev) == (before.st_mode, before.st_rdev),
+                "/dev/full was changed")
+
+
+# ------------------------------------------------------------------ rights
+
+@case("no rights: the output in a read-only folder")
+def _(scene, expect):
+    nobody = as_nobody(scene)
+    scene.write(IN, DATA)
+    scene.folder_of("nur_lesen", 0o555)
+    out = "nur_lesen/out.brl"
+    run = scene.run([IN, out], **nobody)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+    expect.absent(scene, out)
+
+
+@case("no rights: an unreadable input")
+def _(scene, expect):
+    nobody = as_nobody(scene)
+    scene.write(IN, DATA, mode=0o600)
+    scene.folder_of("frei", 0o777)
+    out = "frei/out.brl"
+    run = scene.run([IN, out], **nobody)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, BLOCK + names(IN, out) + load(IN, ok=False))
+    expect.absent(scene, out)
+
+
+@case("no rights: another user's output file stays as it was")
+def _(scene, expect):
+    nobody = as_nobody(scene)
+    scene.write(IN, DATA)
+    scene.folder_of("frei", 0o777)
+    out = "frei/out.brl"
+    scene.write(out, b"Das Buch eines anderen\r\n", mode=0o644)
+    run = scene.run([IN, out], **nobody)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+    expect.that(mode_of(scene.path(out)) == 0o644, "the output file's rights were changed")
+
+
+# ------------------------------------------------------------------ standard output
+
+@case("standard output on /dev/full")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    with open("/dev/full", "wb") as full:
+        run = scene.run([IN, OUT], stdout=full)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.absent(scene, OUT)
+
+
+@case("standard output on a pipe whose reader has gone")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    reader, writer = os.pipe()
+    os.close(reader)
+    try:
+        run = scene.run([IN, OUT], stdout=writer)
+    finally:
+        os.close(writer)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.absent(scene, OUT)
+
+
+@case("standard output on a terminal that has gone")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    with terminal() as (master, slave, _):
+        os.close(master)
+        run = scene.run([IN, OUT], stdout=slave)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.absent(scene, OUT)
+
+
+@case("standard output closed")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    run = scene.run([IN, OUT], stdout=subprocess.DEVNULL, preexec_fn=lambda: os.close(1))
+    expect.ended_cleanly(run, 3, beeps=1)
+    expect.absent(scene, OUT)
+
+
+@case("standard error closed: the beeps go nowhere, and into no file")
+def _(scene, expect):
+    scene.write(IN, DATA)
+
+    def close_standard_error():
+        # A file the program opens may now get the number of standard error.
+        os.close(2)
+
+    run = scene.run([IN, OUT], preexec_fn=close_standard_error)
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, success())
+    expect.holds(scene, OUT, EXCHANGED)
+    run = scene.run([IN, "/dev/full"], preexec_fn=close_standard_error)
+    expect.ended_cleanly(run, 1, beeps=0)
+    expect.stdout(run, until_save(IN, "/dev/full") + save("/dev/full", ok=False))
+
+
+@case("standard output to a file fails from its n-th write on")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    log = scene.path("stdout.txt")
+    whole = transcript(success())
+
+    def run_from(first):
+        with open(log, "wb") as f:
+            run = run_failing(scene, [IN, OUT], "write", log, "ENOSPC", first, stdout=f)
+        with open(log, "rb") as f:
+            run.stdout = f.read()
+        return run
+
+    def on_failure(run, first):
+        expect.that(whole.startswith(run.stdout) and len(run.stdout) < len(whole),
+                    "failing from write %d on, standard output %r is not the start of a run's"
+                    % (first, run.stdout))
+        if run.status == 0:
+            # Only the last write, when the program ends, failed; that one is
+            # let go, and the exchange itself went through.
+            expect.ended_cleanly(run, 0, beeps=0)
+            expect.holds(scene, OUT, EXCHANGED)
+            return
+        # The report still fits into the buffer that the failed write emptied.
+        failed_run(expect, run, statuses=(1,))
+        output_absent_or_complete(scene, expect)
+
+    return "%d calls" % sweep(scene, expect, run_from, on_failure)
+
+
+@case("standard output on a terminal fails from its n-th write on")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    with terminal() as (_, slave, name):
+        def run_from(first):
+            return run_failing(scene, [IN, OUT], "write", name, "EIO", first, stdout=slave)
+
+        def on_failure(run, first):
+            # A terminal takes each text at once, so the report fails too.
+            failed_run(expect, run, statuses=(3,))
+            output_absent_or_complete(scene, expect)
+
+        return "%d calls" % sweep(scene, expect, run_from, on_failure, stdout_seen=False)
+
+
+# ------------------------------------------------------------------ failing file calls
+
+def failing_file_call(scene, syscall, name, error):
+    """`run_from` for a sweep over the calls of `syscall` on the file `name`."""
+    path = scene.path(name)
+    return lambda first: run_failing(scene, [IN, OUT], syscall, path, error, first)
+
+
+@case("reading the input fails at its n-th read")
+def _(scene, expect):
+    data, exchanged = book(pages(30000))  # read in several pieces
+    scene.write(IN, data)
+
+    def on_failure(run, first):
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, BLOCK + names(IN, OUT) + load(IN, ok=False))
+        expect.absent(scene, OUT)
+
+    calls = sweep(scene, expect, failing_file_call(scene, "read", IN, "EIO"), on_failure,
+                  exchanged)
+    return "%d calls" % calls
+
+
+def failed_save(scene, expect, exchanged):
+    def on_failure(run, first):
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save() + save(OUT, ok=False))
+        expect.that(os.path.isfile(scene.path(OUT)), "the failed save left no file")
+        expect.failed_save_left(scene, OUT, exchanged)
+    return on_failure
+
+
+@case("writing the output fails at its n-th write")
+def _(scene, expect):
+    data, exchanged = book(pages(30000))
+    scene.write(IN, data)
+    calls = sweep(scene, expect, failing_file_call(scene, "write", OUT, "ENOSPC"),
+                  failed_save(scene, expect, exchanged), exchanged)
+    return "%d calls" % calls
+
+
+@case("the cut of the output fails")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    calls = sweep(scene, expect, failing_file_call(scene, "ftruncate", OUT, "EIO"),
+                  failed_save(scene, expect, EXCHANGED))
+    expect.that(calls == 1, "the output was cut %d times, expected once" % calls)
+
+
+@case("closing the output fails")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    run_from = failing_file_call(scene, "close", OUT, "EIO")
+    # The close after the writes: the save fails, and the file keeps the line
+    # end that the cut would have taken off.
+    run = run_from(1)
+    failed_save(scene, expect, EXCHANGED)(run, 1)
+    expect.holds(scene, OUT, EXCHANGED + CRLF)
+    # The close after the cut comes too late to undo it: the save stands.
+    remove(scene, OUT)
+    run = run_from(2)
+    expect.that(run.met, "the output was closed only once")
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, success())
+    expect.holds(scene, OUT, EXCHANGED)
+
+
+# ------------------------------------------------------------------ special files
+
+def special_input(name, make, message):
+    @case("special file as input: %s" % name)
+    def _(scene, expect):
+        path = make(scene)
+        run = scene.run([path, OUT], timeout=30)
+        expect.ended_cleanly(run, 2, beeps=1)
+        expect.stdout(run, BLOCK + message(path))
+        expect.absent(scene, OUT)
+
+
+def make_fifo(scene):
+    os.mkfifo(scene.path("fifo"))
+    return "fifo"
+
+
+special_input("a FIFO without a writer", make_fifo, empty_input)
+special_input("/dev/null", lambda scene: "/dev/null", empty_input)
+special_input("/dev/zero", lambda scene: "/dev/zero", empty_input)
+special_input("a folder", lambda scene: os.path.basename(scene.folder_of("ordner")),
+              missing_input)
+
+
+@case("special file as output: /dev/null")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    before = os.stat("/dev/null")
+    run = scene.run([IN, "/dev/null"], timeout=30)
+    # /dev/null takes the bytes, but keeps no line end to cut.
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save(IN, "/dev/null") + save("/dev/null", ok=False))
+    after = os.stat("/dev/null")
+    expect.that((after.st_mode, after.st_rdev) == (before.st_mode, before.st_rdev),
+                "/dev/null was changed")
+
+
+@case("special file as output: a FIFO without a reader")
+def _(scene, expect):
+    data, _ = book(pages(4000))  # more than a pipe holds
+    scene.write(IN, data)
+    os.mkfifo(scene.path("fifo"))
+    run = scene.run([IN, "fifo"], timeout=30)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save(IN, "fifo") + save("fifo", ok=False))
+    expect.that(stat.S_ISFIFO(os.lstat(scene.path("fifo")).st_mode), "the FIFO was replaced")
+
+
+# ------------------------------------------------------------------ races
+
+@case("the input removed between the check and the load")
+def _(scene, expect):
+    scene.write(IN, DATA)
+
+    def take_away():
+        os.rename(scene.path(IN), scene.path("weg.brl"))
+        scene.moved(IN, "weg.brl")
+
+    run, held = run_holding_open(scene, [IN, OUT], IN, take_away)
+    expect.that(held, "the load never opened %s" % IN)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, BLOCK + names(IN, OUT) + load(IN, ok=False))
+    expect.absent(scene, OUT)
+
+
+@case("the input replaced by a folder between the check and the load")
+def _(scene, expect):
+    scene.write(IN, DATA)
+
+    def replace():
+        os.rename(scene.path(IN), scene.path("weg.brl"))
+        scene.moved(IN, "weg.brl")
+        os.mkdir(scene.path(IN))
+
+    run, held = run_holding_open(scene, [IN, OUT], IN, replace)
+    expect.that(held, "the load never opened %s" % IN)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, BLOCK + names(IN, OUT) + load(IN, ok=False))
+    expect.that(os.path.isdir(scene.path(IN)) and not os.listdir(scene.path(IN)),
+                "the folder that replaced the input was changed")
+    expect.absent(scene, OUT)
+
+
+@case("the output's folder removed before the save")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    scene.folder_of("ziel")
+    out = "ziel/out.brl"
+
+    run, held = run_holding_open(scene, [IN, out], out, lambda: os.rmdir(scene.path("ziel")))
+    expect.that(held, "the save never opened %s" % out)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+    expect.absent(scene, "ziel")
+
+
+# ------------------------------------------------------------------ sizes
+
+def timed(run):
+    return "%.1f s" % run.seconds
+
+
+@case("size: a line of 100 MiB without a line end")
+def _(scene, expect):
+    # Every byte of 1252 but the line ends and the form feed.
+    line = (bytes(range(0x20, 0x100)) * (100 * MIB // 0xE0 + 1))[:100 * MIB]
+    scene.write(IN, line)
+    run = scene.run([IN, OUT], timeout=900)
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, success())
+    expect.holds(scene, OUT, line)
+    return timed(run)
+
+
+@case("size: a line of 100 MiB of UTF-8 that 1252 cannot hold")
+def _(scene, expect):
+    unit = "Braille \u2803\u2817\u2801\u280a\u2807\u2807\u2811 \u00e4\u20ac \U0001d11e ".encode()
+    data = b"\xef\xbb\xbf" + unit * (100 * MIB // len(unit))
+    scene.write(IN, data)
+    run = scene.run([IN, OUT], timeout=900)
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, success())
+    # Saved as UTF-8 with its mark again, since 1252 lacks characters of it.
+    expect.holds(scene, OUT, data)
+    return timed(run)
+
+
+@case("size: a million tiny pages")
+def _(scene, expect):
+    data, exchanged = book([b"%d" % n + FF for n in range(1, 10**6 + 1)])
+    scene.write(IN, data)
+    run = scene.run([IN, OUT], timeout=900)
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, success())
+    expect.holds(scene, OUT, exchanged)
+    return timed(run)
