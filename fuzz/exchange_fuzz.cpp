@@ -1,0 +1,243 @@
+// Fuzz target: the bytes of an input file through decoding, the page
+// exchange and encoding, against a reference written for plainness rather
+// than speed. Whatever the bytes, the exchange must not crash, must refuse
+// exactly the files the reference refuses and must give the same bytes.
+//
+// The same bytes are also decoded piece by piece, cut where a hash of them
+// says, and must give the same text as decoded at once.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "program/page_exchange.h"
+#include "program/text_decoding.h"
+
+namespace {
+
+using Text = std::u16string;
+
+// ---------------------------------------------------------------- reference
+
+// Windows-1252; the five bytes it leaves open stand for U+0081, U+008D,
+// U+008F, U+0090 and U+009D.
+constexpr char16_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80 to 87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88 to 8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90 to 97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98 to 9F
+};
+
+char16_t From1252(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kHigh1252[byte - 0x80] : char16_t{byte};
+}
+
+// The 1252 byte of a character, or -1 where 1252 has none.
+int To1252(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+  for (int byte = 0x80; byte < 0xA0; ++byte) {
+    if (kHigh1252[byte - 0x80] == c) return byte;
+  }
+  return -1;
+}
+
+void AppendCodePoint(char32_t code_point, Text& out) {
+  if (code_point < 0x10000) {
+    out.push_back(static_cast<char16_t>(code_point));
+  } else {
+    out.push_back(static_cast<char16_t>(0xD800 + ((code_point - 0x10000) >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + ((code_point - 0x10000) & 0x3FF)));
+  }
+}
+
+// Well-formed UTF-8 only: the shortest form, no surrogates, nothing above
+// U+10FFFF.
+std::optional<Text> DecodeUtf8(std::string_view bytes) {
+  Text text;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = 0;
+    char32_t code_point = 0;
+    if (lead < 0x80) {
+      length = 1;
+      code_point = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      code_point = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      code_point = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      code_point = lead & 0x07;
+    } else {
+      return std::nullopt;
+    }
+    if (i + length > bytes.size()) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+      const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      code_point = code_point << 6 | (next & 0x3F);
+    }
+    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code_point < shortest[length] || code_point > 0x10FFFF) return std::nullopt;
+    if (code_point >= 0xD800 && code_point <= 0xDFFF) return std::nullopt;
+    AppendCodePoint(code_point, text);
+    i += length;
+  }
+  return text;
+}
+
+Text DecodeUtf16(std::string_view bytes, bool big_endian) {
+  Text text;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const unsigned first = static_cast<unsigned char>(bytes[i]);
+    const unsigned second = static_cast<unsigned char>(bytes[i + 1]);
+    text.push_back(static_cast<char16_t>(big_endian ? first << 8 | second : second << 8 | first));
+  }
+  return text;
+}
+
+std::optional<Text> Decode(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return DecodeUtf8(bytes.substr(3));
+  const bool little = bytes.starts_with("\xFF\xFE");
+  if (little || bytes.starts_with("\xFE\xFF")) {
+    if (bytes.size() == 3) return std::nullopt;  // a mark and one byte
+    return DecodeUtf16(bytes.substr(2), !little);
+  }
+  Text text;
+  for (const char byte : bytes) text.push_back(From1252(static_cast<unsigned char>(byte)));
+  return text;
+}
+
+// Every line end (CR LF, a lone CR, a lone LF) becomes CR LF, and the last
+// line gets one where it has none.
+Text Normalise(const Text& text) {
+  Text normal;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' || text[i] == u'\n') {
+      normal += u"\r\n";
+      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    } else {
+      normal.push_back(text[i]);
+    }
+  }
+  if (!normal.empty() && !normal.ends_with(u"\r\n")) normal += u"\r\n";
+  return normal;
+}
+
+std::vector<Text> Pages(const Text& normal) {
+  std::vector<Text> pages;
+  Text page;
+  bool form_feed_seen = false;
+  for (const char16_t c : normal) {
+    page.push_back(c);
+    if (c == u'\f') {
+      pages.push_back(page);
+      page.clear();
+      form_feed_seen = true;
+    }
+  }
+  // After a form feed, a rest of one bare line end is no page.
+  if (!page.empty() && !(form_feed_seen && page == u"\r\n")) pages.push_back(page);
+  return pages;
+}
+
+std::string Encode(const Text& text) {
+  std::string bytes;
+  bool fits_1252 = true;
+  for (const char16_t c : text) {
+    const int byte = To1252(c);
+    if (byte < 0) fits_1252 = false;
+    bytes.push_back(static_cast<char>(byte));
+  }
+  if (fits_1252) return bytes;
+
+  bytes = text.empty() ? "" : "\xEF\xBB\xBF";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t code_point = text[i];
+    if (code_point >= 0xD800 && code_point <= 0xDBFF && i + 1 < text.size() &&
+        text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      code_point = 0x10000 + ((code_point - 0xD800) << 10) + (text[++i] - 0xDC00);
+    } else if (code_point >= 0xD800 && code_point <= 0xDFFF) {
+      code_point = 0xFFFD;
+    }
+    if (code_point < 0x80) {
+      bytes.push_back(static_cast<char>(code_point));
+    } else if (code_point < 0x800) {
+      bytes.push_back(static_cast<char>(0xC0 | code_point >> 6));
+      bytes.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+    } else if (code_point < 0x10000) {
+      bytes.push_back(static_cast<char>(0xE0 | code_point >> 12));
+      bytes.push_back(static_cast<char>(0x80 | (code_point >> 6 & 0x3F)));
+      bytes.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+    } else {
+      bytes.push_back(static_cast<char>(0xF0 | code_point >> 18));
+      bytes.push_back(static_cast<char>(0x80 | (code_point >> 12 & 0x3F)));
+      bytes.push_back(static_cast<char>(0x80 | (code_point >> 6 & 0x3F)));
+      bytes.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+    }
+  }
+  return bytes;
+}
+
+std::optional<std::string> ReferenceExchange(std::string_view file) {
+  const std::optional<Text> text = Decode(file);
+  if (!text) return std::nullopt;
+  const std::vector<Text> pages = Pages(Normalise(*text));
+  Text exchanged;
+  for (std::size_t i = 0; i < pages.size(); i += 2) {
+    if (i + 1 < pages.size()) exchanged += pages[i + 1];
+    exchanged += pages[i];
+  }
+  // The save writes a line end after the last line, and the cut takes it off.
+  if (exchanged.ends_with(u"\r\n")) exchanged.resize(exchanged.size() - 2);
+  return Encode(exchanged);
+}
+
+// ---------------------------------------------------------------- checks
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "exchange_fuzz: %s\n", what);
+  std::abort();
+}
+
+// Decodes the file in pieces whose lengths follow from its bytes.
+std::optional<Text> DecodeInPieces(std::string_view file) {
+  FileDecoder decoder;
+  Text text;
+  std::uint32_t hash = 2166136261u;
+  for (const char byte : file) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+  while (!file.empty()) {
+    const std::size_t length = std::min<std::size_t>(file.size(), hash % 7);
+    hash = hash * 1103515245u + 12345u;
+    if (!decoder.Decode(file.substr(0, length), text)) return std::nullopt;
+    file.remove_prefix(length);
+  }
+  if (!decoder.Finish(text)) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view file(reinterpret_cast<const char*>(data), size);
+
+  const std::optional<std::string> expected = ReferenceExchange(file);
+  const std::optional<std::string> exchanged = ExchangeBytes(file);
+  if (expected.has_value() != exchanged.has_value()) {
+    Fail(expected ? "the exchange refused a file the reference takes"
+                  : "the exchange took a file the reference refuses");
+  }
+  if (exchanged && *exchanged != *expected) Fail("the exchange and the reference differ");
+
+  const std::optional<platform::Text> whole = DecodeFileBytes(file);
+  if (whole != DecodeInPieces(file)) Fail("decoding in pieces differs from decoding at once");
+  return 0;
+}
