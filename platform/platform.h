@@ -145,6 +145,15 @@ std::string EncodeForDisplay(std::uint32_t code_page, TextView text);
 // Simple upper-casing, one code unit for one code unit (CharUpperBuffW).
 Text UpperCase(TextView text);
 
+// ---------------------------------------------------------------- memory
+
+// Advises the system that the memory will soon be filled whole, so that it
+// may back it with large pages: the first touch of a text of hundreds of
+// megabytes then costs hundreds of page faults instead of tens of thousands.
+// Only advice: the memory and its contents stay as they are, and where the
+// system has no such pages nothing happens at all.
+void AdviseLargePages(void* data, std::size_t size);
+
 // ---------------------------------------------------------------- files
 
 // An open file, closed by the destructor (CloseHandle).
