@@ -3,18 +3,24 @@
 standard output, the exit status, the beeps and every file afterwards.
 
     run_e2e.py PROGRAM [--flavour posix|windows] [--emulator wine] [-k WORD]
+               [--hold-open HOLD_OPEN.EXE]
 
 The Windows build runs under an emulator (wine) and writes its console text
-in code page 1252; the POSIX build writes UTF-8.
+in code page 1252; the POSIX build writes UTF-8. Cases where another program
+holds a file open need the Windows helper hold_open.exe (run through the same
+emulator); without --hold-open they are skipped.
 """
 
 import argparse
+import contextlib
 import os
 import resource
+import select
 import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -22,6 +28,11 @@ from cases import CASES  # noqa: E402
 from texts import expand  # noqa: E402
 
 ENCODING = {"posix": "utf-8", "windows": "cp1252"}
+TIMEOUT = 120  # seconds for any one program, the first start of Wine included
+
+
+class HelperFailed(Exception):
+    """A helper that was to hold a file open did not get ready."""
 
 
 def prepare(case, folder, flavour):
@@ -38,7 +49,52 @@ def prepare(case, folder, flavour):
         os.chmod(os.path.join(folder, name), stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
 
 
-def run(case, program, flavour, emulator):
+def read_line(pipe, timeout):
+    """The first line that `pipe` gives, without its line end; None when the
+    pipe ends or `timeout` seconds pass before a whole line came."""
+    deadline = time.monotonic() + timeout
+    data = b""
+    while b"\n" not in data:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([pipe], [], [], left)[0]:
+            return None
+        chunk = os.read(pipe.fileno(), 256)
+        if not chunk:
+            return None
+        data += chunk
+    return data.split(b"\n")[0].rstrip(b"\r")
+
+
+def release(helper):
+    """Ends a helper by closing its standard input; returns its standard error."""
+    try:
+        return helper.communicate(timeout=TIMEOUT)[1]
+    except subprocess.TimeoutExpired:
+        helper.kill()
+        return helper.communicate()[1]
+
+
+@contextlib.contextmanager
+def held_open(names, hold_open, emulator, folder, env):
+    """Keeps each named file open in a helper of its own while the body runs;
+    raises HelperFailed when a helper does not get ready."""
+    helpers = []
+    try:
+        for name in names:
+            helper = subprocess.Popen(emulator + [hold_open, name], cwd=folder, env=env,
+                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE)
+            helpers.append(helper)
+            if read_line(helper.stdout, TIMEOUT) != b"ready":
+                raise HelperFailed("%s could not be held open: %r"
+                                   % (name, release(helpers.pop())))
+        yield
+    finally:
+        for helper in helpers:
+            release(helper)
+
+
+def run(case, program, flavour, emulator, hold_open):
     """Returns a list of the differences found; empty when the case passes."""
     problems = []
     with tempfile.TemporaryDirectory(prefix="seitentausch-e2e-") as folder:
@@ -51,10 +107,14 @@ def run(case, program, flavour, emulator):
             if case.memory_limit:
                 resource.setrlimit(resource.RLIMIT_AS, (case.memory_limit, case.memory_limit))
 
-        result = subprocess.run(emulator + [program] + args, cwd=folder, env=env,
-                                preexec_fn=limit_memory,
-                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, timeout=120)
+        try:
+            with held_open(case.held_open, hold_open, emulator, folder, env):
+                result = subprocess.run(emulator + [program] + args, cwd=folder, env=env,
+                                        preexec_fn=limit_memory,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, timeout=TIMEOUT)
+        except HelperFailed as failure:
+            return [str(failure)]
         expected = expand(case.stdout, flavour).encode(ENCODING[flavour], "surrogateescape")
         if result.stdout != expected:
             problems.append("standard output\n  expected %r\n  got      %r"
@@ -87,9 +147,12 @@ def main():
     parser.add_argument("--flavour", choices=sorted(ENCODING), default="posix")
     parser.add_argument("--emulator", default="", help="command that runs the program, e.g. wine")
     parser.add_argument("-k", dest="word", default="", help="run only cases whose name holds WORD")
+    parser.add_argument("--hold-open", default="",
+                        help="hold_open.exe, which holds a file open for the cases that need it")
     options = parser.parse_args()
 
     program = os.path.abspath(options.program)
+    hold_open = os.path.abspath(options.hold_open) if options.hold_open else ""
     emulator = options.emulator.split() if options.emulator else []
     # A sanitized program reserves far more address space than it uses.
     sanitized = bool(os.environ.get("SEITENTAUSCH_SANITIZED"))
@@ -97,10 +160,11 @@ def main():
     for case in CASES:
         if options.word not in case.name:
             continue
-        if options.flavour not in case.builds or (case.memory_limit and sanitized):
+        if (options.flavour not in case.builds or (case.memory_limit and sanitized)
+                or (case.held_open and not hold_open)):
             skipped += 1
             continue
-        problems = run(case, program, options.flavour, emulator)
+        problems = run(case, program, options.flavour, emulator, hold_open)
         if problems:
             failed += 1
             print("FAIL %s" % case.name)
