@@ -7,7 +7,10 @@ texts.py for its placeholders), the exit status `status`, standard error
 hold `beeps` BEL bytes (POSIX build only), every file in `after` hold
 exactly those bytes (None: the file must not exist), and every other file of
 `files` be unchanged. A case with a `memory_limit` runs with that much
-address space (POSIX only; skipped where a sanitizer needs more).
+address space (POSIX only; skipped where a sanitizer needs more). Each file
+of `held_open` is held open by another program while the case runs: a reader
+that shares the file for reading only (Windows only, POSIX has no share
+modes; skipped when the runner has no helper for it).
 """
 
 from dataclasses import dataclass, field
@@ -36,6 +39,7 @@ class Case:
     hard_links: dict = field(default_factory=dict)
     read_only: list = field(default_factory=list)
     memory_limit: int = 0  # bytes of address space, 0 for no limit (POSIX only)
+    held_open: list = field(default_factory=list)  # Windows only
     after: dict = field(default_factory=dict)
     builds: tuple = BOTH
 
@@ -88,6 +92,13 @@ CASES = [
          BLOCK + names("in.brl", "fehlt{sep}out.brl") + load("in.brl") + SWAP
          + save("fehlt{sep}out.brl", ok=False), 1, beeps=1, files={"in.brl": TYPICAL},
          after={"fehlt/out.brl": None}),
+    Case("an output held open by another program fails the save", ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP + save("out.brl", ok=False), 1,
+         beeps=1, files={"in.brl": TYPICAL, "out.brl": b"in use"}, held_open=["out.brl"],
+         builds=WINDOWS),
+    Case("an input that another program reads is exchanged", ["in.brl", "out.brl"], success(), 0,
+         files={"in.brl": TYPICAL}, held_open=["in.brl"], after={"out.brl": TYPICAL_SWAPPED},
+         builds=WINDOWS),
 
     Case("memory running out during the exchange is reported below the open progress line",
          ["in.brl", "out.brl"],
