@@ -1,5 +1,7 @@
 #include "program/line_breaks.h"
 
+#include "program/text_scans.h"
+
 namespace {
 
 // The first CR or LF from `from` on, or `end`.
@@ -12,6 +14,15 @@ const char16_t* FindLineEnd(const char16_t* from, const char16_t* end) {
 }  // namespace
 
 void LineBreakNormaliser::Append(platform::TextView piece, platform::Text& out) {
+  if (!after_cr_ && OnlyCrLfLineEnds(piece)) {
+    // The common case: the line ends are CR LF already, and the piece goes
+    // over whole.
+    if (piece.empty()) return;
+    out.append(piece);
+    line_count_ += CountUnit(piece, u'\r');
+    line_open_ = piece.back() != u'\n';
+    return;
+  }
   const char16_t* at = piece.data();
   const char16_t* const end = at + piece.size();
   if (at == end) return;

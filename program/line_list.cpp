@@ -9,16 +9,13 @@
 #include "console/exception.h"
 #include "program/line_breaks.h"
 #include "program/text_encoding.h"
+#include "program/text_scans.h"
 
 namespace {
 
-// Files are read in pieces of this size, so that their bytes never stand
-// whole beside their text.
-constexpr std::size_t kReadPieceSize = std::size_t{1} << 20;
-
 std::size_t CountLineEnds(platform::TextView text) {
   // In a list's text every CR is the start of a CR LF.
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\r'));
+  return CountUnit(text, u'\r');
 }
 
 void ThrowOnError(platform::ErrorCode code) {
@@ -37,6 +34,15 @@ void WriteAll(platform::File& file, std::string_view bytes) {
 }
 
 }  // namespace
+
+std::size_t LineList::Count() const {
+  if (!count_) {
+    std::size_t count = 0;
+    for (const platform::TextView piece : pieces_) count += CountLineEnds(piece);
+    count_ = count;
+  }
+  return *count_;
+}
 
 platform::Text LineList::Line(std::size_t index) const {
   platform::Text line;
@@ -79,7 +85,7 @@ void LineList::RemoveFront(std::size_t length) {
     platform::TextView& front = pieces_.front();
     const std::size_t taken = std::min(length, front.size());
     assert(taken == front.size() || front[taken] != u'\n');
-    count_ -= CountLineEnds(front.substr(0, taken));
+    if (count_) *count_ -= CountLineEnds(front.substr(0, taken));
     front.remove_prefix(taken);
     length -= taken;
     if (front.empty()) pieces_.erase(pieces_.begin());
@@ -90,8 +96,6 @@ void LineList::SetTextFromPages(LineList& source, std::vector<platform::TextView
   assert(&source != this);
   std::erase_if(pages, [](platform::TextView page) { return page.empty(); });
   if (!pages.empty() && !pages.back().ends_with(kLineBreak)) pages.push_back(kLineBreak);
-  std::size_t count = 0;
-  for (const platform::TextView page : pages) count += CountLineEnds(page);
 
   // Nothing below can fail. The pages move with the storage.
   const char16_t* const old_begin = source.storage_.data();
@@ -107,7 +111,7 @@ void LineList::SetTextFromPages(LineList& source, std::vector<platform::TextView
     }
   }
   pieces_ = std::move(pages);
-  count_ = count;
+  count_.reset();  // counted when asked for
   source.storage_.clear();
   source.Clear();
 }
@@ -119,7 +123,7 @@ void LineList::LoadFromFile(platform::TextView name) {
     std::int64_t size = 0;
     if (file.Size(size) != platform::kSuccess || size < 0) size = 0;  // only a guess
     TextLoader loader(static_cast<std::uint64_t>(size));
-    std::vector<char> piece(kReadPieceSize);
+    std::vector<char> piece(kLoadPieceSize);
     for (;;) {
       std::size_t done = 0;
       ThrowOnError(file.Read(piece.data(), piece.size(), done));
@@ -149,17 +153,24 @@ void LineList::SaveToFile(platform::TextView name) const {
   try {
     platform::File file;
     ThrowOnError(file.Open(name, platform::File::Mode::kCreateExclusive));
-    EncodeForSave([&file](std::string_view block) { WriteAll(file, block); });
+    EncodeForSave([&file](std::string_view block) { WriteAll(file, block); },
+                  [&file] { ThrowOnError(file.Truncate(0)); });
     ThrowOnError(file.Close());
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
 }
 
-void LineList::EncodeForSave(const std::function<void(std::string_view)>& write) const {
+void LineList::EncodeForSave(const std::function<void(std::string_view)>& write,
+                             const std::function<void()>& start_over) const {
   const std::uint32_t ansi_code_page = platform::AnsiCodePage();
-  const TextEncoding encoding = ChooseSaveEncoding(encoding_, ansi_code_page, pieces_);
-  EncodeText(encoding, ansi_code_page, pieces_, write);
+  const TextEncoding encoding = SaveEncoding(encoding_, ansi_code_page);
+  // Braille files nearly always fit the ANSI code page, so it is tried on
+  // the way out instead of in a pass of its own; the rare text that does
+  // not fit is written once more, whole.
+  if (EncodeText(encoding, ansi_code_page, pieces_, write)) return;
+  start_over();
+  EncodeText(TextEncoding::kUtf8, ansi_code_page, pieces_, write);
 }
 
 void LineList::Adopt(platform::Text text, std::size_t line_count) {

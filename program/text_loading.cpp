@@ -1,21 +1,41 @@
 #include "program/text_loading.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
+
+namespace {
+
+// From this size on a text's memory is advised for large pages.
+constexpr std::size_t kLargeTextBytes = std::size_t{4} << 20;
+
+// Makes room for at least `units` code units, growing by half at least. A
+// large text gets new memory, advised for large pages before anything is
+// written to it.
+void Reserve(platform::Text& text, std::size_t units) {
+  if (units <= text.capacity()) return;
+  units = std::max(units, text.capacity() + text.capacity() / 2);
+  platform::Text larger;
+  larger.reserve(units);
+  const std::size_t bytes = larger.capacity() * sizeof(char16_t);
+  if (bytes >= kLargeTextBytes) platform::AdviseLargePages(larger.data(), bytes);
+  larger.append(text);
+  text.swap(larger);
+}
+
+}  // namespace
 
 bool TextLoader::Add(std::string_view piece) {
   decoded_.clear();
   if (!decoder_.Decode(piece, decoded_)) return false;
-  MakeRoom();
-  normaliser_.Append(decoded_, loaded_.text);
+  AppendDecoded();
   return true;
 }
 
 std::optional<LoadedText> TextLoader::Finish() {
   decoded_.clear();
   if (!decoder_.Finish(decoded_)) return std::nullopt;
-  MakeRoom();
-  normaliser_.Append(decoded_, loaded_.text);
+  AppendDecoded();
   normaliser_.Finish(loaded_.text);
   loaded_.line_count = normaliser_.LineCount();
   loaded_.encoding = decoder_.Encoding().value_or(TextEncoding::kAnsi);
@@ -23,20 +43,30 @@ std::optional<LoadedText> TextLoader::Finish() {
   return std::move(loaded_);
 }
 
+void TextLoader::AppendDecoded() {
+  MakeRoom();
+  // Lone CRs and LFs grow into CR LF: a piece takes twice its units at most,
+  // and the end of the text a CR LF more.
+  Reserve(loaded_.text, loaded_.text.size() + 2 * decoded_.size() + kLineBreak.size());
+  normaliser_.Append(decoded_, loaded_.text);
+}
+
 void TextLoader::MakeRoom() {
   if (room_made_ || !decoder_.Encoding()) return;
   room_made_ = true;
   // A byte gives at most one code unit, two bytes of UTF-16 exactly one.
-  // Lone CRs and LFs each grow by one unit: leave some room for them.
+  // Lone CRs and LFs each grow by one unit: leave some room for them, and
+  // for the last pieces, so that a file with CR LF line ends never needs
+  // more than this.
   std::uint64_t units = expected_size_;
   const TextEncoding encoding = *decoder_.Encoding();
   if (encoding == TextEncoding::kUtf16LittleEndian || encoding == TextEncoding::kUtf16BigEndian) {
     units /= 2;
   }
-  units += units / 32 + kLineBreak.size();
+  units += units / 32 + 2 * kLoadPieceSize + kLineBreak.size();
   if (units > loaded_.text.max_size()) return;
   try {
-    loaded_.text.reserve(static_cast<std::size_t>(units));
+    Reserve(loaded_.text, static_cast<std::size_t>(units));
   } catch (const std::bad_alloc&) {
     // Only a guess was too large: the text grows as it needs.
   }

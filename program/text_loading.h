@@ -11,6 +11,10 @@
 #include "program/line_breaks.h"
 #include "program/text_decoding.h"
 
+// A file is read in pieces of this size, so that its bytes never stand whole
+// beside its text.
+inline constexpr std::size_t kLoadPieceSize = std::size_t{64} << 10;
+
 struct LoadedText {
   platform::Text text;  // every line followed by CR LF; empty for no lines
   std::size_t line_count = 0;
@@ -29,6 +33,9 @@ class TextLoader {
   std::optional<LoadedText> Finish();
 
  private:
+  // Appends the piece in decoded_ to the text, its line ends made CR LF.
+  void AppendDecoded();
+  // Reserves the room the whole text will take, once the encoding is known.
   void MakeRoom();
 
   std::uint64_t expected_size_;

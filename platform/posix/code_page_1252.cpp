@@ -47,8 +47,21 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 void AppendDecoded1252(std::string_view bytes, Text& out) {
   const std::size_t start = out.size();
   out.resize(start + bytes.size());
-  char16_t* next = out.data() + start;
-  for (const char byte : bytes) *next++ = kDecodeTable[static_cast<std::uint8_t>(byte)];
+  char16_t* const to = out.data() + start;
+  const auto* const from = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  // Blocks of ASCII, the bulk of a Braille file, are widened without the
+  // table, in vector code; the table takes the other blocks byte by byte.
+  std::size_t at = 0;
+  for (; at + kAsciiBlock <= bytes.size(); at += kAsciiBlock) {
+    std::uint8_t seen = 0;
+    for (std::size_t i = 0; i < kAsciiBlock; ++i) seen |= from[at + i];
+    if (seen < 0x80) {
+      for (std::size_t i = 0; i < kAsciiBlock; ++i) to[at + i] = from[at + i];
+    } else {
+      for (std::size_t i = 0; i < kAsciiBlock; ++i) to[at + i] = kDecodeTable[from[at + i]];
+    }
+  }
+  for (; at < bytes.size(); ++at) to[at] = kDecodeTable[from[at]];
 }
 
 bool Append1252Exact(TextView text, std::string& out) {
