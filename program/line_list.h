@@ -27,7 +27,7 @@ class LineList {
   LineList(const LineList&) = delete;
   LineList& operator=(const LineList&) = delete;
 
-  std::size_t Count() const { return count_; }
+  std::size_t Count() const;
   // A copy of the line at `index`, from 0, without its line end; the empty
   // text where there is no such line.
   platform::Text Line(std::size_t index) const;
@@ -61,13 +61,17 @@ class LineList {
   // The same for a file's bytes in memory; false when they cannot be decoded.
   bool LoadFromBytes(std::string_view bytes);
 
-  // Creates or empties the file and writes the bytes of EncodeForSave.
-  // Raises EInOutError when the file cannot be created or written (what was
-  // written stays), EOutOfMemory when memory runs out.
+  // Creates or empties the file and writes the bytes of EncodeForSave; where
+  // those start over, the file is emptied again. Raises EInOutError when the
+  // file cannot be created, written or emptied (what was written stays),
+  // EOutOfMemory when memory runs out.
   void SaveToFile(platform::TextView name) const;
   // The bytes a save writes, handed to `write` block by block: the text in
-  // the encoding that ChooseSaveEncoding gives for this list.
-  void EncodeForSave(const std::function<void(std::string_view)>& write) const;
+  // the encoding that SaveEncoding gives for this list. Where that is the
+  // ANSI code page and it lacks a character of the text, `start_over` is
+  // called and the whole text follows in UTF-8 with its mark instead.
+  void EncodeForSave(const std::function<void(std::string_view)>& write,
+                     const std::function<void()>& start_over) const;
 
   // The encoding the last load found; nothing for a list never loaded.
   std::optional<TextEncoding> Encoding() const { return encoding_; }
@@ -78,6 +82,8 @@ class LineList {
 
   platform::Text storage_;
   std::vector<platform::TextView> pieces_;
-  std::size_t count_ = 0;
+  // The number of lines; unknown for a list set from pages until it is first
+  // asked for, since counting takes a pass over the whole text.
+  mutable std::optional<std::size_t> count_ = 0;
   std::optional<TextEncoding> encoding_;
 };

@@ -8,6 +8,7 @@
 #include "console/exception.h"
 #include "program/temp_folder_for_test.h"
 #include "program/test_literals.h"
+#include "program/text_encoding.h"
 
 namespace {
 
@@ -166,6 +167,24 @@ TEST_F(LineListFileTest, ANewListSavesWithoutLosingACharacter) {
   EXPECT_EQ(Read("utf8"), "\xEF\xBB\xBF\xD0\xAF\r\n");
 
   EXPECT_THROW(list.SaveToFile(NameOf("no-folder/out")), EInOutError);
+}
+
+TEST_F(LineListFileTest, ASaveThatMeetsACharacterBeyondAnsiLateStartsOver) {
+  // Blocks of ANSI have gone out when the Я turns up; none of them may stay.
+  const Text ascii(3 * kEncodedBlockSize, u'x');
+  LineList list;
+  list.SetText(u"ä" + ascii + u"Я");
+  const std::string utf8 = "\xEF\xBB\xBF\xC3\xA4" + std::string(ascii.size(), 'x') + "\xD0\xAF\r\n";
+
+  std::vector<std::string> attempts(1);
+  list.EncodeForSave([&](std::string_view block) { attempts.back().append(block); },
+                     [&] { attempts.emplace_back(); });
+  ASSERT_EQ(attempts.size(), 2u);
+  EXPECT_GE(attempts[0].size(), kEncodedBlockSize);
+  EXPECT_TRUE(attempts[1] == utf8);
+
+  list.SaveToFile(NameOf("out"));
+  EXPECT_TRUE(Read("out") == utf8);
 }
 
 }  // namespace

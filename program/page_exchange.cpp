@@ -10,6 +10,7 @@
 #include "fileutil/file_utils.h"
 #include "program/line_breaks.h"
 #include "program/run_state.h"
+#include "program/text_scans.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ platform::TextView TakePage(LineList& InList) {
   assert(pieces.size() <= 1);
   const platform::TextView text = pieces.empty() ? platform::TextView() : pieces.front();
 
-  const std::size_t form_feed = text.find(kFormFeed);
+  const std::size_t form_feed = FindUnit(text, kFormFeed);
   if (form_feed == platform::TextView::npos) {
     InList.Clear();
     return text;
@@ -100,6 +101,13 @@ platform::TextView TakePage(LineList& InList) {
 
 std::vector<platform::TextView> TakePagesExchanged(LineList& InList) {
   std::vector<platform::TextView> exchanged;
+  // Room for pages of half a Braille page (25 lines of 40 cells) on average,
+  // so that the list of a whole book is not copied as it grows. Room that
+  // stays unused is never touched and takes no memory.
+  constexpr std::size_t kUnitsPerPage = 512;
+  std::size_t units = 0;
+  for (const platform::TextView piece : InList.Pieces()) units += piece.size();
+  exchanged.reserve(units / kUnitsPerPage + 1);
   platform::TextView first = TakePage(InList);
   while (!first.empty() || InList.Count() > 0) {
     const platform::TextView second = TakePage(InList);
@@ -122,7 +130,8 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes) {
     if (!InList.LoadFromBytes(bytes)) return std::nullopt;
     ExchangePages(InList, OutList);
     std::string file;
-    OutList.EncodeForSave([&file](std::string_view block) { file.append(block); });
+    OutList.EncodeForSave([&file](std::string_view block) { file.append(block); },
+                          [&file] { file.clear(); });
     // The cut after the save takes off the last two bytes, the CR LF after
     // the last line, from a file that has two.
     if (file.size() >= 2) file.resize(file.size() - 2);

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/exception.h"
 #include "program/ascii_runs.h"
-#include "program/text_decoding.h"
 
 namespace {
 
@@ -108,31 +106,18 @@ void AppendUtf16(platform::TextView chunk, bool big_endian, std::string& out) {
 
 }  // namespace
 
-bool AnsiHoldsExactly(std::uint32_t ansi_code_page, platform::TextView text) {
-  std::string scratch;
-  return ForEachChunk(text, [&](platform::TextView chunk) {
-    scratch.clear();
-    return AppendAnsi(ansi_code_page, chunk, scratch);
-  });
-}
-
-TextEncoding ChooseSaveEncoding(std::optional<TextEncoding> remembered,
-                                std::uint32_t ansi_code_page,
-                                std::span<const platform::TextView> pieces) {
+TextEncoding SaveEncoding(std::optional<TextEncoding> remembered, std::uint32_t ansi_code_page) {
   if (remembered && *remembered != TextEncoding::kAnsi) return *remembered;
   if (ansi_code_page == platform::kUtf8CodePage) return TextEncoding::kUtf8;
-  const bool exact = std::all_of(pieces.begin(), pieces.end(), [&](platform::TextView piece) {
-    return AnsiHoldsExactly(ansi_code_page, piece);
-  });
-  return exact ? TextEncoding::kAnsi : TextEncoding::kUtf8;
+  return TextEncoding::kAnsi;
 }
 
-void EncodeText(TextEncoding encoding, std::uint32_t ansi_code_page,
+bool EncodeText(TextEncoding encoding, std::uint32_t ansi_code_page,
                 std::span<const platform::TextView> pieces,
                 const std::function<void(std::string_view)>& write) {
   const bool empty = std::all_of(pieces.begin(), pieces.end(),
                                  [](platform::TextView piece) { return piece.empty(); });
-  if (empty) return;
+  if (empty) return true;
 
   std::string block;
   block.reserve(kEncodedBlockSize + 3 * kChunkUnits);
@@ -140,7 +125,7 @@ void EncodeText(TextEncoding encoding, std::uint32_t ansi_code_page,
   const auto encode_chunk = [&](platform::TextView chunk) {
     switch (encoding) {
       case TextEncoding::kAnsi:
-        if (!AppendAnsi(ansi_code_page, chunk, block)) throw EInOutError(kNoUnicodeTranslation);
+        if (!AppendAnsi(ansi_code_page, chunk, block)) return false;
         break;
       case TextEncoding::kUtf8:
         AppendUtf8(chunk, block);
@@ -158,6 +143,9 @@ void EncodeText(TextEncoding encoding, std::uint32_t ansi_code_page,
     }
     return true;
   };
-  for (const platform::TextView piece : pieces) ForEachChunk(piece, encode_chunk);
+  for (const platform::TextView piece : pieces) {
+    if (!ForEachChunk(piece, encode_chunk)) return false;
+  }
   if (!block.empty()) write(block);
+  return true;
 }

@@ -11,25 +11,21 @@
 #include "program/byte_order_mark.h"
 
 // The bytes are handed on in blocks of about this size.
-inline constexpr std::size_t kEncodedBlockSize = std::size_t{1} << 20;
+inline constexpr std::size_t kEncodedBlockSize = std::size_t{256} << 10;
 
-// Whether the ANSI code page holds the text exactly: every character has
-// bytes of its own, none would be replaced by a similar or default one.
-bool AnsiHoldsExactly(std::uint32_t ansi_code_page, platform::TextView text);
-
-// The encoding a save writes: the one the list remembers from its last load
-// where that has a mark; else the ANSI code page when it holds the whole text
-// exactly, and UTF-8 (with its mark) where it does not, so that no character
-// is lost. An ANSI code page of UTF-8 is written as UTF-8 with its mark.
-TextEncoding ChooseSaveEncoding(std::optional<TextEncoding> remembered,
-                                std::uint32_t ansi_code_page,
-                                std::span<const platform::TextView> pieces);
+// The encoding a save tries first: the one the list remembers from its last
+// load where that has a mark; UTF-8 (with its mark) where the ANSI code page
+// is UTF-8; else the ANSI code page, and UTF-8 after all where that lacks a
+// character of the text (see EncodeText), so that no character is lost.
+TextEncoding SaveEncoding(std::optional<TextEncoding> remembered, std::uint32_t ansi_code_page);
 
 // Encodes the pieces, joined in order, after the mark of the encoding, and
 // hands the bytes to `write` block by block. An empty text gives no bytes at
 // all, not even a mark. A lone surrogate, which UTF-8 cannot hold, is
-// written as U+FFFD there. Raises EInOutError where the ANSI code page lacks
-// a character, which ChooseSaveEncoding rules out.
-void EncodeText(TextEncoding encoding, std::uint32_t ansi_code_page,
+// written as U+FFFD there. False when the encoding is the ANSI code page and
+// that lacks a character of the text (it would only hold a similar or a
+// default one): the blocks before the character have been handed on, and
+// the rest is not.
+bool EncodeText(TextEncoding encoding, std::uint32_t ansi_code_page,
                 std::span<const platform::TextView> pieces,
                 const std::function<void(std::string_view)>& write);

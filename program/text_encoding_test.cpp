@@ -21,28 +21,28 @@ std::string Encode(TextEncoding encoding, const std::vector<TextView>& pieces) {
   return bytes;
 }
 
-TEST(AnsiHoldsExactlyTest, KnowsWhatWindows1252Holds) {
-  EXPECT_TRUE(AnsiHoldsExactly(kWindows1252, u""));
-  EXPECT_TRUE(AnsiHoldsExactly(kWindows1252, Units(u"plain\r\n\f\0text")));
-  EXPECT_TRUE(AnsiHoldsExactly(kWindows1252, u"Grüße, 5 €, \u0081\u009D\u00FF"));
-  EXPECT_FALSE(AnsiHoldsExactly(kWindows1252, u"Я"));
-  EXPECT_FALSE(AnsiHoldsExactly(kWindows1252, u"a\u0100"));  // Ā would become A
-  EXPECT_FALSE(AnsiHoldsExactly(kWindows1252, u"\U0001F600"));
-  EXPECT_FALSE(AnsiHoldsExactly(kWindows1252, Text(1, char16_t{0xD800})));
+TEST(EncodeTextTest, RefusesWhatWindows1252LacksInsteadOfReplacingIt) {
+  const auto ansi = [](TextView text) {
+    return EncodeText(TextEncoding::kAnsi, kWindows1252, std::vector<TextView>{text},
+                      [](std::string_view) {});
+  };
+  EXPECT_TRUE(ansi(u""));
+  EXPECT_TRUE(ansi(Units(u"plain\r\n\f\0text")));
+  EXPECT_TRUE(ansi(u"Grüße, 5 €, \u0081\u009D\u00FF"));
+  EXPECT_FALSE(ansi(u"Я"));
+  EXPECT_FALSE(ansi(u"a\u0100"));  // Ā would become A
+  EXPECT_FALSE(ansi(u"\U0001F600"));
+  EXPECT_FALSE(ansi(Text(1, char16_t{0xD800})));
 }
 
-TEST(ChooseSaveEncodingTest, LosesNoCharacter) {
-  const std::vector<TextView> ansi = {u"Grüße\r\n", u"\f"};
-  const std::vector<TextView> cyrillic = {u"Grüße\r\n", u"Я\f"};
+TEST(SaveEncodingTest, KeepsTheMarkOfTheLoadElseTriesTheAnsiCodePage) {
   using E = TextEncoding;
-  EXPECT_EQ(ChooseSaveEncoding(std::nullopt, kWindows1252, ansi), E::kAnsi);
-  EXPECT_EQ(ChooseSaveEncoding(E::kAnsi, kWindows1252, ansi), E::kAnsi);
-  EXPECT_EQ(ChooseSaveEncoding(std::nullopt, kWindows1252, cyrillic), E::kUtf8);
-  EXPECT_EQ(ChooseSaveEncoding(E::kAnsi, kWindows1252, cyrillic), E::kUtf8);
-  EXPECT_EQ(ChooseSaveEncoding(std::nullopt, platform::kUtf8CodePage, ansi), E::kUtf8);
+  EXPECT_EQ(SaveEncoding(std::nullopt, kWindows1252), E::kAnsi);
+  EXPECT_EQ(SaveEncoding(E::kAnsi, kWindows1252), E::kAnsi);
+  EXPECT_EQ(SaveEncoding(std::nullopt, platform::kUtf8CodePage), E::kUtf8);
   // A list loaded from a file with a mark is saved as it came.
-  EXPECT_EQ(ChooseSaveEncoding(E::kUtf16BigEndian, kWindows1252, ansi), E::kUtf16BigEndian);
-  EXPECT_EQ(ChooseSaveEncoding(E::kUtf8, kWindows1252, ansi), E::kUtf8);
+  EXPECT_EQ(SaveEncoding(E::kUtf16BigEndian, kWindows1252), E::kUtf16BigEndian);
+  EXPECT_EQ(SaveEncoding(E::kUtf8, kWindows1252), E::kUtf8);
 }
 
 TEST(EncodeTextTest, WritesTheMarkAndTheText) {
