@@ -192,7 +192,9 @@ def _(scene, expect):
     with terminal() as (master, slave, _):
         os.close(master)
         run = scene.run([IN, OUT], stdout=slave)
-    expect.ended_cleanly(run, 1, beeps=1)
+    # Where the system no longer calls it a terminal, the report is buffered
+    # (1); where it still does, the report fails as well (3).
+    failed_run(expect, run, beeps=(1,))
     expect.absent(scene, OUT)
 
 

@@ -54,6 +54,8 @@ def as_nobody(scene):
         if folder == os.path.dirname(folder):
             break
         folder = os.path.dirname(folder)
+    if os.statvfs(scene.folder).f_flag & os.ST_NOEXEC:
+        raise Skip("the test folders are on a file system that runs no programs (noexec)")
     program = os.path.join(scene.folder_of("bin"), os.path.basename(scene.program))
     shutil.copy(scene.program, program)
     os.chmod(program, 0o755)
