@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -150,8 +151,9 @@ Text UpperCase(TextView text);
 // Advises the system that the memory will soon be filled whole, so that it
 // may back it with large pages: the first touch of a text of hundreds of
 // megabytes then costs hundreds of page faults instead of tens of thousands.
-// Only advice: the memory and its contents stay as they are, and where the
-// system has no such pages nothing happens at all.
+// Only advice, given to the whole pages that hold the memory: they and their
+// contents stay as they are, and where the system has no large pages
+// nothing happens at all.
 void AdviseLargePages(void* data, std::size_t size);
 
 // ---------------------------------------------------------------- files
@@ -169,9 +171,15 @@ class File {
   };
 
   File() = default;
-  ~File();
-  File(File&& other) noexcept;
-  File& operator=(File&& other) noexcept;
+  ~File() { Close(); }
+  File(File&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
+  File& operator=(File&& other) noexcept {
+    if (this != &other) {
+      Close();
+      handle_ = std::exchange(other.handle_, kClosed);
+    }
+    return *this;
+  }
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 

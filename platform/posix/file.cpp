@@ -75,18 +75,6 @@ ErrorCode OpenError(const std::string& name, int error_number) {
 
 }  // namespace
 
-File::~File() { Close(); }
-
-File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = std::exchange(other.handle_, kClosed);
-  }
-  return *this;
-}
-
 ErrorCode File::Open(TextView name, Mode mode) {
   Close();  // a file still open gives way to the new one
   const std::optional<std::string> native = posix::NativeName(name);

@@ -33,18 +33,6 @@ OpenSettings SettingsFor(File::Mode mode) {
 
 }  // namespace
 
-File::~File() { Close(); }
-
-File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = std::exchange(other.handle_, kClosed);
-  }
-  return *this;
-}
-
 ErrorCode File::Open(TextView name, Mode mode) {
   Close();
   if (!win32::UsableName(name)) return kInvalidName;
