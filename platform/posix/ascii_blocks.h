@@ -4,20 +4,24 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/platform.h"
 
 namespace platform::posix {
 
-inline constexpr std::size_t kAsciiBlock = 16;
+inline constexpr std::size_t kAsciiBlock = 32;
 
 // The length of the ASCII run at the start of `text`, in whole blocks: it
 // stops before the first block that holds another code unit.
 inline std::size_t AsciiBlocks(TextView text) {
+  // Blocks of 32 units gathered in a 16-bit integer: g++ unrolls a block of
+  // 16 into scalar code instead.
+  const char16_t* const units = text.data();
   std::size_t length = 0;
   while (text.size() - length >= kAsciiBlock) {
-    char16_t seen = 0;
-    for (std::size_t i = 0; i < kAsciiBlock; ++i) seen |= text[length + i];
+    std::uint16_t seen = 0;
+    for (std::size_t i = 0; i < kAsciiBlock; ++i) seen |= units[length + i];
     if (seen >= 0x80) break;
     length += kAsciiBlock;
   }

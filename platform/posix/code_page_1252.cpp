@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/posix/ascii_blocks.h"
-
 namespace platform::posix {
 namespace {
 
@@ -30,6 +28,15 @@ constexpr std::array<char16_t, 256> kDecodeTable = MakeDecodeTable();
 
 constexpr int kNoByte = -1;
 
+// Every byte outside 0x80..0x9F is the code unit of its own value, and the
+// other way round. Blocks without those bytes or units, nearly every block
+// of a Braille file or a German text, go over in vector code; only the other
+// blocks go one by one, through the tables. (Blocks of 32: g++ unrolls a
+// block of 16 into scalar code.)
+constexpr std::size_t kBlock = 32;
+
+bool IsHighControl(std::uint16_t byte_or_unit) { return (byte_or_unit & 0xFFE0) == 0x80; }
+
 // The byte of `c`, or kNoByte.
 int ByteOf(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
@@ -49,16 +56,14 @@ void AppendDecoded1252(std::string_view bytes, Text& out) {
   out.resize(start + bytes.size());
   char16_t* const to = out.data() + start;
   const auto* const from = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  // Blocks of ASCII, the bulk of a Braille file, are widened without the
-  // table, in vector code; the table takes the other blocks byte by byte.
   std::size_t at = 0;
-  for (; at + kAsciiBlock <= bytes.size(); at += kAsciiBlock) {
-    std::uint8_t seen = 0;
-    for (std::size_t i = 0; i < kAsciiBlock; ++i) seen |= from[at + i];
-    if (seen < 0x80) {
-      for (std::size_t i = 0; i < kAsciiBlock; ++i) to[at + i] = from[at + i];
+  for (; at + kBlock <= bytes.size(); at += kBlock) {
+    std::uint8_t controls = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) controls |= std::uint8_t(IsHighControl(from[at + i]));
+    if (controls == 0) {
+      for (std::size_t i = 0; i < kBlock; ++i) to[at + i] = from[at + i];
     } else {
-      for (std::size_t i = 0; i < kAsciiBlock; ++i) to[at + i] = kDecodeTable[from[at + i]];
+      for (std::size_t i = 0; i < kBlock; ++i) to[at + i] = kDecodeTable[from[at + i]];
     }
   }
   for (; at < bytes.size(); ++at) to[at] = kDecodeTable[from[at]];
@@ -67,18 +72,28 @@ void AppendDecoded1252(std::string_view bytes, Text& out) {
 bool Append1252Exact(TextView text, std::string& out) {
   const std::size_t start = out.size();
   out.resize(start + text.size());
-  char* next = out.data() + start;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t ascii = AsciiBlocks(text.substr(i));
-    next = NarrowAscii(text.substr(i, ascii), next);
-    i += ascii;
-    // A block that holds other code units goes one by one.
-    for (const std::size_t end = std::min(text.size(), i + kAsciiBlock); i < end; ++i) {
-      const int byte = ByteOf(text[i]);
-      if (byte == kNoByte) return false;
-      *next++ = static_cast<char>(byte);
+  char* const to = out.data() + start;
+  const char16_t* const from = text.data();
+  std::size_t at = 0;
+  for (; at + kBlock <= text.size(); at += kBlock) {
+    std::uint16_t others = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+      others |= std::uint16_t(from[at + i] > 0xFF || IsHighControl(from[at + i]));
     }
+    if (others == 0) {
+      for (std::size_t i = 0; i < kBlock; ++i) to[at + i] = static_cast<char>(from[at + i]);
+      continue;
+    }
+    for (std::size_t i = 0; i < kBlock; ++i) {
+      const int byte = ByteOf(from[at + i]);
+      if (byte == kNoByte) return false;
+      to[at + i] = static_cast<char>(byte);
+    }
+  }
+  for (; at < text.size(); ++at) {
+    const int byte = ByteOf(from[at]);
+    if (byte == kNoByte) return false;
+    to[at] = static_cast<char>(byte);
   }
   return true;
 }

@@ -11,12 +11,13 @@ namespace platform {
 
 void AdviseLargePages(void* data, std::size_t size) {
 #ifdef MADV_HUGEPAGE
-  // The advice goes to whole pages only: those that lie inside the memory.
+  // The advice goes to every page that holds a part of the memory; what else
+  // lies in the first and the last of them loses nothing by it.
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (page == 0 || size == 0) return;
   const auto begin = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t first = (begin + page - 1) / page * page;
-  const std::uintptr_t end = (begin + size) / page * page;
-  if (page == 0 || first >= end) return;
+  const std::uintptr_t first = begin / page * page;
+  const std::uintptr_t end = (begin + size + page - 1) / page * page;
   madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 #else
   (void)data;
