@@ -13,7 +13,7 @@ const char16_t* FindLineEnd(const char16_t* from, const char16_t* end) {
 
 }  // namespace
 
-void LineBreakNormaliser::Append(platform::TextView piece, platform::Text& out) {
+void LineBreakNormaliser::Append(platform::TextView piece, LargeText& out) {
   if (!after_cr_ && OnlyCrLfLineEnds(piece)) {
     // The common case: the line ends are CR LF already, and the piece goes
     // over whole.
@@ -53,7 +53,7 @@ void LineBreakNormaliser::Append(platform::TextView piece, platform::Text& out) 
   }
 }
 
-void LineBreakNormaliser::Finish(platform::Text& out) {
+void LineBreakNormaliser::Finish(LargeText& out) {
   if (line_open_) {
     out.append(kLineBreak);
     ++line_count_;

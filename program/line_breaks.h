@@ -7,15 +7,16 @@
 #include <cstddef>
 
 #include "platform/platform.h"
+#include "program/large_memory.h"
 
 inline constexpr platform::TextView kLineBreak = u"\r\n";
 
 class LineBreakNormaliser {
  public:
   // Appends the next piece to `out` with its line ends as CR LF.
-  void Append(platform::TextView piece, platform::Text& out);
+  void Append(platform::TextView piece, LargeText& out);
   // Ends the text: a last line without a line end gets CR LF.
-  void Finish(platform::Text& out);
+  void Finish(LargeText& out);
 
   // The lines ended so far.
   std::size_t LineCount() const { return line_count_; }

@@ -72,7 +72,7 @@ platform::Text LineList::GetText() const {
 }
 
 void LineList::SetText(platform::TextView text) {
-  platform::Text normalised;
+  LargeText normalised;
   normalised.reserve(text.size() + kLineBreak.size());
   LineBreakNormaliser normaliser;
   normaliser.Append(text, normalised);
@@ -92,7 +92,7 @@ void LineList::RemoveFront(std::size_t length) {
   }
 }
 
-void LineList::SetTextFromPages(LineList& source, std::vector<platform::TextView> pages) {
+void LineList::SetTextFromPages(LineList& source, PageList pages) {
   assert(&source != this);
   std::erase_if(pages, [](platform::TextView page) { return page.empty(); });
   if (!pages.empty() && !pages.back().ends_with(kLineBreak)) pages.push_back(kLineBreak);
@@ -173,12 +173,12 @@ void LineList::EncodeForSave(const std::function<void(std::string_view)>& write,
   EncodeText(TextEncoding::kUtf8, ansi_code_page, pieces_, write);
 }
 
-void LineList::Adopt(platform::Text text, std::size_t line_count) {
-  std::vector<platform::TextView> pieces;
+void LineList::Adopt(LargeText text, std::size_t line_count) {
+  PageList pieces;
   pieces.reserve(1);
   // Nothing below can fail.
   storage_ = std::move(text);
-  if (!storage_.empty()) pieces.emplace_back(storage_);
+  if (!storage_.empty()) pieces.emplace_back(storage_.data(), storage_.size());
   pieces_ = std::move(pieces);
   count_ = line_count;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "program/byte_order_mark.h"
+#include "program/large_memory.h"
 #include "program/text_loading.h"
 
 // The list keeps its text the way it reads back, every line followed by
@@ -51,7 +52,7 @@ class LineList {
   // where they do not end with one. The pages are parts of `source`'s text,
   // also parts already taken off its front, cut from it nowhere between a CR
   // and its LF. `source` hands its storage over and is left empty.
-  void SetTextFromPages(LineList& source, std::vector<platform::TextView> pages);
+  void SetTextFromPages(LineList& source, PageList pages);
 
   // Reads the file in pieces, decodes it (see FileDecoder), sets the text
   // and remembers the encoding. Raises EInOutError when the file cannot be
@@ -78,10 +79,10 @@ class LineList {
 
  private:
   // Takes over a text whose lines all end with CR LF.
-  void Adopt(platform::Text text, std::size_t line_count);
+  void Adopt(LargeText text, std::size_t line_count);
 
-  platform::Text storage_;
-  std::vector<platform::TextView> pieces_;
+  LargeText storage_;
+  PageList pieces_;
   // The number of lines; unknown for a list set from pages until it is first
   // asked for, since counting takes a pass over the whole text.
   mutable std::optional<std::size_t> count_ = 0;

@@ -71,7 +71,7 @@ TEST(LineListTest, SetTextFromPagesTakesTheStorageOver) {
   LineList source;
   source.SetText(u"p1\fp2\fp3");
   const TextView text = source.Pieces().front();
-  const std::vector<TextView> pages = {text.substr(3, 3), text.substr(0, 3), text.substr(6)};
+  const PageList pages = {text.substr(3, 3), text.substr(0, 3), text.substr(6)};
   source.Clear();
 
   LineList target;

@@ -59,7 +59,7 @@ bool LoadInDatei(LineList& InList) {
 
 void SwapPages(LineList& InList, LineList& OutList) {
   WriteText(u"Wechsle Seiten...");
-  std::vector<platform::TextView> exchanged = TakePagesExchanged(InList);
+  PageList exchanged = TakePagesExchanged(InList);
   WriteLine(u"OK.");
   OutList.SetTextFromPages(InList, std::move(exchanged));
 }
@@ -99,8 +99,8 @@ platform::TextView TakePage(LineList& InList) {
   return page;
 }
 
-std::vector<platform::TextView> TakePagesExchanged(LineList& InList) {
-  std::vector<platform::TextView> exchanged;
+PageList TakePagesExchanged(LineList& InList) {
+  PageList exchanged;
   // Room for pages of half a Braille page (25 lines of 40 cells) on average,
   // so that the list of a whole book is not copied as it grows. Room that
   // stays unused is never touched and takes no memory.

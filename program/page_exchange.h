@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "program/large_memory.h"
 #include "program/line_list.h"
 
 inline constexpr char16_t kFormFeed = u'\f';
@@ -47,7 +48,7 @@ platform::TextView TakePage(LineList& InList);
 // The exchange without console or files.
 
 // Takes every page off InList and gives them back in exchanged order.
-std::vector<platform::TextView> TakePagesExchanged(LineList& InList);
+PageList TakePagesExchanged(LineList& InList);
 // Sets OutList to the pages of InList in exchanged order.
 void ExchangePages(LineList& InList, LineList& OutList);
 // The bytes of the output file made from the bytes of an input file, as the

@@ -6,21 +6,10 @@
 
 namespace {
 
-// From this size on a text's memory is advised for large pages.
-constexpr std::size_t kLargeTextBytes = std::size_t{4} << 20;
-
-// Makes room for at least `units` code units, growing by half at least. A
-// large text gets new memory, advised for large pages before anything is
-// written to it.
-void Reserve(platform::Text& text, std::size_t units) {
-  if (units <= text.capacity()) return;
-  units = std::max(units, text.capacity() + text.capacity() / 2);
-  platform::Text larger;
-  larger.reserve(units);
-  const std::size_t bytes = larger.capacity() * sizeof(char16_t);
-  if (bytes >= kLargeTextBytes) platform::AdviseLargePages(larger.data(), bytes);
-  larger.append(text);
-  text.swap(larger);
+// Makes room for at least `units` code units, growing by half at least, so
+// that a text that outgrows its guess is copied a few times only.
+void Reserve(LargeText& text, std::size_t units) {
+  if (units > text.capacity()) text.reserve(std::max(units, text.capacity() + text.capacity() / 2));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 inline constexpr std::size_t kLoadPieceSize = std::size_t{64} << 10;
 
 struct LoadedText {
-  platform::Text text;  // every line followed by CR LF; empty for no lines
+  LargeText text;  // every line followed by CR LF; empty for no lines
   std::size_t line_count = 0;
   TextEncoding encoding = TextEncoding::kAnsi;
 };
