@@ -7,5 +7,5 @@ const OptionTexts& OptionTextsInUse() {
   // The parameter list raises the letter after the prefix: "-h" arrives as "-H".
   static const OptionTexts posix{u"-?", u"-h", {u"-?", u"-H", u"--help"}};
   return platform::ArgumentConventionInUse() == platform::ArgumentConvention::kWindows ? windows
-                                                                                        : posix;
+                                                                                       : posix;
 }

@@ -10,10 +10,10 @@ extern platform::Text OutDatei;
 
 // What the exit status tells.
 enum class ExitStatus : int {
-  kSuccess = 0,        // pages exchanged, or help asked for
-  kStageFailed = 1,    // a stage ended in "Fehler!", or the failure report ran
-  kRefused = 2,        // the arguments or the input file were refused
-  kOutputBroken = 3,   // standard output could not be written, not even the report
+  kSuccess = 0,       // pages exchanged, or help asked for
+  kStageFailed = 1,   // a stage ended in "Fehler!", or the failure report ran
+  kRefused = 2,       // the arguments or the input file were refused
+  kOutputBroken = 3,  // standard output could not be written, not even the report
 };
 
 // Becomes the process exit status when the run ends.
