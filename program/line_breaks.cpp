@@ -14,22 +14,33 @@ const char16_t* FindLineEnd(const char16_t* from, const char16_t* end) {
 }  // namespace
 
 void LineBreakNormaliser::Append(platform::TextView piece, LargeText& out) {
-  if (!after_cr_ && OnlyCrLfLineEnds(piece)) {
-    // The common case: the line ends are CR LF already, and the piece goes
-    // over whole.
-    if (piece.empty()) return;
-    out.append(piece);
-    line_count_ += CountUnit(piece, u'\r');
-    line_open_ = piece.back() != u'\n';
-    return;
-  }
-  const char16_t* at = piece.data();
-  const char16_t* const end = at + piece.size();
-  if (at == end) return;
+  if (piece.empty()) return;
   if (after_cr_) {
     after_cr_ = false;
-    if (*at == u'\n') ++at;  // the second half of a CR LF
+    if (piece.front() == u'\n') piece.remove_prefix(1);  // the second half of a CR LF
   }
+  // A CR at the end may be the first half of a CR LF that the next piece
+  // completes: it goes by itself, after the rest.
+  const bool cr_at_end = !piece.empty() && piece.back() == u'\r';
+  if (cr_at_end) piece.remove_suffix(1);
+  if (OnlyCrLfLineEnds(piece)) {
+    AppendWhole(piece, out);
+  } else {
+    AppendByLines(piece, out);
+  }
+  if (cr_at_end) AppendByLines(u"\r", out);
+}
+
+void LineBreakNormaliser::AppendWhole(platform::TextView piece, LargeText& out) {
+  if (piece.empty()) return;
+  out.append(piece);
+  line_count_ += CountUnit(piece, u'\r');
+  line_open_ = piece.back() != u'\n';
+}
+
+void LineBreakNormaliser::AppendByLines(platform::TextView piece, LargeText& out) {
+  const char16_t* at = piece.data();
+  const char16_t* const end = at + piece.size();
   while (at != end) {
     const char16_t* const line_end = FindLineEnd(at, end);
     if (line_end != at) {

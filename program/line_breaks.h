@@ -22,6 +22,12 @@ class LineBreakNormaliser {
   std::size_t LineCount() const { return line_count_; }
 
  private:
+  // The piece holds CR LF line ends only, none cut in two: it goes over in
+  // one copy. This is nearly every piece of nearly every file.
+  void AppendWhole(platform::TextView piece, LargeText& out);
+  // Any other piece goes line by line.
+  void AppendByLines(platform::TextView piece, LargeText& out);
+
   bool after_cr_ = false;   // an LF next belongs to the CR before it
   bool line_open_ = false;  // characters since the last line end
   std::size_t line_count_ = 0;
