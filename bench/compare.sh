@@ -14,13 +14,13 @@
 #
 # Environment: SEITENTAUSCH the program (default build/bench/seitentausch,
 # made by `cmake --workflow --preset bench`), RUNS the runs of each command
-# (default 5), WORK the folder for the books and outputs (default a new
+# (default 9), WORK the folder for the books and outputs (default a new
 # folder under /tmp, removed at the end).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mib=${1:-64}
-runs=${RUNS:-5}
+runs=${RUNS:-9}
 program=${SEITENTAUSCH:-$here/../build/bench/seitentausch}
 small_mib=$(awk -v m="$mib" 'BEGIN { print m / 8 }')
 
@@ -91,9 +91,9 @@ echo
 echo "Medians of $runs runs; the books: $book_mib MiB and $small_size MiB in 1252,"
 echo "$(size_mib "$work/book-utf8.brl") MiB in UTF-8, $(size_mib "$work/book-utf16.brl") MiB in UTF-16."
 echo
-printf '%-15s %10s %14s\n' command "seconds" "peak memory"
+printf '%-15s %10s %14s   %s\n' command "seconds" "peak memory" "every run, in order"
 for name in "${names[@]}"; do
-  printf '%-15s %10.3f %11d KiB\n' "$name" "${med[$name]}" "${peak[$name]}"
+  printf '%-15s %10.3f %11d KiB   %s\n' "$name" "${med[$name]}" "${peak[$name]}" "${times[$name]}"
 done
 echo
 
@@ -102,6 +102,7 @@ verdict() {  # value limit: "ok" when value <= limit
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
+echo "The goals are those for a book of 64 MiB; a larger one need only come through."
 copy=$(ratio "${med[program]}" "${med[dd]}")
 awk_ratio=$(ratio "${med[program]}" "${med[mawk]}")
 memory_ratio=$(awk -v k="${peak[program]}" -v m="$book_mib" 'BEGIN { printf "%.2f", k / 1024 / m }')
