@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "program/large_memory.h"
 #include "program/line_breaks.h"
 #include "program/text_decoding.h"
 
 // A file is read in pieces of this size, so that its bytes never stand whole
-// beside its text.
+// beside its text, and a piece and its decoded text stay in the cache.
 inline constexpr std::size_t kLoadPieceSize = std::size_t{64} << 10;
 
 struct LoadedText {
