@@ -103,12 +103,13 @@ TextEncoding SaveEncoding(std::optional<TextEncoding> remembered, std::uint32_t 
 bool EncodeText(TextEncoding encoding, std::uint32_t ansi_code_page,
                 std::span<const platform::TextView> pieces,
                 const std::function<void(std::string_view)>& write) {
-  const bool empty = std::all_of(pieces.begin(), pieces.end(),
-                                 [](platform::TextView piece) { return piece.empty(); });
-  if (empty) return true;
+  std::size_t units = 0;
+  for (const platform::TextView piece : pieces) units += piece.size();
+  if (units == 0) return true;
 
+  // At most 3 bytes a code unit; a short text needs no block of full size.
   std::string block;
-  block.reserve(kEncodedBlockSize + 3 * kChunkUnits);
+  block.reserve(std::min(kEncodedBlockSize, 3 * units) + 3 * std::min(units, kChunkUnits));
   block.append(ByteOrderMarkOf(encoding));
   const auto encode_chunk = [&](platform::TextView chunk) {
     switch (encoding) {
