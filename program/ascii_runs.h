@@ -6,32 +6,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 inline constexpr std::size_t kAsciiScanBlock = 32;
 
-// The number of bytes from `bytes` on, at most `size`, before the first that
-// is not ASCII.
-inline std::size_t AsciiByteRun(const char* bytes, std::size_t size) {
-  const auto* const data = reinterpret_cast<const std::uint8_t*>(bytes);
+// The number of units (bytes or UTF-16 code units) from `units` on, at most
+// `size`, before the first that is not ASCII.
+template <typename Unit>
+std::size_t AsciiRun(const Unit* units, std::size_t size) {
+  using Value = std::make_unsigned_t<Unit>;
+  const auto* const data = reinterpret_cast<const Value*>(units);
   std::size_t run = 0;
   for (; run + kAsciiScanBlock <= size; run += kAsciiScanBlock) {
-    std::uint8_t seen = 0;
+    Value seen = 0;
     for (std::size_t i = 0; i < kAsciiScanBlock; ++i) seen |= data[run + i];
     if (seen >= 0x80) break;
   }
   while (run < size && data[run] < 0x80) ++run;
-  return run;
-}
-
-// The number of code units from `units` on, at most `size`, before the first
-// that is not ASCII.
-inline std::size_t AsciiUnitRun(const char16_t* units, std::size_t size) {
-  std::size_t run = 0;
-  for (; run + kAsciiScanBlock <= size; run += kAsciiScanBlock) {
-    std::uint16_t seen = 0;
-    for (std::size_t i = 0; i < kAsciiScanBlock; ++i) seen |= units[run + i];
-    if (seen >= 0x80) break;
-  }
-  while (run < size && units[run] < 0x80) ++run;
   return run;
 }

@@ -53,7 +53,7 @@ void AppendUtf8(platform::TextView chunk, std::string& out) {
   const char16_t* from = chunk.data();
   const char16_t* const end = from + chunk.size();
   while (from != end) {
-    const std::size_t ascii = AsciiUnitRun(from, static_cast<std::size_t>(end - from));
+    const std::size_t ascii = AsciiRun(from, static_cast<std::size_t>(end - from));
     for (std::size_t i = 0; i < ascii; ++i) *to++ = static_cast<char>(from[i]);
     from += ascii;
     if (from == end) break;

@@ -45,7 +45,7 @@ Utf8Decoded DecodeUtf8(std::string_view bytes, platform::Text& out) {
   Utf8Decoded result;
   std::size_t at = 0;
   while (at < size) {
-    const std::size_t run = AsciiByteRun(data + at, size - at);
+    const std::size_t run = AsciiRun(data + at, size - at);
     for (std::size_t i = 0; i < run; ++i) *next++ = static_cast<char16_t>(data[at + i]);
     at += run;
     if (at == size) break;
