@@ -111,16 +111,21 @@ def _(scene, expect):
         return "%d of %d bytes written" % (os.path.getsize(scene.path(out)), len(exchanged))
 
 
-@case("disk full: /dev/full as the output")
-def _(scene, expect):
-    scene.write(IN, DATA)
-    before = os.stat("/dev/full")
-    run = scene.run([IN, "/dev/full"])
-    expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save(IN, "/dev/full") + save("/dev/full", ok=False))
-    after = os.stat("/dev/full")
-    expect.that((after.st_mode, after.st_rdev) == (before.st_mode, before.st_rdev),
-                "/dev/full was changed")
+def device_as_output(title, device):
+    """A device named as the output: the save fails, and the device stays as it was."""
+    @case(title)
+    def _(scene, expect):
+        scene.write(IN, DATA)
+        before = os.stat(device)
+        run = scene.run([IN, device], timeout=30)
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save(IN, device) + save(device, ok=False))
+        after = os.stat(device)
+        expect.that((after.st_mode, after.st_rdev) == (before.st_mode, before.st_rdev),
+                    "%s was changed" % device)
+
+
+device_as_output("disk full: /dev/full as the output", "/dev/full")
 
 
 # ------------------------------------------------------------------ rights
@@ -359,17 +364,8 @@ special_input("a folder", lambda scene: os.path.basename(scene.folder_of("ordner
               missing_input)
 
 
-@case("special file as output: /dev/null")
-def _(scene, expect):
-    scene.write(IN, DATA)
-    before = os.stat("/dev/null")
-    run = scene.run([IN, "/dev/null"], timeout=30)
-    # /dev/null takes the bytes, but keeps no line end to cut.
-    expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save(IN, "/dev/null") + save("/dev/null", ok=False))
-    after = os.stat("/dev/null")
-    expect.that((after.st_mode, after.st_rdev) == (before.st_mode, before.st_rdev),
-                "/dev/null was changed")
+# /dev/null takes the bytes, but keeps no line end to cut.
+device_as_output("special file as output: /dev/null", "/dev/null")
 
 
 @case("special file as output: a FIFO without a reader")
