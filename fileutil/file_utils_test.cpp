@@ -7,28 +7,17 @@
 #include <iterator>
 #include <string>
 
+#include "platform/temp_folder_for_test.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder for one test, removed with everything in it afterwards.
-class FileUtilsTest : public ::testing::Test {
+class FileUtilsTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() / (std::string("st_fileutil_") + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder_, ignored);
-  }
-
   // The path of a file in the folder, written with `bytes` unless it is nullptr.
   fs::path File(const char* name, const std::string* bytes = nullptr) {
-    const fs::path path = folder_ / name;
+    const fs::path path = PathOf(name);
     if (bytes != nullptr) std::ofstream(path, std::ios::binary) << *bytes;
     return path;
   }
@@ -42,8 +31,6 @@ class FileUtilsTest : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-
-  fs::path folder_;
 };
 
 TEST_F(FileUtilsTest, FileSizeByNameGivesTheSizeOrMinusOne) {
@@ -56,7 +43,7 @@ TEST_F(FileUtilsTest, FileSizeByNameGivesTheSizeOrMinusOne) {
 TEST_F(FileUtilsTest, FileSizeByNameExpandsRelativeNames) {
   File("relative", "12345");
   const fs::path before = fs::current_path();
-  fs::current_path(folder_);
+  fs::current_path(Folder());
   const std::int64_t size = FileSizeByName(u"./sub/../relative");
   fs::current_path(before);
   EXPECT_EQ(size, 5);
@@ -103,9 +90,9 @@ TEST_F(FileUtilsTest, CutTrailingLineBreakLeavesAFileItCannotWrite) {
 }
 
 TEST_F(FileUtilsTest, CutTrailingLineBreakLeavesAFolderAlone) {
-  fs::create_directories(folder_ / "folder");
-  EXPECT_FALSE(CutTrailingLineBreak(Name(folder_ / "folder")));
-  EXPECT_TRUE(fs::is_directory(folder_ / "folder"));
+  fs::create_directories(PathOf("folder"));
+  EXPECT_FALSE(CutTrailingLineBreak(Name(PathOf("folder"))));
+  EXPECT_TRUE(fs::is_directory(PathOf("folder")));
 }
 
 // Sizes past 2 GiB and 4 GiB, in sparse files that take no space on disk.

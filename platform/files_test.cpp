@@ -2,15 +2,12 @@
 // knows of a name.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/temp_folder_for_test.h"
 
 namespace {
 
@@ -18,32 +15,8 @@ namespace fs = std::filesystem;
 using platform::File;
 using platform::Text;
 
-// A fresh folder in the temporary directory, removed with all it holds.
-class FilesTest : public testing::Test {
+class FilesTest : public TempFolderTest {
  protected:
-  FilesTest() {
-    std::mt19937_64 random(std::random_device{}() ^
-                           std::chrono::steady_clock::now().time_since_epoch().count());
-    do {
-      folder_ = fs::temp_directory_path() / ("st_platform_" + std::to_string(random()));
-    } while (!fs::create_directory(folder_));
-  }
-  ~FilesTest() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  fs::path PathOf(std::string_view name) const { return folder_ / name; }
-  Text NameOf(std::string_view name) const { return PathOf(name).u16string(); }
-
-  void Put(std::string_view name, std::string_view bytes) const {
-    std::ofstream(PathOf(name), std::ios::binary).write(bytes.data(), bytes.size());
-  }
-  std::string Contents(std::string_view name) const {
-    std::ifstream in(PathOf(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
   // Everything a file opened for reading holds, read in small steps.
   static std::string ReadAll(File& file) {
     std::string bytes;
@@ -55,8 +28,6 @@ class FilesTest : public testing::Test {
       bytes.append(buffer, done);
     }
   }
-
-  fs::path folder_;
 };
 
 TEST_F(FilesTest, WrittenBytesReadBack) {
@@ -78,7 +49,7 @@ TEST_F(FilesTest, WrittenBytesReadBack) {
 }
 
 TEST_F(FilesTest, ReadersShareAFileButCannotWriteIt) {
-  Put("in.brl", "abc");
+  Write("in.brl", "abc");
   File first, second;
   ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
   ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
@@ -89,7 +60,7 @@ TEST_F(FilesTest, ReadersShareAFileButCannotWriteIt) {
 }
 
 TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
-  Put("out.brl", "old contents");
+  Write("out.brl", "old contents");
   File file;
   ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kCreateExclusive), platform::kSuccess);
   std::int64_t size = -1;
@@ -98,11 +69,11 @@ TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
   std::size_t done = 0;
   EXPECT_EQ(file.Write("new", 3, done), platform::kSuccess);
   EXPECT_EQ(file.Close(), platform::kSuccess);
-  EXPECT_EQ(Contents("out.brl"), "new");
+  EXPECT_EQ(Read("out.brl"), "new");
 }
 
 TEST_F(FilesTest, TruncateCutsAnExistingFileAtThePosition) {
-  Put("out.brl", "page\r\n");
+  Write("out.brl", "page\r\n");
   File file;
   ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kUpdateExclusive), platform::kSuccess);
   std::int64_t size = 0;
@@ -114,7 +85,7 @@ TEST_F(FilesTest, TruncateCutsAnExistingFileAtThePosition) {
   std::size_t done = 0;
   EXPECT_EQ(file.Write("!", 1, done), platform::kSuccess);  // the position is the new end
   EXPECT_EQ(file.Close(), platform::kSuccess);
-  EXPECT_EQ(Contents("out.brl"), "page!");
+  EXPECT_EQ(Read("out.brl"), "page!");
 }
 
 TEST_F(FilesTest, OpenFailures) {
@@ -142,7 +113,7 @@ TEST_F(FilesTest, OpenFailures) {
 }
 
 TEST_F(FilesTest, MovingHandsTheOpenFileOver) {
-  Put("in.brl", "moved");
+  Write("in.brl", "moved");
   File first;
   ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
   File second(std::move(first));
@@ -155,7 +126,7 @@ TEST_F(FilesTest, MovingHandsTheOpenFileOver) {
 }
 
 TEST_F(FilesTest, FileExistsForFilesOnly) {
-  Put("in.brl", "x");
+  Write("in.brl", "x");
   fs::create_directory(PathOf("folder"));
   EXPECT_TRUE(platform::FileExists(NameOf("in.brl")));
   EXPECT_FALSE(platform::FileExists(NameOf("folder")));
@@ -164,8 +135,8 @@ TEST_F(FilesTest, FileExistsForFilesOnly) {
 }
 
 TEST_F(FilesTest, FindFirstEntrySize) {
-  Put("in.brl", "12345");
-  Put("empty.brl", "");
+  Write("in.brl", "12345");
+  Write("empty.brl", "");
   fs::create_directory(PathOf("folder"));
   EXPECT_EQ(platform::FindFirstEntrySize(NameOf("in.brl")), 5);
   EXPECT_EQ(platform::FindFirstEntrySize(NameOf("empty.brl")), 0);
@@ -183,8 +154,8 @@ TEST_F(FilesTest, FullPathNameIsAbsolute) {
 }
 
 TEST_F(FilesTest, IdentityTellsWhetherTwoNamesReachOneFile) {
-  Put("in.brl", "same");
-  Put("other.brl", "same");
+  Write("in.brl", "same");
+  Write("other.brl", "same");
   fs::create_directory(PathOf("sub"));
   const auto in = platform::IdentityOf(NameOf("in.brl"));
   ASSERT_TRUE(in.has_value());

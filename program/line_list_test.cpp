@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/exception.h"
-#include "program/temp_folder_for_test.h"
+#include "platform/temp_folder_for_test.h"
 #include "program/test_literals.h"
 #include "program/text_encoding.h"
 

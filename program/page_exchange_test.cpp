@@ -7,7 +7,7 @@
 #include <string>
 
 #include "program/run_state.h"
-#include "program/temp_folder_for_test.h"
+#include "platform/temp_folder_for_test.h"
 #include "program/test_literals.h"
 
 namespace {

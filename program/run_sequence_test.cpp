@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "console/exception.h"
+#include "platform/temp_folder_for_test.h"
 
 namespace {
 
@@ -54,22 +52,18 @@ TEST(RunProgram, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfter
   }
 }
 
-TEST(RunProgram, ErrorModeIsRestoredAfterAnExchange) {
+using RunProgramOnFiles = TempFolderTest;
+
+TEST_F(RunProgramOnFiles, ErrorModeIsRestoredAfterAnExchange) {
   if (platform::ArgumentConventionInUse() == platform::ArgumentConvention::kWindows) {
     GTEST_SKIP() << "the Windows build reads its own command line, not argv";
   }
-  const auto folder = std::filesystem::temp_directory_path() / "seitentausch-run-test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  const auto in = folder / "in.brl";
-  const auto out = folder / "out.brl";
-  std::ofstream(in, std::ios::binary) << "a\f\r\nb";
+  Write("in.brl", "a\f\r\nb");
 
   platform::SetErrorMode(0x8001);
-  EXPECT_EQ(RunWith({in.string(), out.string()}), ExitStatus::kSuccess);
+  EXPECT_EQ(RunWith({PathOf("in.brl").string(), PathOf("out.brl").string()}), ExitStatus::kSuccess);
   EXPECT_EQ(platform::SetErrorMode(0), 0x8001u);
-  EXPECT_TRUE(std::filesystem::exists(out));
-  std::filesystem::remove_all(folder);
+  EXPECT_TRUE(Exists("out.brl"));
 }
 
 }  // namespace
