@@ -1,4 +1,4 @@
-#include "fileutil/file_utils.h"
+#include "fileutil/file_size_by_name.h"
 
 std::int64_t FileSizeByName(platform::TextView name) noexcept {
   try {

@@ -3,8 +3,10 @@
 // than speed. Whatever the bytes, the exchange must not crash, must refuse
 // exactly the files the reference refuses and must give the same bytes.
 //
-// The same bytes are also decoded piece by piece, cut where a hash of them
-// says, and must give the same text as decoded at once.
+// The exchange runs twice: with the program's block and window sizes, and
+// with sizes so small that the ends of blocks and of the window fall
+// anywhere. The same bytes are also decoded piece by piece, cut where a hash
+// of them says, and must give the same text as decoded at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "program/page_exchange.h"
-#include "program/text_decoding.h"
+#include "braille/exchange_bytes.h"
+#include "braille/file_decoder.h"
 
 namespace {
 
@@ -208,12 +210,17 @@ std::optional<std::string> ReferenceExchange(std::string_view file) {
   std::abort();
 }
 
+std::uint32_t HashOf(std::string_view file) {
+  std::uint32_t hash = 2166136261u;
+  for (const char byte : file) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+  return hash;
+}
+
 // Decodes the file in pieces whose lengths follow from its bytes.
 std::optional<Text> DecodeInPieces(std::string_view file) {
   FileDecoder decoder;
   Text text;
-  std::uint32_t hash = 2166136261u;
-  for (const char byte : file) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+  std::uint32_t hash = HashOf(file);
   while (!file.empty()) {
     const std::size_t length = std::min<std::size_t>(file.size(), hash % 7);
     hash = hash * 1103515245u + 12345u;
@@ -230,12 +237,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view file(reinterpret_cast<const char*>(data), size);
 
   const std::optional<std::string> expected = ReferenceExchange(file);
-  const std::optional<std::string> exchanged = ExchangeBytes(file);
-  if (expected.has_value() != exchanged.has_value()) {
-    Fail(expected ? "the exchange refused a file the reference takes"
-                  : "the exchange took a file the reference refuses");
+  const std::uint32_t hash = HashOf(file);
+  const ExchangeSizes small{1 + hash % 7, 2 + 2 * (hash / 7 % 6)};
+  for (const ExchangeSizes sizes : {ExchangeSizes{}, small}) {
+    const std::optional<std::string> exchanged = ExchangeBytes(file, sizes);
+    if (expected.has_value() != exchanged.has_value()) {
+      Fail(expected ? "the exchange refused a file the reference takes"
+                    : "the exchange took a file the reference refuses");
+    }
+    if (exchanged && *exchanged != *expected) Fail("the exchange and the reference differ");
   }
-  if (exchanged && *exchanged != *expected) Fail("the exchange and the reference differ");
 
   const std::optional<platform::Text> whole = DecodeFileBytes(file);
   if (whole != DecodeInPieces(file)) Fail("decoding in pieces differs from decoding at once");

@@ -1,10 +1,11 @@
-// Files and names: opening, reading, writing, cutting, and what the system
+// Files and names: opening, reading, writing, emptying, and what the system
 // knows of a name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/temp_folder_for_test.h"
@@ -30,22 +31,56 @@ class FilesTest : public TempFolderTest {
   }
 };
 
+// The bytes of the slices, in order, as one write.
+platform::ErrorCode WriteText(File& file, std::string_view first, std::string_view second = {}) {
+  const std::string_view slices[] = {first, {}, second};
+  return file.WriteAll(slices);
+}
+
 TEST_F(FilesTest, WrittenBytesReadBack) {
   const std::string bytes("line\r\n\0\xFF\x0C end", 14);
   File file;
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kCreateExclusive), platform::kSuccess);
-  std::size_t done = 0;
-  EXPECT_EQ(file.Write(bytes.data(), bytes.size(), done), platform::kSuccess);
-  EXPECT_EQ(done, bytes.size());
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), platform::kSuccess);
+  EXPECT_EQ(WriteText(file, bytes.substr(0, 5), bytes.substr(5)), platform::kSuccess);
   EXPECT_EQ(file.Close(), platform::kSuccess);
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(file.Close(), platform::kSuccess);  // closing again does nothing
 
   ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kReadShared), platform::kSuccess);
-  std::int64_t size = 0;
-  EXPECT_EQ(file.Size(size), platform::kSuccess);
-  EXPECT_EQ(size, static_cast<std::int64_t>(bytes.size()));
+  platform::FileStamp stamp;
+  EXPECT_EQ(file.Stamp(stamp), platform::kSuccess);
+  EXPECT_EQ(stamp.size, static_cast<std::int64_t>(bytes.size()));
   EXPECT_EQ(ReadAll(file), bytes);
+}
+
+TEST_F(FilesTest, ReadAtReadsFromAnyOffset) {
+  Write("in.brl", "0123456789");
+  File file;
+  ASSERT_EQ(file.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
+  char buffer[4];
+  std::size_t done = 0;
+  EXPECT_EQ(file.ReadAt(6, buffer, sizeof buffer, done), platform::kSuccess);
+  EXPECT_EQ(std::string(buffer, done), "6789");
+  EXPECT_EQ(file.ReadAt(8, buffer, sizeof buffer, done), platform::kSuccess);
+  EXPECT_EQ(std::string(buffer, done), "89");
+  EXPECT_EQ(file.ReadAt(10, buffer, sizeof buffer, done), platform::kSuccess);
+  EXPECT_EQ(done, 0u);
+  EXPECT_EQ(file.ReadAt(std::uint64_t{1} << 40, buffer, sizeof buffer, done), platform::kSuccess);
+  EXPECT_EQ(done, 0u);
+  EXPECT_EQ(ReadAll(file), "0123456789");  // the file position stays where it was
+}
+
+TEST_F(FilesTest, ManySlicesGoOutInOrder) {
+  std::string expected;
+  std::vector<std::string> pieces;
+  for (int i = 0; i < 3000; ++i) pieces.push_back(std::to_string(i) + "\r\n");
+  std::vector<std::string_view> slices(pieces.begin(), pieces.end());
+  for (const std::string& piece : pieces) expected += piece;
+  File file;
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), platform::kSuccess);
+  EXPECT_EQ(file.WriteAll(slices), platform::kSuccess);
+  EXPECT_EQ(file.Close(), platform::kSuccess);
+  EXPECT_EQ(Read("out.brl"), expected);
 }
 
 TEST_F(FilesTest, ReadersShareAFileButCannotWriteIt) {
@@ -54,38 +89,39 @@ TEST_F(FilesTest, ReadersShareAFileButCannotWriteIt) {
   ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
   ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
   EXPECT_EQ(ReadAll(second), "abc");
-  std::size_t done = 0;
-  EXPECT_NE(first.Write("x", 1, done), platform::kSuccess);
-  EXPECT_EQ(done, 0u);
+  EXPECT_NE(WriteText(first, "x"), platform::kSuccess);
+  EXPECT_EQ(Read("in.brl"), "abc");
 }
 
-TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
+// The output is opened as it is, and emptied only when the save says so.
+TEST_F(FilesTest, WritingKeepsAnExistingFileUntilItIsTruncated) {
   Write("out.brl", "old contents");
   File file;
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kCreateExclusive), platform::kSuccess);
-  std::int64_t size = -1;
-  EXPECT_EQ(file.Size(size), platform::kSuccess);
-  EXPECT_EQ(size, 0);
-  std::size_t done = 0;
-  EXPECT_EQ(file.Write("new", 3, done), platform::kSuccess);
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), platform::kSuccess);
+  platform::FileStamp stamp;
+  EXPECT_EQ(file.Stamp(stamp), platform::kSuccess);
+  EXPECT_EQ(stamp.size, 12);
+  EXPECT_EQ(file.Truncate(0), platform::kSuccess);
+  EXPECT_EQ(WriteText(file, "new"), platform::kSuccess);
   EXPECT_EQ(file.Close(), platform::kSuccess);
   EXPECT_EQ(Read("out.brl"), "new");
 }
 
-TEST_F(FilesTest, TruncateCutsAnExistingFileAtThePosition) {
-  Write("out.brl", "page\r\n");
-  File file;
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kUpdateExclusive), platform::kSuccess);
-  std::int64_t size = 0;
-  ASSERT_EQ(file.Size(size), platform::kSuccess);
-  ASSERT_EQ(size, 6);
-  EXPECT_EQ(file.Truncate(size - 2), platform::kSuccess);
-  EXPECT_EQ(file.Size(size), platform::kSuccess);
-  EXPECT_EQ(size, 4);
-  std::size_t done = 0;
-  EXPECT_EQ(file.Write("!", 1, done), platform::kSuccess);  // the position is the new end
-  EXPECT_EQ(file.Close(), platform::kSuccess);
-  EXPECT_EQ(Read("out.brl"), "page!");
+TEST_F(FilesTest, AStampTellsTheFileAndItsChanges) {
+  Write("in.brl", "abc");
+  File first, second;
+  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
+  platform::FileStamp one, two;
+  ASSERT_EQ(first.Stamp(one), platform::kSuccess);
+  ASSERT_EQ(second.Stamp(two), platform::kSuccess);
+  EXPECT_EQ(one, two);
+  EXPECT_EQ(platform::IdentityOf(NameOf("in.brl")), one.identity);
+  second.Close();
+  Write("other.brl", "abc");
+  ASSERT_EQ(second.Open(NameOf("other.brl"), File::Mode::kReadShared), platform::kSuccess);
+  ASSERT_EQ(second.Stamp(two), platform::kSuccess);
+  EXPECT_NE(one.identity, two.identity);
 }
 
 TEST_F(FilesTest, OpenFailures) {
@@ -96,12 +132,10 @@ TEST_F(FilesTest, OpenFailures) {
     platform::ErrorCode error;
   } cases[] = {
       {"missing.brl", File::Mode::kReadShared, platform::kFileNotFound},
-      {"missing.brl", File::Mode::kUpdateExclusive, platform::kFileNotFound},
       {"no folder/in.brl", File::Mode::kReadShared, platform::kPathNotFound},
-      {"no folder/out.brl", File::Mode::kCreateExclusive, platform::kPathNotFound},
+      {"no folder/out.brl", File::Mode::kWriteExclusive, platform::kPathNotFound},
       {"folder", File::Mode::kReadShared, platform::kAccessDenied},
-      {"folder", File::Mode::kCreateExclusive, platform::kAccessDenied},
-      {"folder", File::Mode::kUpdateExclusive, platform::kAccessDenied},
+      {"folder", File::Mode::kWriteExclusive, platform::kAccessDenied},
   };
   for (const auto& c : cases) {
     File file;

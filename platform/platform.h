@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,14 +37,15 @@ inline constexpr ErrorCode kPathNotFound = 3;
 inline constexpr ErrorCode kTooManyOpenFiles = 4;
 inline constexpr ErrorCode kAccessDenied = 5;
 inline constexpr ErrorCode kNotEnoughMemory = 8;
+inline constexpr ErrorCode kInvalidData = 13;
 inline constexpr ErrorCode kWriteFault = 29;
 inline constexpr ErrorCode kReadFault = 30;
 inline constexpr ErrorCode kSharingViolation = 32;
-inline constexpr ErrorCode kHandleEof = 38;
 inline constexpr ErrorCode kInvalidParameter = 87;
 inline constexpr ErrorCode kBrokenPipe = 109;
 inline constexpr ErrorCode kDiskFull = 112;
 inline constexpr ErrorCode kInvalidName = 123;
+inline constexpr ErrorCode kNoUnicodeTranslation = 1113;
 inline constexpr ErrorCode kNoData = 232;
 
 // ---------------------------------------------------------------- process
@@ -143,31 +145,41 @@ bool EncodeExact(std::uint32_t code_page, TextView text, std::string& out);
 // code page lacks becomes its best-fit or default character.
 std::string EncodeForDisplay(std::uint32_t code_page, TextView text);
 
+// True where every byte decodes in the ANSI code page to a character that
+// encodes back to that byte alone, as in 1252: a file without a mark then
+// needs no decoding to be copied.
+bool AnsiCodePageKeepsBytes();
+
 // Simple upper-casing, one code unit for one code unit (CharUpperBuffW).
 Text UpperCase(TextView text);
 
-// ---------------------------------------------------------------- memory
-
-// Advises the system that the memory will soon be filled whole, so that it
-// may back it with large pages: the first touch of a text of hundreds of
-// megabytes then costs hundreds of page faults instead of tens of thousands.
-// Only advice, given to the whole pages that hold the memory: they and their
-// contents stay as they are, and where the system has no large pages
-// nothing happens at all.
-void AdviseLargePages(void* data, std::size_t size);
-
 // ---------------------------------------------------------------- files
+
+// What tells whether an open file is still the one it was: which file it is,
+// its size and the time of its last change (to the nanosecond where the
+// system keeps it).
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+struct FileStamp {
+  FileIdentity identity;
+  std::int64_t size = 0;
+  std::int64_t modified = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
 
 // An open file, closed by the destructor (CloseHandle).
 class File {
  public:
   enum class Mode {
-    // GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING: loading, probing.
+    // GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING: the input, which no
+    // writer can open while it is held.
     kReadShared,
-    // GENERIC_READ | GENERIC_WRITE, no sharing, CREATE_ALWAYS: saving.
-    kCreateExclusive,
-    // GENERIC_READ | GENERIC_WRITE, no sharing, OPEN_EXISTING: cutting.
-    kUpdateExclusive,
+    // GENERIC_READ | GENERIC_WRITE, no sharing, OPEN_ALWAYS: the output,
+    // created where it is missing and otherwise kept as it is until Truncate.
+    kWriteExclusive,
   };
 
   File() = default;
@@ -186,12 +198,18 @@ class File {
   ErrorCode Open(TextView name, Mode mode);
   bool IsOpen() const { return handle_ != kClosed; }
 
-  // One read of at most `size` bytes; `done` is 0 at the end of the file.
+  // One read of at most `size` bytes from the file position, which moves on;
+  // `done` is 0 at the end of the file.
   ErrorCode Read(void* buffer, std::size_t size, std::size_t& done);
-  // One write of at most `size` bytes.
-  ErrorCode Write(const void* data, std::size_t size, std::size_t& done);
-  ErrorCode Size(std::int64_t& size);
-  // Cuts the file at `length` bytes (SetFilePointerEx, SetEndOfFile).
+  // One read of at most `size` bytes from `offset`, wherever the file
+  // position stands; `done` is 0 at or beyond the end of the file.
+  ErrorCode ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done);
+  // Writes every byte of the slices, in order, at the file position (writev
+  // where the system has it). On failure some of the bytes may be written.
+  ErrorCode WriteAll(std::span<const std::string_view> slices);
+  ErrorCode Stamp(FileStamp& stamp);
+  // Cuts the file at `length` bytes and moves the file position there
+  // (SetFilePointerEx, SetEndOfFile).
   ErrorCode Truncate(std::int64_t length);
   ErrorCode Close();
 
@@ -224,11 +242,6 @@ void MakeReplaceable(TextView name);
 
 // Identity of an existing file, links followed (volume and file index, or
 // device and inode), to tell whether two names reach the same file.
-struct FileIdentity {
-  std::uint64_t volume = 0;
-  std::uint64_t index = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
 std::optional<FileIdentity> IdentityOf(TextView name);
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 #include "console/format.h"
 #include "console/konsole.h"
-#include "fileutil/file_utils.h"
+#include "fileutil/file_size_by_name.h"
 #include "params/param_class.h"
 #include "params/process_arguments.h"
 #include "platform/platform.h"

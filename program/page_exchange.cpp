@@ -1,18 +1,19 @@
 #include "program/page_exchange.h"
 
-#include <cassert>
 #include <new>
-#include <utility>
+#include <vector>
 
+#include "braille/book_files.h"
+#include "braille/exchanged_book_writer.h"
 #include "console/exception.h"
 #include "console/format.h"
 #include "console/konsole.h"
-#include "fileutil/file_utils.h"
-#include "program/line_breaks.h"
 #include "program/run_state.h"
-#include "program/text_scans.h"
 
 namespace {
+
+// The input is read in blocks of this size.
+constexpr std::size_t kLoadBlockSize = std::size_t{1} << 20;
 
 // Completes the open progress line of a failed stage and names the file.
 void ReportStageFailure(std::u16string_view message_format, std::u16string_view file_name) {
@@ -22,17 +23,23 @@ void ReportStageFailure(std::u16string_view message_format, std::u16string_view 
   WriteLine(Format(message_format, {file_name}));
 }
 
+// The save fails rather than mix two versions of the book.
+void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
+  platform::FileStamp now;
+  ThrowOnError(input.Stamp(now));
+  if (now != loaded) throw EInOutError(static_cast<std::int32_t>(platform::kInvalidData));
+}
+
 }  // namespace
 
 void RunExchange() {
   try {
     ShowDateien();
-    LineList InList;
-    LineList OutList;
-    if (LoadInDatei(InList)) {
-      SwapPages(InList, OutList);
-      SaveOutDatei(OutList);
-    }
+    platform::File input;
+    const std::optional<LoadedBook> book = LoadInDatei(input);
+    if (!book) return;
+    const ExchangePlan plan = SwapPages(book->layout);
+    SaveOutDatei(input, *book, plan);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
   }
@@ -44,99 +51,71 @@ void ShowDateien() {
   WriteLine(u"");
 }
 
-bool LoadInDatei(LineList& InList) {
+std::optional<LoadedBook> LoadInDatei(platform::File& input) {
   WriteText(Format(u"Lade Indatei \"%s\"...", {InDatei}));
   try {
-    InList.LoadFromFile(InDatei);
+    ThrowOnError(input.Open(InDatei, platform::File::Mode::kReadShared));
+    LoadedBook book;
+    ThrowOnError(input.Stamp(book.stamp));
+    BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
+    std::vector<char> block(kLoadBlockSize);
+    for (;;) {
+      std::size_t done = 0;
+      ThrowOnError(input.Read(block.data(), block.size(), done));
+      if (done == 0) break;
+      if (!scanner.Add(std::string_view(block.data(), done))) {
+        throw EInOutError(static_cast<std::int32_t>(platform::kNoUnicodeTranslation));
+      }
+    }
+    const std::optional<BookLayout> layout = scanner.Finish();
+    if (!layout) throw EInOutError(static_cast<std::int32_t>(platform::kNoUnicodeTranslation));
+    book.layout = *layout;
     WriteLine(u"OK.");
-    return true;
+    return book;
   } catch (const Exception&) {
   } catch (const std::bad_alloc&) {
   }
+  input.Close();
   ReportStageFailure(u"Die Indatei \"%s\" konnte nicht geladen werden!", InDatei);
-  return false;
+  return std::nullopt;
 }
 
-void SwapPages(LineList& InList, LineList& OutList) {
+ExchangePlan SwapPages(const BookLayout& layout) {
   WriteText(u"Wechsle Seiten...");
-  PageList exchanged = TakePagesExchanged(InList);
+  const ExchangePlan plan = PlanExchange(layout, platform::AnsiCodePage());
   WriteLine(u"OK.");
-  OutList.SetTextFromPages(InList, std::move(exchanged));
+  return plan;
 }
 
-void SaveOutDatei(const LineList& OutList) {
+void SaveOutDatei(platform::File& input, const LoadedBook& book, const ExchangePlan& plan) {
   WriteText(Format(u"Speichere Outdatei \"%s\"...", {OutDatei}));
   try {
     // An existing read-only output file is replaced like any other.
     platform::MakeReplaceable(OutDatei);
-    OutList.SaveToFile(OutDatei);
-    // A file that keeps the line end after its last line, or an empty one,
-    // is a failed save.
-    if (!CutTrailingLineBreak(OutDatei)) throw EInOutError(0, u"");
+    platform::File output;
+    ThrowOnError(output.Open(OutDatei, platform::File::Mode::kWriteExclusive));
+    // Emptied only once it is known not to be the input: a name that has
+    // become a link to the input since the check must not destroy it.
+    platform::FileStamp output_stamp;
+    ThrowOnError(output.Stamp(output_stamp));
+    if (output_stamp.identity == book.stamp.identity) {
+      throw EInOutError(static_cast<std::int32_t>(platform::kAccessDenied));
+    }
+    CheckUnchanged(input, book.stamp);
+    ThrowOnError(output.Truncate(0));
+    FileSource source(input);
+    FileSink sink(output);
+    WriteExchangedBook(source, book.layout, plan, sink);
+    CheckUnchanged(input, book.stamp);
+    ThrowOnError(output.Close());
+    // An empty text leaves an empty file, which is no saved book.
+    if (book.layout.pages == 0) {
+      throw EInOutError(static_cast<std::int32_t>(platform::kInvalidData));
+    }
     WriteLine(u"OK.");
     return;
   } catch (const Exception&) {
   } catch (const std::bad_alloc&) {
   }
   ReportStageFailure(u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", OutDatei);
-}
-
-platform::TextView TakePage(LineList& InList) {
-  // A loaded list holds its text in one piece.
-  const auto pieces = InList.Pieces();
-  assert(pieces.size() <= 1);
-  const platform::TextView text = pieces.empty() ? platform::TextView() : pieces.front();
-
-  const std::size_t form_feed = FindUnit(text, kFormFeed);
-  if (form_feed == platform::TextView::npos) {
-    InList.Clear();
-    return text;
-  }
-  const platform::TextView page = text.substr(0, form_feed + 1);
-  InList.RemoveFront(page.size());
-  // A remainder of one empty line, nothing but one line end, is not a page.
-  if (text.substr(page.size()) == kLineBreak) InList.Clear();
-  return page;
-}
-
-PageList TakePagesExchanged(LineList& InList) {
-  PageList exchanged;
-  // Room for pages of half a Braille page (25 lines of 40 cells) on average,
-  // so that the list of a whole book is not copied as it grows. Room that
-  // stays unused is never touched and takes no memory.
-  constexpr std::size_t kUnitsPerPage = 512;
-  std::size_t units = 0;
-  for (const platform::TextView piece : InList.Pieces()) units += piece.size();
-  exchanged.reserve(units / kUnitsPerPage + 1);
-  platform::TextView first = TakePage(InList);
-  while (!first.empty() || InList.Count() > 0) {
-    const platform::TextView second = TakePage(InList);
-    if (!second.empty()) exchanged.push_back(second);
-    exchanged.push_back(first);
-    if (second.empty()) break;
-    first = TakePage(InList);
-  }
-  return exchanged;
-}
-
-void ExchangePages(LineList& InList, LineList& OutList) {
-  OutList.SetTextFromPages(InList, TakePagesExchanged(InList));
-}
-
-std::optional<std::string> ExchangeBytes(std::string_view bytes) {
-  try {
-    LineList InList;
-    LineList OutList;
-    if (!InList.LoadFromBytes(bytes)) return std::nullopt;
-    ExchangePages(InList, OutList);
-    std::string file;
-    OutList.EncodeForSave([&file](std::string_view block) { file.append(block); },
-                          [&file] { file.clear(); });
-    // The cut after the save takes off the last two bytes, the CR LF after
-    // the last line, from a file that has two.
-    if (file.size() >= 2) file.resize(file.size() - 2);
-    return file;
-  } catch (const std::bad_alloc&) {
-    throw EOutOfMemory();
-  }
 }

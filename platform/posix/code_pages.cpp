@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "codec/cp1252.h"
+#include "codec/utf8.h"
 #include "platform/platform.h"
-#include "platform/posix/code_page_1252.h"
-#include "platform/posix/utf8.h"
 
 namespace platform {
 
-std::uint32_t AnsiCodePage() { return posix::kCodePage1252; }
+std::uint32_t AnsiCodePage() { return codec::kCodePage1252; }
 
 std::uint32_t ConsoleOutputCodePage() { return kUtf8CodePage; }
 
@@ -19,25 +19,27 @@ std::uint32_t RedirectedOutputCodePage() { return kUtf8CodePage; }
 
 std::size_t DecodeAnsi(std::string_view bytes, bool /*last*/, Text& out) {
   // A single-byte code page never leaves a byte for the next piece.
-  posix::AppendDecoded1252(bytes, out);
+  codec::Decode1252(bytes, out);
   return bytes.size();
 }
 
 bool EncodeExact(std::uint32_t code_page, TextView text, std::string& out) {
   switch (code_page) {
-    case posix::kCodePage1252:
-      return posix::Append1252Exact(text, out);
+    case codec::kCodePage1252:
+      return codec::Encode1252Exact(text, out);
     case kUtf8CodePage:
-      return posix::AppendUtf8(text, posix::LoneSurrogates::kRefuse, out);
+      return codec::AppendUtf8(text, codec::LoneSurrogates::kRefuse, out);
     default:
       return false;
   }
 }
 
+bool AnsiCodePageKeepsBytes() { return true; }
+
 std::string EncodeForDisplay(std::uint32_t code_page, TextView text) {
-  if (code_page == posix::kCodePage1252) return posix::Encode1252ForDisplay(text);
+  if (code_page == codec::kCodePage1252) return codec::Encode1252ForDisplay(text);
   std::string out;
-  posix::AppendUtf8(text, posix::LoneSurrogates::kBytesOrReplace, out);
+  codec::AppendUtf8(text, codec::LoneSurrogates::kBytesOrReplace, out);
   return out;
 }
 

@@ -11,9 +11,6 @@
 namespace platform::posix {
 namespace {
 
-// The most one call is asked to move; Linux moves no more than this anyway.
-constexpr std::size_t kMostPerCall = 0x7FFFF000;
-
 // Waits until a descriptor that was opened non-blocking by someone else (a
 // shared terminal or pipe) can take more bytes.
 bool AwaitWritable(int descriptor) {

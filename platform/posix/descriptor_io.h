@@ -7,6 +7,9 @@
 
 namespace platform::posix {
 
+// The most one call is asked to move; Linux moves no more than this anyway.
+inline constexpr std::size_t kMostPerCall = 0x7FFFF000;
+
 // One read of at most `size` bytes; `done` is 0 at the end of the data.
 ErrorCode ReadOnce(int descriptor, void* buffer, std::size_t size, std::size_t& done);
 

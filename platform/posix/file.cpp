@@ -1,16 +1,21 @@
 // Files on POSIX. There are no share modes to grant or refuse; the modes of
 // the interface differ only in access and in how the file comes to be.
 //
-// Open accepts a regular file, and for the two writing modes a character
-// device too, so that /dev/null can take a save. Directories, FIFOs, sockets
-// and block devices are refused with kAccessDenied. The open itself does not
-// block, so that a FIFO without a writer is refused at once instead of
-// holding the program; an accepted descriptor blocks again.
+// Open accepts a regular file, and for writing a character device too, so that /dev/null can take a
+// save. Directories, FIFOs, sockets and block devices are refused with kAccessDenied. The open
+// itself does not block, so that a FIFO without a writer is refused at once instead of holding the
+// program; an accepted descriptor blocks again.
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -23,6 +28,9 @@ namespace platform {
 namespace {
 
 static_assert(sizeof(off_t) >= sizeof(std::int64_t), "file positions must reach beyond 4 GiB");
+
+// The slices one writev takes at most (IOV_MAX on Linux).
+constexpr std::size_t kGatheredSlices = 1024;
 
 // A descriptor that is closed unless it is released.
 class OpenDescriptor {
@@ -46,10 +54,8 @@ int OpenFlags(File::Mode mode) {
   switch (mode) {
     case File::Mode::kReadShared:
       return common | O_RDONLY;
-    case File::Mode::kCreateExclusive:
-      return common | O_RDWR | O_CREAT | O_TRUNC;
-    case File::Mode::kUpdateExclusive:
-      return common | O_RDWR;
+    case File::Mode::kWriteExclusive:
+      return common | O_RDWR | O_CREAT;
   }
   return common | O_RDONLY;
 }
@@ -104,20 +110,75 @@ ErrorCode File::Read(void* buffer, std::size_t size, std::size_t& done) {
   return posix::ReadOnce(static_cast<int>(handle_), buffer, size, done);
 }
 
-ErrorCode File::Write(const void* data, std::size_t size, std::size_t& done) {
+ErrorCode File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
   if (!IsOpen()) return kInvalidParameter;
-  return posix::WriteAll(static_cast<int>(handle_), data, size, done);
+  if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return kSuccess;
+  ssize_t count = 0;
+  do {
+    count = pread(static_cast<int>(handle_), buffer, std::min(size, posix::kMostPerCall),
+                  static_cast<off_t>(offset));
+  } while (count < 0 && errno == EINTR);
+  if (count < 0) return posix::ErrorFromErrno(errno, kReadFault);
+  done = static_cast<std::size_t>(count);
+  return kSuccess;
 }
 
-ErrorCode File::Size(std::int64_t& size) {
-  size = 0;
+ErrorCode File::WriteAll(std::span<const std::string_view> slices) {
+  if (!IsOpen()) return kInvalidParameter;
+  const int descriptor = static_cast<int>(handle_);
+  std::array<iovec, kGatheredSlices> vector;
+  // The slice written next, and how much of it is written already.
+  std::size_t next = 0;
+  std::size_t written = 0;
+  while (next < slices.size()) {
+    std::size_t count = 0;
+    for (std::size_t i = next; i < slices.size() && count < vector.size(); ++i) {
+      const std::string_view rest = slices[i].substr(i == next ? written : 0);
+      if (rest.empty()) continue;
+      vector[count++] = {const_cast<char*>(rest.data()), rest.size()};
+    }
+    if (count == 0) break;
+    const ssize_t result = writev(descriptor, vector.data(), static_cast<int>(count));
+    if (result < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        // A descriptor that someone else made non-blocking: one slice at a
+        // time, waiting as it takes.
+        std::size_t done = 0;
+        const std::string_view rest = slices[next].substr(written);
+        const ErrorCode error = posix::WriteAll(descriptor, rest.data(), rest.size(), done);
+        if (error != kSuccess) return error;
+        ++next;
+        written = 0;
+        continue;
+      }
+      return posix::ErrorFromErrno(errno, kWriteFault);
+    }
+    if (result == 0) return kWriteFault;  // no progress, and none to expect from trying again
+    auto moved = static_cast<std::size_t>(result);
+    while (next < slices.size() && moved >= slices[next].size() - written) {
+      moved -= slices[next].size() - written;
+      ++next;
+      written = 0;
+    }
+    written += moved;
+  }
+  return kSuccess;
+}
+
+ErrorCode File::Stamp(FileStamp& stamp) {
+  stamp = {};
   if (!IsOpen()) return kInvalidParameter;
   struct stat status {};
   if (fstat(static_cast<int>(handle_), &status) != 0) {
     return posix::ErrorFromErrno(errno, kReadFault);
   }
-  size = status.st_size;
+  stamp.identity = {static_cast<std::uint64_t>(status.st_dev),
+                    static_cast<std::uint64_t>(status.st_ino)};
+  stamp.size = status.st_size;
+  stamp.modified =
+      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
   return kSuccess;
 }
 

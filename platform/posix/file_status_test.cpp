@@ -72,7 +72,7 @@ TEST(PosixFileStatusTest, NamesThatAreNotUtf8) {
   EXPECT_EQ(name.substr(name.size() - 8), u"caf\xDCE9.brl");
 
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kCreateExclusive), kSuccess);
+  ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), kSuccess);
   EXPECT_EQ(file.Close(), kSuccess);
   EXPECT_EQ(access(folder.Path("caf\xE9.brl").c_str(), F_OK), 0);
   EXPECT_TRUE(FileExists(name));
@@ -84,7 +84,7 @@ TEST(PosixFileStatusTest, NamesThatNoFileCanHave) {
   TestFolder folder;
   for (const Text& name : {folder.Name("in") + Text(u"\0.brl", 5), folder.Name("in") + u"\xD800"}) {
     File file;
-    EXPECT_EQ(file.Open(name, File::Mode::kCreateExclusive), kInvalidName);
+    EXPECT_EQ(file.Open(name, File::Mode::kWriteExclusive), kInvalidName);
     EXPECT_FALSE(FileExists(name));
     EXPECT_EQ(FindFirstEntrySize(name), std::nullopt);
     EXPECT_EQ(IdentityOf(name), std::nullopt);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/posix/test_folder.h"
@@ -11,8 +12,12 @@
 namespace platform::posix {
 namespace {
 
-constexpr File::Mode kAllModes[] = {File::Mode::kReadShared, File::Mode::kCreateExclusive,
-                                    File::Mode::kUpdateExclusive};
+constexpr File::Mode kAllModes[] = {File::Mode::kReadShared, File::Mode::kWriteExclusive};
+
+ErrorCode WriteText(File& file, std::string_view text) {
+  const std::string_view slices[] = {text};
+  return file.WriteAll(slices);
+}
 
 TEST(PosixFileTest, FifoIsRefusedAtOnce) {
   TestFolder folder;
@@ -27,20 +32,17 @@ TEST(PosixFileTest, FifoIsRefusedAtOnce) {
 TEST(PosixFileTest, CharacterDeviceTakesWritesOnly) {
   File file;
   EXPECT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), kAccessDenied);
-  ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kCreateExclusive), kSuccess);
-  std::size_t done = 0;
-  EXPECT_EQ(file.Write("abc", 3, done), kSuccess);
-  EXPECT_EQ(done, 3u);
+  ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kWriteExclusive), kSuccess);
+  EXPECT_EQ(WriteText(file, "abc"), kSuccess);
+  EXPECT_NE(file.Truncate(0), kSuccess);  // a device is no file to empty
 }
 
 TEST(PosixFileTest, FullDeviceReportsDiskFull) {
   File file;
-  if (file.Open(u"/dev/full", File::Mode::kCreateExclusive) != kSuccess) {
+  if (file.Open(u"/dev/full", File::Mode::kWriteExclusive) != kSuccess) {
     GTEST_SKIP() << "no /dev/full";
   }
-  std::size_t done = 0;
-  EXPECT_EQ(file.Write("abc", 3, done), kDiskFull);
-  EXPECT_EQ(done, 0u);
+  EXPECT_EQ(WriteText(file, "abc"), kDiskFull);
 }
 
 TEST(PosixFileTest, FileInThePlaceOfAFolder) {
@@ -67,8 +69,7 @@ TEST(PosixFileTest, ReadOnlyFileCannotBeWritten) {
   folder.Put("out.brl", "kept");
   ASSERT_EQ(chmod(folder.Path("out.brl").c_str(), 0444), 0);
   File file;
-  EXPECT_EQ(file.Open(folder.Name("out.brl"), File::Mode::kCreateExclusive), kAccessDenied);
-  EXPECT_EQ(file.Open(folder.Name("out.brl"), File::Mode::kUpdateExclusive), kAccessDenied);
+  EXPECT_EQ(file.Open(folder.Name("out.brl"), File::Mode::kWriteExclusive), kAccessDenied);
   EXPECT_EQ(folder.Contents("out.brl"), "kept");
 }
 
@@ -76,7 +77,7 @@ TEST(PosixFileTest, NewFileHonoursTheUmask) {
   TestFolder folder;
   const mode_t old_mask = umask(022);
   File file;
-  EXPECT_EQ(file.Open(folder.Name("out.brl"), File::Mode::kCreateExclusive), kSuccess);
+  EXPECT_EQ(file.Open(folder.Name("out.brl"), File::Mode::kWriteExclusive), kSuccess);
   umask(old_mask);
   struct stat status {};
   ASSERT_EQ(stat(folder.Path("out.brl").c_str(), &status), 0);

@@ -1,13 +1,12 @@
 // Text services: the code pages in use and the conversions between them and
 // UTF-16 (MultiByteToWideChar, WideCharToMultiByte).
+#include "codec/unicode.h"
 #include "platform/platform.h"
 #include "platform/win32/character_boundary.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 namespace {
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 // Appends the decoded bytes, which are at most kMaxPieceSize long.
 void AppendDecoded(UINT code_page, std::string_view bytes, Text& out) {
@@ -29,7 +28,7 @@ bool AppendEncoded(UINT code_page, DWORD flags, TextView text, std::string& out,
   while (!text.empty()) {
     std::size_t count = std::min(text.size(), win32::kMaxPieceSize);
     // A surrogate pair stays in one piece.
-    if (count < text.size() && IsHighSurrogate(text[count - 1])) --count;
+    if (count < text.size() && codec::IsHighSurrogate(text[count - 1])) --count;
     const int size = static_cast<int>(count);
     BOOL used = FALSE;
     BOOL* used_slot = used_default != nullptr ? &used : nullptr;
@@ -77,6 +76,25 @@ bool EncodeExact(std::uint32_t code_page, TextView text, std::string& out) {
   }
   bool used_default = false;
   return AppendEncoded(code_page, WC_NO_BEST_FIT_CHARS, text, out, &used_default) && !used_default;
+}
+
+bool AnsiCodePageKeepsBytes() {
+  CPINFO info{};
+  if (!::GetCPInfo(CP_ACP, &info) || info.MaxCharSize != 1) return false;
+  const UINT code_page = ::GetACP();
+  for (int byte = 0; byte < 256; ++byte) {
+    const char in = static_cast<char>(byte);
+    wchar_t unit = 0;
+    if (::MultiByteToWideChar(code_page, 0, &in, 1, &unit, 1) != 1) return false;
+    char out = 0;
+    BOOL used_default = FALSE;
+    if (::WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, &unit, 1, &out, 1, nullptr,
+                              &used_default) != 1 ||
+        used_default || out != in) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string EncodeForDisplay(std::uint32_t code_page, TextView text) {

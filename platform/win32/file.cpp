@@ -1,4 +1,5 @@
 // An open file (CreateFileW and the calls on its handle).
+#include <string>
 #include <utility>
 
 #include "platform/platform.h"
@@ -7,9 +8,9 @@
 namespace platform {
 namespace {
 
-// The cut opens its file by a name of at most 259 code units; a longer
-// name fails without a call.
-constexpr std::size_t kLongestUpdateName = 259;
+// Slices are gathered into writes of about this size: WriteFileGather takes
+// only unbuffered, page-aligned writes.
+constexpr std::size_t kGatheredWriteSize = std::size_t{1} << 20;
 
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
@@ -23,12 +24,26 @@ OpenSettings SettingsFor(File::Mode mode) {
   switch (mode) {
     case File::Mode::kReadShared:
       return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
-    case File::Mode::kCreateExclusive:
-      return {GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS};
-    case File::Mode::kUpdateExclusive:
-      return {GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING};
+    case File::Mode::kWriteExclusive:
+      return {GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS};
   }
   return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
+}
+
+ErrorCode WriteWhole(HANDLE handle, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    if (!::WriteFile(handle, bytes.data(), win32::ClampToDword(bytes.size()), &written, nullptr)) {
+      return ::GetLastError();
+    }
+    if (written == 0) return ERROR_WRITE_FAULT;  // no progress, and none to expect
+    bytes.remove_prefix(written);
+  }
+  return kSuccess;
+}
+
+std::int64_t Combine(DWORD high, DWORD low) {
+  return static_cast<std::int64_t>((std::uint64_t{high} << 32) | low);
 }
 
 }  // namespace
@@ -36,7 +51,6 @@ OpenSettings SettingsFor(File::Mode mode) {
 ErrorCode File::Open(TextView name, Mode mode) {
   Close();
   if (!win32::UsableName(name)) return kInvalidName;
-  if (mode == Mode::kUpdateExclusive && name.size() > kLongestUpdateName) return kInvalidName;
   const Text path(name);
   const OpenSettings settings = SettingsFor(mode);
   const HANDLE handle =
@@ -59,23 +73,57 @@ ErrorCode File::Read(void* buffer, std::size_t size, std::size_t& done) {
   return kSuccess;
 }
 
-ErrorCode File::Write(const void* data, std::size_t size, std::size_t& done) {
+ErrorCode File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
   if (!IsOpen()) return kInvalidParameter;
-  DWORD written = 0;
-  if (!::WriteFile(AsHandle(handle_), data, win32::ClampToDword(size), &written, nullptr)) {
-    return ::GetLastError();
+  // On a handle opened for synchronous access the read waits, and the
+  // offset of the OVERLAPPED structure says where it starts.
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD read = 0;
+  if (!::ReadFile(AsHandle(handle_), buffer, win32::ClampToDword(size), &read, &at)) {
+    const ErrorCode error = ::GetLastError();
+    return error == ERROR_HANDLE_EOF ? kSuccess : error;
   }
-  done = written;
+  done = read;
   return kSuccess;
 }
 
-ErrorCode File::Size(std::int64_t& size) {
-  size = 0;
+ErrorCode File::WriteAll(std::span<const std::string_view> slices) {
   if (!IsOpen()) return kInvalidParameter;
-  LARGE_INTEGER value{};
-  if (!::GetFileSizeEx(AsHandle(handle_), &value)) return ::GetLastError();
-  size = value.QuadPart;
+  std::string gathered;
+  for (const std::string_view slice : slices) {
+    if (slice.size() >= kGatheredWriteSize) {
+      if (const ErrorCode error = WriteWhole(AsHandle(handle_), gathered); error != kSuccess) {
+        return error;
+      }
+      gathered.clear();
+      if (const ErrorCode error = WriteWhole(AsHandle(handle_), slice); error != kSuccess) {
+        return error;
+      }
+      continue;
+    }
+    if (gathered.size() + slice.size() > kGatheredWriteSize) {
+      if (const ErrorCode error = WriteWhole(AsHandle(handle_), gathered); error != kSuccess) {
+        return error;
+      }
+      gathered.clear();
+    }
+    gathered.append(slice);
+  }
+  return WriteWhole(AsHandle(handle_), gathered);
+}
+
+ErrorCode File::Stamp(FileStamp& stamp) {
+  stamp = {};
+  if (!IsOpen()) return kInvalidParameter;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(AsHandle(handle_), &info)) return ::GetLastError();
+  stamp.identity.volume = info.dwVolumeSerialNumber;
+  stamp.identity.index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  stamp.size = Combine(info.nFileSizeHigh, info.nFileSizeLow);
+  stamp.modified = Combine(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
   return kSuccess;
 }
 

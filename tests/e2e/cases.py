@@ -100,12 +100,10 @@ CASES = [
          files={"in.brl": TYPICAL}, held_open=["in.brl"], after={"out.brl": TYPICAL_SWAPPED},
          builds=WINDOWS),
 
-    Case("memory running out during the exchange is reported below the open progress line",
-         ["in.brl", "out.brl"],
-         BLOCK + names("in.brl", "out.brl") + load("in.brl")
-         + "Wechsle Seiten...\r\nEOutOfMemory: Zu wenig Arbeitsspeicher\r\n", 1, beeps=1,
-         files={"in.brl": FF * 20_000_000}, after={"out.brl": None},
-         memory_limit=72 * 1024 * 1024, builds=POSIX),
+    # Memory does not grow with the book: twenty million pages go through in
+    # an address space that could not hold the list of them.
+    exchange("twenty million pages in 72 MiB of address space", FF * 20_000_000,
+             FF * 20_000_000, memory_limit=72 * 1024 * 1024, builds=POSIX),
 
     # ---------------------------------------------------------------- arguments
     refused_misuse("no arguments", [], NAMES_TWO),

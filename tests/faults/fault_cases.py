@@ -305,38 +305,47 @@ def failed_save(scene, expect, exchanged):
     return on_failure
 
 
-@case("writing the output fails at its n-th write")
+@case("reading the input again for the save fails at its n-th read")
 def _(scene, expect):
-    data, exchanged = book(pages(30000))
+    data, exchanged = book(pages(30000))  # read again in several windows
     scene.write(IN, data)
-    calls = sweep(scene, expect, failing_file_call(scene, "write", OUT, "ENOSPC"),
+    calls = sweep(scene, expect, failing_file_call(scene, "pread64", IN, "EIO"),
                   failed_save(scene, expect, exchanged), exchanged)
     return "%d calls" % calls
 
 
-@case("the cut of the output fails")
+@case("writing the output fails at its n-th write")
+def _(scene, expect):
+    data, exchanged = book(pages(30000))
+    scene.write(IN, data)
+    calls = sweep(scene, expect, failing_file_call(scene, "writev", OUT, "ENOSPC"),
+                  failed_save(scene, expect, exchanged), exchanged)
+    return "%d calls" % calls
+
+
+@case("emptying the output fails")
 def _(scene, expect):
     scene.write(IN, DATA)
+    with open(scene.path(OUT), "wb") as f:
+        f.write(b"old contents")
+    run = failing_file_call(scene, "ftruncate", OUT, "EIO")(1)
+    expect.that(run.met, "the output was never emptied")
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save() + save(OUT, ok=False))
+    expect.holds(scene, OUT, b"old contents")
+    remove(scene, OUT)
     calls = sweep(scene, expect, failing_file_call(scene, "ftruncate", OUT, "EIO"),
                   failed_save(scene, expect, EXCHANGED))
-    expect.that(calls == 1, "the output was cut %d times, expected once" % calls)
+    expect.that(calls == 1, "the output was emptied %d times, expected once" % calls)
 
 
 @case("closing the output fails")
 def _(scene, expect):
     scene.write(IN, DATA)
-    run_from = failing_file_call(scene, "close", OUT, "EIO")
-    # The close after the writes: the save fails, and the file keeps the line
-    # end that the cut would have taken off.
-    run = run_from(1)
+    run = failing_file_call(scene, "close", OUT, "EIO")(1)
+    expect.that(run.met, "the output was never closed")
     failed_save(scene, expect, EXCHANGED)(run, 1)
-    expect.holds(scene, OUT, EXCHANGED + CRLF)
-    # The close after the cut comes too late to undo it: the save stands.
-    remove(scene, OUT)
-    run = run_from(2)
-    expect.that(run.met, "the output was closed only once")
-    expect.ended_cleanly(run, 0, beeps=0)
-    expect.stdout(run, success())
+    # Every byte was written before the close: the save fails all the same.
     expect.holds(scene, OUT, EXCHANGED)
 
 
@@ -425,6 +434,37 @@ def _(scene, expect):
     expect.ended_cleanly(run, 1, beeps=1)
     expect.stdout(run, until_save(IN, out) + save(out, ok=False))
     expect.absent(scene, "ziel")
+
+
+@case("the input changed between the load and the save")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    changed = DATA.replace(b"Seite 1,", b"Seite X,") + b"mehr"
+
+    def change():
+        scene.write(IN, changed)
+
+    run, held = run_holding_open(scene, [IN, OUT], OUT, change)
+    expect.that(held, "the save never opened %s" % OUT)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save() + save(OUT, ok=False))
+    expect.holds(scene, IN, changed)
+    # Never a mixed book: the output stays as the open found it, new and empty.
+    expect.holds(scene, OUT, b"")
+
+
+@case("the output turned into a link to the input before the save")
+def _(scene, expect):
+    scene.write(IN, DATA)
+
+    def link():
+        os.symlink(IN, scene.path(OUT))
+
+    run, held = run_holding_open(scene, [IN, OUT], OUT, link)
+    expect.that(held, "the save never opened %s" % OUT)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save() + save(OUT, ok=False))
+    expect.holds(scene, IN, DATA)
 
 
 # ------------------------------------------------------------------ sizes

@@ -158,14 +158,13 @@ class Expect:
 
     def failed_save_left(self, scene, name, exchanged):
         """What a failed save may leave: no file, or the start of what the save
-        writes (the exchanged text and the line end that the cut takes off)."""
+        writes, the exchanged text."""
         path = scene.path(name)
         if not os.path.lexists(path):
             return
         with open(path, "rb") as f:
             got = f.read()
-        written = exchanged + CRLF if exchanged else b""
-        self.that(written.startswith(got),
+        self.that(exchanged.startswith(got),
                   "%s holds %d bytes %r..., which a failed save cannot leave"
                   % (name, len(got), got[:60]))
 

@@ -1,0 +1,24 @@
+// Where the save reads a book a second time and where it writes the result:
+// the open input and output files in the program, memory in tests and in the
+// fuzz target. Both raise EInOutError when they fail.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+class BookSource {
+ public:
+  virtual ~BookSource() = default;
+  // Fills `buffer` with the bytes from `offset` on; fewer only where the
+  // source ends. Returns the number of bytes read.
+  virtual std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) = 0;
+};
+
+class BookSink {
+ public:
+  virtual ~BookSink() = default;
+  // Writes the slices in order, every byte of them.
+  virtual void Write(std::span<const std::string_view> slices) = 0;
+};

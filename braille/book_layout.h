@@ -1,0 +1,88 @@
+// What the load learns of a book in its one pass over the file, so that the
+// save can write the pages in exchanged order in a second pass without ever
+// holding the book: the encoding, where the text lies, how many pages it has,
+// and what the save has to do to the bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "braille/byte_order_mark.h"
+#include "braille/file_decoder.h"
+#include "platform/platform.h"
+
+struct BookLayout {
+  TextEncoding encoding = TextEncoding::kAnsi;
+  // The text lies in the bytes [text_begin, text_end): after the mark, and
+  // before an odd last byte of UTF-16, which is no character.
+  std::uint64_t text_begin = 0;
+  std::uint64_t text_end = 0;
+  // The pages of the exchange: a page ends just after a form feed; the text
+  // after the last form feed is one more, unless it is empty or nothing but
+  // one line end. 0 for an empty text.
+  std::uint64_t pages = 0;
+  // No mark, and the ANSI code page gives every byte back as itself: the
+  // bytes are the text, and need no decoding.
+  bool bytes_are_text = false;
+  // Every line end is CR LF already: no lone CR and no lone LF.
+  bool crlf_only = true;
+  // The ANSI code page holds every character of the text.
+  bool fits_ansi_code_page = true;
+};
+
+// The number of pages and the form of the line ends, learnt from the units
+// (bytes or code units) of a text as they come.
+template <typename Unit>
+class PageCounter {
+ public:
+  void Add(std::basic_string_view<Unit> units);
+  void Finish();
+
+  std::uint64_t Pages() const;
+  bool CrLfOnly() const { return crlf_only_; }
+
+ private:
+  static constexpr std::size_t kRestKept = 3;
+
+  std::uint64_t form_feeds_ = 0;
+  bool crlf_only_ = true;
+  Unit last_ = 0;
+  // The start of the text after the last form feed, and its length up to
+  // kRestKept: only whether it is empty or one bare line end matters.
+  Unit rest_[kRestKept] = {};
+  std::size_t rest_size_ = 0;
+};
+
+// The load's pass: takes the file's bytes block by block, decodes and checks
+// them, and tells the layout.
+class BookScanner {
+ public:
+  BookScanner(std::uint32_t ansi_code_page, bool ansi_code_page_keeps_bytes)
+      : ansi_code_page_(ansi_code_page), ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes) {}
+
+  // False when the bytes cannot be decoded.
+  bool Add(std::string_view block);
+  // The layout; nothing when the end of the file cannot be decoded.
+  std::optional<BookLayout> Finish();
+
+ private:
+  void Count(platform::TextView text);
+
+  std::uint32_t ansi_code_page_;
+  bool ansi_code_page_keeps_bytes_;
+  std::uint64_t size_ = 0;
+  FileDecoder decoder_;
+  std::optional<bool> bytes_are_text_;  // known with the mark
+  std::string head_;                    // the bytes before the mark is known
+  PageCounter<char> byte_pages_;
+  PageCounter<char16_t> text_pages_;
+  bool fits_ansi_code_page_ = true;
+  platform::Text text_;  // one block's text
+  std::string encoded_;  // one block's text in the ANSI code page, to see that it fits
+};
+
+// The layout of a whole file's bytes; nothing when they cannot be decoded.
+std::optional<BookLayout> ScanBook(std::string_view bytes, std::uint32_t ansi_code_page,
+                                   bool ansi_code_page_keeps_bytes);

@@ -1,0 +1,82 @@
+#include "braille/book_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "braille/test_literals.h"
+#include "codec/cp1252.h"
+
+namespace {
+
+constexpr std::uint32_t k1252 = codec::kCodePage1252;
+
+TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
+  struct Case {
+    std::string bytes;
+    std::uint64_t pages;
+    bool crlf_only;
+  };
+  const Case cases[] = {
+      {"", 0, true},
+      {"\r\n", 1, true},  // without a form feed even one line end is a page
+      {"\f", 1, true},
+      {"a\r\n\fb\r\n\f\r\n", 2, true},
+      {"a\r\n\fb\r\n\f\r\n\r\n", 3, true},
+      {"a\fb\f\n", 2, false},
+      {"a\fb\f\r", 2, false},
+      {"a\nb", 1, false},
+      {"a\r", 1, false},
+      {"\nb", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    for (std::size_t block = 1; block <= 4; ++block) {
+      BookScanner scanner(k1252, true);
+      for (std::size_t at = 0; at < c.bytes.size(); at += block) {
+        ASSERT_TRUE(scanner.Add(std::string_view(c.bytes).substr(at, block)));
+      }
+      const std::optional<BookLayout> layout = scanner.Finish();
+      ASSERT_TRUE(layout.has_value());
+      EXPECT_EQ(layout->pages, c.pages) << block;
+      EXPECT_EQ(layout->crlf_only, c.crlf_only) << block;
+      EXPECT_TRUE(layout->bytes_are_text);
+      EXPECT_EQ(layout->text_begin, 0u);
+      EXPECT_EQ(layout->text_end, c.bytes.size());
+    }
+  }
+}
+
+TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
+  const std::optional<BookLayout> utf8 = ScanBook("\xEF\xBB\xBF\xC3\xA4\fx", k1252, true);
+  ASSERT_TRUE(utf8.has_value());
+  EXPECT_EQ(utf8->encoding, TextEncoding::kUtf8);
+  EXPECT_FALSE(utf8->bytes_are_text);
+  EXPECT_TRUE(utf8->fits_ansi_code_page);
+  EXPECT_EQ(utf8->pages, 2u);
+  EXPECT_EQ(utf8->text_begin, 3u);
+
+  const std::optional<BookLayout> braille = ScanBook("\xEF\xBB\xBF\xE2\xA0\x81", k1252, true);
+  ASSERT_TRUE(braille.has_value());
+  EXPECT_FALSE(braille->fits_ansi_code_page);
+
+  // An odd last byte of UTF-16 lies beyond the text.
+  const std::optional<BookLayout> utf16 = ScanBook(Bytes("\xFF\xFE"
+                                                         "a\0\f\0b"),
+                                                   k1252, true);
+  ASSERT_TRUE(utf16.has_value());
+  EXPECT_EQ(utf16->encoding, TextEncoding::kUtf16LittleEndian);
+  EXPECT_EQ(utf16->text_begin, 2u);
+  EXPECT_EQ(utf16->text_end, 6u);
+  EXPECT_EQ(utf16->pages, 1u);
+
+  // Where the ANSI code page does not give bytes back, they are decoded.
+  const std::optional<BookLayout> decoded = ScanBook("a\fb", k1252, false);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_FALSE(decoded->bytes_are_text);
+  EXPECT_EQ(decoded->pages, 2u);
+
+  EXPECT_EQ(ScanBook("\xEF\xBB\xBF\xC3", k1252, true), std::nullopt);
+}
+
+}  // namespace

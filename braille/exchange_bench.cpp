@@ -1,0 +1,37 @@
+// The two passes of the exchange in memory, in MB/s of the input: the load's
+// scan of a book, and the whole exchange (scan and save) in each encoding.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "braille/book_layout.h"
+#include "braille/braille_book_for_bench.h"
+#include "braille/exchange_bytes.h"
+
+namespace {
+
+void Scan(benchmark::State& state, TextEncoding encoding) {
+  const std::string file = bench::BrailleBook(encoding);
+  for (auto _ : state) {
+    BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
+    for (std::size_t at = 0; at < file.size(); at += std::size_t{1} << 20) {
+      scanner.Add(std::string_view(file).substr(at, std::size_t{1} << 20));
+    }
+    benchmark::DoNotOptimize(scanner.Finish());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK_CAPTURE(Scan, cp1252, TextEncoding::kAnsi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scan, utf8, TextEncoding::kUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scan, utf16, TextEncoding::kUtf16LittleEndian)->Unit(benchmark::kMillisecond);
+
+void Exchange(benchmark::State& state, TextEncoding encoding) {
+  const std::string file = bench::BrailleBook(encoding);
+  for (auto _ : state) benchmark::DoNotOptimize(ExchangeBytes(file));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK_CAPTURE(Exchange, cp1252, TextEncoding::kAnsi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Exchange, utf8, TextEncoding::kUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Exchange, utf16, TextEncoding::kUtf16LittleEndian)->Unit(benchmark::kMillisecond);
+
+}  // namespace

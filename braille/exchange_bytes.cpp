@@ -1,0 +1,50 @@
+#include "braille/exchange_bytes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "braille/book_layout.h"
+#include "braille/exchange_plan.h"
+#include "platform/platform.h"
+
+namespace {
+
+class MemorySource : public BookSource {
+ public:
+  explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override {
+    if (offset >= bytes_.size()) return 0;
+    const std::size_t size =
+        std::min(buffer.size(), bytes_.size() - static_cast<std::size_t>(offset));
+    std::memcpy(buffer.data(), bytes_.data() + offset, size);
+    return size;
+  }
+
+ private:
+  std::string_view bytes_;
+};
+
+class StringSink : public BookSink {
+ public:
+  void Write(std::span<const std::string_view> slices) override {
+    for (const std::string_view slice : slices) bytes.append(slice);
+  }
+  std::string bytes;
+};
+
+}  // namespace
+
+std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes) {
+  const std::uint32_t ansi_code_page = platform::AnsiCodePage();
+  BookScanner scanner(ansi_code_page, platform::AnsiCodePageKeepsBytes());
+  const std::size_t block = std::max<std::size_t>(sizes.block, 1);
+  for (std::size_t at = 0; at < bytes.size(); at += block) {
+    if (!scanner.Add(bytes.substr(at, block))) return std::nullopt;
+  }
+  const std::optional<BookLayout> layout = scanner.Finish();
+  if (!layout) return std::nullopt;
+  MemorySource source(bytes);
+  StringSink sink;
+  WriteExchangedBook(source, *layout, PlanExchange(*layout, ansi_code_page), sink, sizes.window);
+  return std::move(sink.bytes);
+}

@@ -1,0 +1,22 @@
+// The whole exchange in memory, from the bytes of an input file to the bytes
+// of the output file, through the same load, plan and save as the program;
+// for tests, benchmarks and the fuzz target.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "braille/exchanged_book_writer.h"
+
+// The sizes the passes work in; small ones put the ends of blocks and of the
+// window everywhere.
+struct ExchangeSizes {
+  std::size_t block = std::size_t{1} << 20;
+  std::size_t window = kBookWindowSize;
+};
+
+// The output file's bytes; nothing when the input cannot be decoded. An
+// empty result is an empty output file, which the save reports as failed.
+std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {});

@@ -1,0 +1,151 @@
+#include "braille/exchange_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "braille/test_literals.h"
+
+namespace {
+
+// Sizes from the program's own down to blocks of one byte and a window of
+// two, so that the ends of blocks and of the window fall inside marks, line
+// ends, characters and pages.
+const ExchangeSizes kSizes[] = {{}, {1, 2}, {2, 4}, {3, 6}, {5, 8}, {7, 16}};
+
+void ExpectExchange(const std::string& in, const std::optional<std::string>& out) {
+  SCOPED_TRACE(::testing::PrintToString(in));
+  for (const ExchangeSizes& sizes : kSizes) {
+    EXPECT_EQ(ExchangeBytes(in, sizes), out)
+        << "blocks of " << sizes.block << ", window of " << sizes.window;
+  }
+}
+
+// Input file to output file, the whole exchange: line ends made CR LF, pages
+// exchanged in pairs, no line end after the last line. "\f" is the form feed.
+TEST(ExchangeBytesTest, ExchangesPagesInPairs) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      // No form feed: the whole text is one page.
+      {"a\r\nb\r\n", "a\r\nb"},
+      {"a\r\nb", "a\r\nb"},
+      {"L1\r\nL2\r\n\fL3\r\nL4\r\n\fL5\r\n", "L3\r\nL4\r\n\fL1\r\nL2\r\n\fL5"},
+      // Form feeds at the start, the end and in the middle of a line.
+      {"a\r\n\fb\r\n", "b\r\na\r\n\f"},
+      {"p1\f\r\np2\f\r\n", "\r\np2\fp1\f"},
+      {"ab\fcd\fef", "cd\fab\fef"},
+      {"\fA", "A\r\n\f"},
+      // An odd number of pages: the last stays last.
+      {"A\fB\fC", "B\fA\fC"},
+      {"A\fB\fC\r\n", "B\fA\fC"},
+      // A remainder of one bare line end is no page; of two line ends it is.
+      {"A\fB\f\r\n", "B\fA\f"},
+      {"A\fB\f\r", "B\fA\f"},
+      {"A\fB\f\n", "B\fA\f"},
+      {"A\f\r\n", "A\f"},
+      {"\r\n\f", "\r\n\f"},
+      {"A\fB\f\r\n\r\n", "B\fA\f\r\n"},
+      {"A\fB\f\n\r", "B\fA\f\r\n"},
+      // Lone line ends become CR LF; LF CR is two line ends.
+      {"a\nb\fc\n", "c\r\na\r\nb\f"},
+      {"a\rb\fc\r", "c\r\na\r\nb\f"},
+      {"a\n\rb", "a\r\n\r\nb"},
+      {"a\r\fb\n\f", "b\r\n\fa\r\n\f"},
+      // Small files.
+      {"\f", "\f"},
+      {"\f\f", "\f\f"},
+      {"\r\n", ""},
+      {"\r\n\r\n", "\r\n"},
+      {"\r", ""},
+      {"\n\r", "\r\n"},
+      {"x", "x"},
+      {"", ""},
+      // NUL is an ordinary character.
+      {Bytes("a\0b\fc"), Bytes("c\r\na\0b\f")},
+  };
+  for (const Case& c : cases) ExpectExchange(c.in, c.out);
+}
+
+TEST(ExchangeBytesTest, ReadsEveryEncodingAndLosesNoCharacter) {
+  struct Case {
+    std::string in;
+    std::optional<std::string> out;
+  };
+  std::string all_bytes;  // every byte but the line and page ends
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte != '\n' && byte != '\f' && byte != '\r') all_bytes += static_cast<char>(byte);
+  }
+  const Case cases[] = {
+      // Characters of the ANSI code page come back as the same bytes.
+      {all_bytes, all_bytes},
+      {all_bytes + "\r\n", all_bytes},
+      {all_bytes + "\n\f" + all_bytes, all_bytes + "\r\n" + all_bytes + "\r\n\f"},
+      // Marked input is written in the ANSI code page, without a mark.
+      {"\xEF\xBB\xBF\xC3\x84\f"
+       "B",
+       "B\r\n\xC4\f"},
+      {Bytes("\xFF\xFE\xC4\0\f\0B\0"), "B\r\n\xC4\f"},
+      {Bytes("\xFE\xFF\0\xC4\0\f\0B"), "B\r\n\xC4\f"},
+      {Bytes("\xFF\xFE\0\0a\0"), Bytes("\0a")},
+      {Bytes("\xFF\xFE"
+             "a\0\f\0b"),
+       "a\f"},
+      {Bytes("\xFF\xFE"
+             "a\0\f\0\r\0\n\0b"),
+       "a\f"},
+      {Bytes("\xFE\xFF\0a\0\f\0\n"), "a\f"},
+      // A mark alone is an empty text.
+      {"\xEF\xBB\xBF", ""},
+      {"\xFE\xFF", ""},
+      // What the ANSI code page cannot hold goes out as UTF-8 with its mark.
+      {"\xEF\xBB\xBF\xD0\xAF\f"
+       "x",
+       "\xEF\xBB\xBF"
+       "x\r\n\xD0\xAF\f"},
+      {Bytes("\xFF\xFE\x3D\xD8\x00\xDE"), "\xEF\xBB\xBF\xF0\x9F\x98\x80"},
+      {Bytes("\xFF\xFE"
+             "a\0\x3D\xD8\x00\xDE\f\0"
+             "b\0\n\0"),
+       "\xEF\xBB\xBF"
+       "b\r\na\xF0\x9F\x98\x80\f"},
+      {Bytes("\xFF\xFE\x00\xD8"
+             "a\0"),
+       "\xEF\xBB\xBF\xEF\xBF\xBD"
+       "a"},
+      // What cannot be decoded is not exchanged.
+      {"\xEF\xBB\xBF"
+       "ok\xC0\xAF",
+       std::nullopt},
+      {"\xFF\xFE"
+       "a",
+       std::nullopt},
+  };
+  for (const Case& c : cases) ExpectExchange(c.in, c.out);
+}
+
+// Pages of every size around the window's: each page a different letter,
+// so that a page written from the wrong place shows.
+TEST(ExchangeBytesTest, PagesLargerThanTheWindowAreReadAgain) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    SCOPED_TRACE(length);
+    std::string in;
+    std::string pages[5];
+    for (int page = 0; page < 5; ++page) {
+      pages[page] = std::string(length * (page + 1), static_cast<char>('a' + page)) + "\r\n\f";
+      in += pages[page];
+    }
+    const std::string out = pages[1] + pages[0] + pages[3] + pages[2] + pages[4];
+    for (const std::size_t window : {2u, 4u, 6u, 16u}) {
+      EXPECT_EQ(ExchangeBytes(in, {3, window}), out) << window;
+      EXPECT_EQ(ExchangeBytes("\xEF\xBB\xBF" + in + "\xE2\x82\xAC", {3, window}),
+                pages[1] + pages[0] + pages[3] + pages[2] + "\x80\r\n" + pages[4])
+          << window;
+    }
+  }
+}
+
+}  // namespace

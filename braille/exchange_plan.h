@@ -1,0 +1,27 @@
+// How the save writes a book whose layout the load has learnt: in which
+// encoding, and whether the pages go out as the input's bytes.
+#pragma once
+
+#include <cstdint>
+
+#include "braille/book_layout.h"
+#include "braille/byte_order_mark.h"
+
+enum class PageForm {
+  // The pages are the input's bytes, line ends and all.
+  kCopied,
+  // The pages are the input's bytes with every line end made CR LF.
+  kLineEndsMended,
+  // The pages are decoded, their line ends made CR LF, and encoded again.
+  kTranscoded,
+};
+
+struct ExchangePlan {
+  // The ANSI code page, or UTF-8 with its mark. UTF-8 where the ANSI code
+  // page is UTF-8 itself, and where it lacks a character of the text, so
+  // that no character is lost.
+  TextEncoding output = TextEncoding::kAnsi;
+  PageForm form = PageForm::kTranscoded;
+};
+
+ExchangePlan PlanExchange(const BookLayout& layout, std::uint32_t ansi_code_page);

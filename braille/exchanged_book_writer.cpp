@@ -1,0 +1,336 @@
+#include "braille/exchanged_book_writer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "braille/line_end_normaliser.h"
+#include "braille/text_decoder.h"
+#include "codec/unicode.h"
+#include "codec/utf8.h"
+#include "console/exception.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The slices one write of the sink takes at most.
+constexpr std::size_t kMostSlices = 1024;
+// Pages that are converted go in parts of at most this many bytes, and a
+// byte of input gives at most kMostGrowth bytes of output (a lone CR or LF
+// becomes two code units, each of up to three bytes of UTF-8), so that the
+// converted bytes of a part always find room in the buffer.
+constexpr std::size_t kPartSize = std::size_t{64} << 10;
+constexpr std::size_t kMostGrowth = 6;
+constexpr std::size_t kPartRoom = kMostGrowth * (kPartSize + 8) + 8;
+constexpr std::size_t kConvertedSize = (std::size_t{1} << 20) + kPartRoom;
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The book is no longer what the load found.
+[[noreturn]] void ThrowChanged() { throw EInOutError(platform::kInvalidData); }
+
+struct Page {
+  std::uint64_t begin = 0;
+  std::uint64_t end = 0;
+  bool ends_with_form_feed = false;
+};
+
+class Writer {
+ public:
+  Writer(BookSource& source, const BookLayout& layout, const ExchangePlan& plan, BookSink& sink,
+         std::size_t window_size)
+      : source_(source),
+        layout_(layout),
+        plan_(plan),
+        sink_(sink),
+        unit_size_(layout.encoding == TextEncoding::kUtf16LittleEndian ||
+                           layout.encoding == TextEncoding::kUtf16BigEndian
+                       ? 2
+                       : 1),
+        window_(std::max<std::size_t>(window_size & ~std::size_t{1}, 2)) {
+    slices_.reserve(kMostSlices);
+    if (plan_.form != PageForm::kCopied) converted_.reserve(kConvertedSize);
+  }
+
+  void Run();
+
+ private:
+  // ---- the window over the input
+  bool InWindow(std::uint64_t begin, std::uint64_t end) const {
+    return begin >= window_begin_ && end <= window_begin_ + window_used_;
+  }
+  std::string_view WindowBytes(std::uint64_t begin, std::uint64_t end) const {
+    return {window_.data() + (begin - window_begin_), static_cast<std::size_t>(end - begin)};
+  }
+  void MoveWindow(std::uint64_t begin);
+  std::size_t FindFormFeed(std::string_view bytes) const;
+  std::string Bytes(std::uint64_t begin, std::uint64_t end);
+
+  // ---- pages
+  Page FindPage(std::uint64_t begin);
+  bool IsPage(const Page& page);
+  void Emit(const Page& page, bool last);
+  void EmitPart(std::string_view bytes);
+  void Convert(std::string_view bytes);
+  void EndPage(const Page& page, bool last);
+  void Encode();
+
+  // ---- the output
+  void AddSlice(std::string_view bytes);
+  void AddConverted(std::size_t from);
+  void Flush();
+
+  BookSource& source_;
+  const BookLayout& layout_;
+  const ExchangePlan& plan_;
+  BookSink& sink_;
+  const std::size_t unit_size_;
+
+  std::vector<char> window_;
+  std::uint64_t window_begin_ = 0;
+  std::size_t window_used_ = 0;
+
+  std::vector<std::string_view> slices_;
+  std::string converted_;  // never grows beyond its room, so slices of it stay valid
+
+  // The page being converted.
+  std::optional<TextDecoder> decoder_;
+  LineEndNormaliser<char> byte_lines_;
+  LineEndNormaliser<char16_t> text_lines_;
+  platform::Text decoded_;
+  platform::Text normalised_;
+  std::optional<char16_t> held_surrogate_;
+};
+
+void Writer::Run() {
+  if (plan_.output == TextEncoding::kUtf8 && layout_.pages > 0) {
+    AddSlice(ByteOrderMarkOf(TextEncoding::kUtf8));
+  }
+  std::uint64_t at = layout_.text_begin;
+  std::uint64_t done = 0;
+  while (done < layout_.pages) {
+    const Page first = FindPage(at);
+    if (!IsPage(first)) ThrowChanged();
+    at = first.end;
+    if (++done == layout_.pages) {
+      Emit(first, true);
+      break;
+    }
+    const Page second = FindPage(first.end);
+    if (!IsPage(second)) ThrowChanged();
+    at = second.end;
+    ++done;
+    Emit(second, false);
+    Emit(first, done == layout_.pages);
+  }
+  // Nothing that is a page may follow.
+  if (at < layout_.text_end && IsPage(FindPage(at))) ThrowChanged();
+  Flush();
+}
+
+void Writer::MoveWindow(std::uint64_t begin) {
+  Flush();  // slices of the window go out before it changes
+  std::size_t kept = 0;
+  if (begin >= window_begin_ && begin < window_begin_ + window_used_) {
+    kept = static_cast<std::size_t>(window_begin_ + window_used_ - begin);
+    std::memmove(window_.data(), window_.data() + (begin - window_begin_), kept);
+  }
+  window_begin_ = begin;
+  window_used_ = kept;
+  const std::uint64_t wanted = std::min<std::uint64_t>(window_.size(), layout_.text_end - begin);
+  if (wanted > kept) {
+    const std::span<char> free(window_.data() + kept, static_cast<std::size_t>(wanted - kept));
+    const std::size_t read = source_.ReadAt(begin + kept, free);
+    if (read != free.size()) ThrowChanged();  // the file has become shorter
+    window_used_ += read;
+  }
+}
+
+std::size_t Writer::FindFormFeed(std::string_view bytes) const {
+  if (unit_size_ == 1) {
+    const void* const found = std::memchr(bytes.data(), '\f', bytes.size());
+    return found == nullptr
+               ? std::string_view::npos
+               : static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
+  }
+  // UTF-16: the form feed is one whole code unit, at an even offset.
+  const bool big_endian = layout_.encoding == TextEncoding::kUtf16BigEndian;
+  const char high = 0;
+  const char low = '\f';
+  const char first = big_endian ? high : low;
+  const char second = big_endian ? low : high;
+  for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    if (bytes[at] == first && bytes[at + 1] == second) return at;
+  }
+  return std::string_view::npos;
+}
+
+std::string Writer::Bytes(std::uint64_t begin, std::uint64_t end) {
+  if (InWindow(begin, end)) return std::string(WindowBytes(begin, end));
+  std::string bytes(static_cast<std::size_t>(end - begin), '\0');
+  if (source_.ReadAt(begin, bytes) != bytes.size()) ThrowChanged();
+  return bytes;
+}
+
+Page Writer::FindPage(std::uint64_t begin) {
+  std::uint64_t scan = begin;
+  for (;;) {
+    if (scan >= layout_.text_end) return {begin, layout_.text_end, false};
+    if (!InWindow(scan, scan + 1)) {
+      // The page's start stays in the window where the page fits so far.
+      const bool keep_start = begin >= window_begin_ && scan - begin < window_.size();
+      MoveWindow(keep_start ? begin : scan);
+    }
+    const std::uint64_t window_end = window_begin_ + window_used_;
+    const std::size_t found = FindFormFeed(WindowBytes(scan, window_end));
+    if (found != std::string_view::npos) return {begin, scan + found + unit_size_, true};
+    scan = window_end;
+  }
+}
+
+bool Writer::IsPage(const Page& page) {
+  if (page.ends_with_form_feed) return true;
+  if (page.begin == page.end) return false;
+  // Without a form feed before it, the whole text is one page.
+  if (page.begin == layout_.text_begin) return true;
+  // After one, a rest of nothing but one line end is none.
+  if (page.end - page.begin > 2 * unit_size_) return true;
+  TextDecoder decoder(layout_.encoding);
+  platform::Text rest;
+  if (!decoder.Decode(Bytes(page.begin, page.end), rest) || !decoder.Finish(rest)) ThrowChanged();
+  return rest != u"\r" && rest != u"\n" && rest != u"\r\n";
+}
+
+void Writer::Emit(const Page& page, bool last) {
+  std::uint64_t end = page.end;
+  bool add_line_end = false;
+  if (plan_.form == PageForm::kCopied) {
+    if (!page.ends_with_form_feed) {
+      // The last page of the text: its line ends are CR LF, so it ends with
+      // one exactly where its last byte is an LF.
+      const bool ends_with_line_end = Bytes(page.end - 1, page.end) == "\n";
+      if (last && ends_with_line_end) end -= kLineEnd.size();
+      add_line_end = !last && !ends_with_line_end;
+    }
+  } else {
+    decoder_.emplace(layout_.encoding);
+    held_surrogate_.reset();
+  }
+
+  if (InWindow(page.begin, end)) {
+    EmitPart(WindowBytes(page.begin, end));
+  } else {
+    // A page that is not in the window, or larger than it, is read again
+    // window by window.
+    for (std::uint64_t at = page.begin; at < end;) {
+      MoveWindow(at);
+      const std::uint64_t part_end = std::min<std::uint64_t>(end, at + window_used_);
+      EmitPart(WindowBytes(at, part_end));
+      at = part_end;
+    }
+  }
+
+  if (add_line_end) AddSlice(kLineEnd);
+  EndPage(page, last);
+}
+
+void Writer::EmitPart(std::string_view bytes) {
+  if (plan_.form == PageForm::kCopied) {
+    AddSlice(bytes);
+    return;
+  }
+  while (!bytes.empty()) {
+    const std::string_view part = bytes.substr(0, kPartSize);
+    Convert(part);
+    bytes.remove_prefix(part.size());
+  }
+}
+
+void Writer::Convert(std::string_view bytes) {
+  if (converted_.capacity() - converted_.size() < kPartRoom || slices_.size() + 2 > kMostSlices) {
+    Flush();
+  }
+  const std::size_t from = converted_.size();
+  if (plan_.form == PageForm::kLineEndsMended) {
+    byte_lines_.Append(bytes, converted_);
+  } else {
+    decoded_.clear();
+    if (held_surrogate_) decoded_.push_back(*std::exchange(held_surrogate_, std::nullopt));
+    if (!decoder_->Decode(bytes, decoded_)) ThrowChanged();
+    // A surrogate pair that the end of the part cuts in two is encoded whole
+    // with the next part.
+    if (!decoded_.empty() && codec::IsHighSurrogate(decoded_.back())) {
+      held_surrogate_ = decoded_.back();
+      decoded_.pop_back();
+    }
+    normalised_.clear();
+    text_lines_.Append(decoded_, normalised_);
+    Encode();
+  }
+  AddConverted(from);
+}
+
+void Writer::EndPage(const Page& page, bool last) {
+  if (plan_.form == PageForm::kCopied) return;
+  // Only the end of the text ends a line: a page that ends with a form feed
+  // leaves its last line open for the next page.
+  const bool put_line_end = !page.ends_with_form_feed && !last;
+  if (converted_.capacity() - converted_.size() < kPartRoom || slices_.size() + 2 > kMostSlices) {
+    Flush();
+  }
+  const std::size_t from = converted_.size();
+  if (plan_.form == PageForm::kLineEndsMended) {
+    byte_lines_.Finish(put_line_end, converted_);
+  } else {
+    decoded_.clear();
+    if (held_surrogate_) decoded_.push_back(*std::exchange(held_surrogate_, std::nullopt));
+    if (!decoder_->Finish(decoded_)) ThrowChanged();
+    normalised_.clear();
+    text_lines_.Append(decoded_, normalised_);
+    text_lines_.Finish(put_line_end, normalised_);
+    Encode();
+  }
+  AddConverted(from);
+}
+
+void Writer::Encode() {
+  if (plan_.output == TextEncoding::kUtf8) {
+    codec::AppendUtf8(normalised_, codec::LoneSurrogates::kReplace, converted_);
+  } else if (!platform::EncodeExact(platform::AnsiCodePage(), normalised_, converted_)) {
+    ThrowChanged();  // the load found that the code page holds every character
+  }
+}
+
+void Writer::AddSlice(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (slices_.size() == kMostSlices) Flush();
+  slices_.push_back(bytes);
+}
+
+void Writer::AddConverted(std::size_t from) {
+  assert(converted_.capacity() >= kConvertedSize);
+  if (from == converted_.size()) return;
+  const char* const start = converted_.data() + from;
+  if (!slices_.empty() && slices_.back().data() + slices_.back().size() == start) {
+    slices_.back() =
+        std::string_view(slices_.back().data(), slices_.back().size() + (converted_.size() - from));
+  } else {
+    slices_.emplace_back(start, converted_.size() - from);
+  }
+}
+
+void Writer::Flush() {
+  if (!slices_.empty()) sink_.Write(slices_);
+  slices_.clear();
+  converted_.clear();
+}
+
+}  // namespace
+
+void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
+                        BookSink& sink, std::size_t window_size) {
+  Writer(source, layout, plan, sink, window_size).Run();
+}

@@ -1,0 +1,27 @@
+// The save's pass: reads the book again, block by block, finds its pages as
+// it goes and writes them in exchanged order: page 2, page 1, page 4, page 3,
+// ...; an odd last page stays last. Every line end goes out as CR LF, the
+// text in the encoding of the plan, and no line end after the last line.
+//
+// Memory does not grow with the book: a window over the input holds the pair
+// of pages at hand, and the pages of a pair that do not fit into it are read
+// again by position when their turn comes. Where the pages are the input's
+// bytes, they go out as slices of the window, without a copy.
+//
+// The book must be what the load found: a page more or less, bytes missing,
+// or text that no longer decodes or fits the code page raise EInOutError
+// (never a mixed book), as do the failures of the source and the sink.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "braille/book_io.h"
+#include "braille/book_layout.h"
+#include "braille/exchange_plan.h"
+
+// The size of the window over the input.
+inline constexpr std::size_t kBookWindowSize = std::size_t{1} << 20;
+
+void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
+                        BookSink& sink, std::size_t window_size = kBookWindowSize);

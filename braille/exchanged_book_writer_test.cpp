@@ -1,0 +1,72 @@
+#include "braille/exchanged_book_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "braille/book_layout.h"
+#include "braille/exchange_plan.h"
+#include "console/exception.h"
+#include "platform/platform.h"
+
+namespace {
+
+class StringSource : public BookSource {
+ public:
+  explicit StringSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override {
+    if (offset >= bytes_.size()) return 0;
+    const std::size_t size = std::min(buffer.size(), bytes_.size() - offset);
+    std::memcpy(buffer.data(), bytes_.data() + offset, size);
+    return size;
+  }
+
+ private:
+  std::string bytes_;
+};
+
+class StringSink : public BookSink {
+ public:
+  void Write(std::span<const std::string_view> slices) override {
+    for (const std::string_view slice : slices) bytes.append(slice);
+  }
+  std::string bytes;
+};
+
+// The save of a book read again after the load has learnt `loaded`.
+std::string SaveAfterChange(const std::string& loaded, const std::string& read_again,
+                            std::size_t window = kBookWindowSize) {
+  const std::uint32_t code_page = platform::AnsiCodePage();
+  const BookLayout layout = *ScanBook(loaded, code_page, platform::AnsiCodePageKeepsBytes());
+  StringSource source(read_again);
+  StringSink sink;
+  WriteExchangedBook(source, layout, PlanExchange(layout, code_page), sink, window);
+  return sink.bytes;
+}
+
+// Never a mixed book: the second pass must find the pages the first found.
+// (The reads stop where the load ended, and a change of the same shape shows
+// in the input's size and time, which the save compares.)
+TEST(ExchangedBookWriterTest, ABookThatChangedAfterTheLoadIsNotWritten) {
+  const std::string loaded = "A\r\n\fB\r\n\fC";
+  EXPECT_EQ(SaveAfterChange(loaded, loaded), "B\r\n\fA\r\n\fC");
+  const std::string changed[] = {
+      "A\r\n\fB\r\nC",     // a page less
+      "A\r\n\fB\r\n",      // shorter
+      "A\r\n\f\f\r\n\fC",  // a page more
+      "A\r\n\fB\r\n\r\n",  // the last form feed gone
+  };
+  for (const std::string& read_again : changed) {
+    SCOPED_TRACE(::testing::PrintToString(read_again));
+    for (const std::size_t window : {std::size_t{2}, kBookWindowSize}) {
+      EXPECT_THROW(SaveAfterChange(loaded, read_again, window), EInOutError);
+    }
+  }
+  // Text that no longer decodes, or no longer fits the code page.
+  EXPECT_THROW(SaveAfterChange("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBFo\xC3\fA"), EInOutError);
+  EXPECT_THROW(SaveAfterChange("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBF\xD0\xAF\fA"), EInOutError);
+}
+
+}  // namespace

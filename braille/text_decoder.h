@@ -1,0 +1,34 @@
+// From the bytes of a text in a known encoding to its UTF-16 text, piece by
+// piece: a character that the end of a piece cuts in two (a UTF-8 sequence, a
+// UTF-16 code unit, a double-byte character) is decoded with the next piece,
+// so the pieces give the same text as all the bytes at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "braille/byte_order_mark.h"
+#include "platform/platform.h"
+
+class TextDecoder {
+ public:
+  explicit TextDecoder(TextEncoding encoding) : encoding_(encoding) {}
+
+  // Decodes the next piece and appends its text to `out`. False when the
+  // bytes are not valid in the encoding (UTF-8 must be valid throughout).
+  bool Decode(std::string_view piece, platform::Text& out);
+  // Ends the text and appends what still waits. False when it ends inside a
+  // UTF-8 character; an odd last byte of UTF-16 is dropped.
+  bool Finish(platform::Text& out);
+
+  TextEncoding Encoding() const { return encoding_; }
+
+ private:
+  // Decodes what it can of `bytes`: false when they are invalid, else
+  // `decoded` is the number of bytes taken.
+  bool DecodeWhole(std::string_view bytes, platform::Text& out, std::size_t& decoded);
+
+  TextEncoding encoding_;
+  // The start of a character that the last piece did not complete.
+  std::string pending_;
+};
