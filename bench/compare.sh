@@ -2,15 +2,17 @@
 # Measures the whole program against a plain copy of the same file and
 # against the page-swapping one-liner a user would write instead.
 #
-#     bench/compare.sh [MiB]        (default 64)
+#     bench/compare.sh [MiB] [LARGE_MiB]        (defaults 64 and 512)
 #
-# Builds Braille books of MiB and MiB/8 in code page 1252 and of MiB in
-# UTF-8 and UTF-16 (bench/make_input.py), then runs, in turn and in a
-# rotating order, the program on each, `dd bs=4M` and the mawk swap on the
-# 1252 book. Prints the median wall time of each, the ratios the goals name
-# and the peak resident memory (/usr/bin/time -f %M), and marks each goal.
-# Last it checks every output of the program, byte for byte, against the
-# exchanged book that make_input.py writes beside it.
+# Builds Braille books (bench/make_input.py): MiB in code page 1252 with
+# CR LF line ends, the same text in UTF-8 and UTF-16 (with their marks) and
+# in 1252 with LF line ends, LARGE_MiB in 1252, a book of a million tiny
+# pages and one of a single line of 100 MiB. Runs, in turn and in a rotating
+# order, the program on each, `dd bs=4M` and the mawk swap on the MiB book.
+# Prints the median wall time of each and its peak resident memory
+# (/usr/bin/time -f %M), the ratios the goals name, and marks each goal.
+# Last it checks every output of the program, byte for byte, against what it
+# must be.
 #
 # Environment: SEITENTAUSCH the program (default build/bench/seitentausch,
 # made by `cmake --workflow --preset bench`), RUNS the runs of each command
@@ -20,9 +22,9 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mib=${1:-64}
+large_mib=${2:-512}
 runs=${RUNS:-9}
 program=${SEITENTAUSCH:-$here/../build/bench/seitentausch}
-small_mib=$(awk -v m="$mib" 'BEGIN { print m / 8 }')
 
 for tool in dd mawk python3 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing" >&2; exit 1; }
@@ -39,23 +41,42 @@ fi
 
 echo "Building the books in $work ..."
 "$here/make_input.py" "$mib" cp1252 "$work/book.brl" "$work/book.expected"
-"$here/make_input.py" "$small_mib" cp1252 "$work/small.brl" "$work/small.expected"
 "$here/make_input.py" "$mib" utf-8 "$work/book-utf8.brl"
 "$here/make_input.py" "$mib" utf-16-le "$work/book-utf16.brl"
+"$here/make_input.py" "$mib" cp1252-lf "$work/book-lf.brl"
+"$here/make_input.py" "$large_mib" cp1252 "$work/large.brl" "$work/large.expected"
+python3 - "$work" <<'PYTHON'
+import sys
+work = sys.argv[1]
+# A million tiny pages, exchanged in pairs; and one line of 100 MiB, which
+# comes back as it is.
+pages = [b"%d\f" % n for n in range(1, 10**6 + 1)]
+with open(work + "/pages.brl", "wb") as f:
+    f.write(b"".join(pages))
+with open(work + "/pages.expected", "wb") as f:
+    f.write(b"".join(pages[i + 1] + pages[i] for i in range(0, len(pages), 2)))
+line = (bytes(range(0x20, 0x100)) * (100 * 2**20 // 0xE0 + 1))[:100 * 2**20]
+for name in ("line.brl", "line.expected"):
+    with open(work + "/" + name, "wb") as f:
+        f.write(line)
+PYTHON
 
 swap='BEGIN{RS="\f";ORS=""} {if(NR%2){p=$0 RS}else{printf "%s%s%s",$0,RS,p;p=""}} END{printf "%s",p}'
 
 # The commands by name; each writes out.brl (the program's console text and
 # dd's nothing go to /dev/null).
-names=(program dd mawk program-small program-utf8 program-utf16)
-declare -A inputs=([program]=book.brl [program-small]=small.brl [program-utf8]=book-utf8.brl
-  [program-utf16]=book-utf16.brl)
+names=(program dd mawk program-utf8 program-utf16 program-lf program-large program-pages
+  program-line)
+declare -A inputs=([program]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
+  [program-lf]=book-lf [program-large]=large [program-pages]=pages [program-line]=line)
+declare -A expected=([program]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
+  [program-large]=large [program-pages]=pages [program-line]=line)
 run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
   local name=$1 measure=(/usr/bin/time -f %M -o "$work/memory")
   case $name in
     dd) "${measure[@]}" dd if="$work/book.brl" of="$work/out.brl" bs=4M status=none ;;
     mawk) "${measure[@]}" mawk "$swap" "$work/book.brl" >"$work/out.brl" ;;
-    *) "${measure[@]}" "$program" "$work/${inputs[$name]}" "$work/out.brl" >/dev/null ;;
+    *) "${measure[@]}" "$program" "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null ;;
   esac
 }
 
@@ -85,11 +106,11 @@ for name in "${names[@]}"; do
   peak[$name]=$(echo "${memory[$name]}" | median)
 done
 
-book_mib=$(size_mib "$work/book.brl")
-small_size=$(size_mib "$work/small.brl")
 echo
-echo "Medians of $runs runs; the books: $book_mib MiB and $small_size MiB in 1252,"
-echo "$(size_mib "$work/book-utf8.brl") MiB in UTF-8, $(size_mib "$work/book-utf16.brl") MiB in UTF-16."
+echo "Medians of $runs runs. The book: $(size_mib "$work/book.brl") MiB in 1252 with CR LF,"
+echo "$(size_mib "$work/book-utf8.brl") MiB in UTF-8, $(size_mib "$work/book-utf16.brl") MiB in UTF-16,"
+echo "$(size_mib "$work/book-lf.brl") MiB in 1252 with LF; large: $(size_mib "$work/large.brl") MiB;"
+echo "pages: $(size_mib "$work/pages.brl") MiB of 10^6 pages; line: $(size_mib "$work/line.brl") MiB in one line."
 echo
 printf '%-15s %10s %14s   %s\n' command "seconds" "peak memory" "every run, in order"
 for name in "${names[@]}"; do
@@ -101,33 +122,46 @@ verdict() {  # value limit: "ok" when value <= limit
   awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l) ? "ok" : "MISSED" }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+mib_of() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+# Time per MiB of a book, against that of the 1252 book.
+per_mib() {
+  awk -v t="${med[$1]}" -v m="$(size_mib "$work/${inputs[$1]}.brl")" -v tb="${med[program]}" \
+    -v mb="$(size_mib "$work/book.brl")" 'BEGIN { printf "%.2f", (t / m) / (tb / mb) }'
+}
 
-echo "The goals are those for a book of 64 MiB; a larger one need only come through."
 copy=$(ratio "${med[program]}" "${med[dd]}")
 awk_ratio=$(ratio "${med[program]}" "${med[mawk]}")
-memory_ratio=$(awk -v k="${peak[program]}" -v m="$book_mib" 'BEGIN { printf "%.2f", k / 1024 / m }')
-per_mib=$(awk -v t="${med[program]}" -v m="$book_mib" -v ts="${med[program-small]}" -v ms="$small_size" \
-  'BEGIN { printf "%.2f", (t / m) / (ts / ms) }')
+most_memory=$(for name in "${names[@]}"; do
+  case $name in dd | mawk) ;; *) echo "${peak[$name]}" ;; esac
+done | sort -g | tail -1)
 utf8=$(ratio "${med[program-utf8]}" "${med[program]}")
 utf16=$(ratio "${med[program-utf16]}" "${med[program]}")
+lf=$(ratio "${med[program-lf]}" "${med[program]}")
+large=$(per_mib program-large)
+pages=$(per_mib program-pages)
+line=$(per_mib program-line)
 
-printf '%-44s %6s  (goal <= %s)  %s\n' \
-  "program / dd copy" "$copy" 3.0 "$(verdict "$copy" 3.0)" \
-  "program / mawk swap" "$awk_ratio" 1.0 "$(verdict "$awk_ratio" 1.0)" \
-  "peak memory / input size" "$memory_ratio" 2.5 "$(verdict "$memory_ratio" 2.5)" \
-  "time per MiB, $book_mib MiB / $small_size MiB" "$per_mib" 1.5 "$(verdict "$per_mib" 1.5)" \
-  "UTF-8 / 1252" "$utf8" 2.0 "$(verdict "$utf8" 2.0)" \
-  "UTF-16 / 1252" "$utf16" 2.0 "$(verdict "$utf16" 2.0)"
+printf '%-48s %7s  (goal <= %s)  %s\n' \
+  "program / dd copy" "$copy" 1.3 "$(verdict "$copy" 1.3)" \
+  "program / mawk swap" "$awk_ratio" 0.33 "$(verdict "$awk_ratio" 0.33)" \
+  "peak memory of every run of the program, MiB" "$(mib_of "$most_memory")" 24 \
+  "$(verdict "$(mib_of "$most_memory")" 24)" \
+  "UTF-8 / 1252 CR LF" "$utf8" 2.0 "$(verdict "$utf8" 2.0)" \
+  "UTF-16 / 1252 CR LF" "$utf16" 2.0 "$(verdict "$utf16" 2.0)" \
+  "1252 LF / 1252 CR LF" "$lf" 2.0 "$(verdict "$lf" 2.0)" \
+  "time per MiB, large book / book" "$large" 1.5 "$(verdict "$large" 1.5)" \
+  "time per MiB, 10^6 pages / book" "$pages" 3.0 "$(verdict "$pages" 3.0)" \
+  "time per MiB, 100 MiB line / book" "$line" 1.5 "$(verdict "$line" 1.5)"
+echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of "${peak[program-large]}") MiB"
 
-# Not one byte may differ: the UTF-8 and UTF-16 books hold the same text and
-# come out in 1252 like the first.
+# Not one byte may differ: the UTF-8, UTF-16 and LF books hold the same text
+# and come out in 1252 with CR LF like the first.
 failed=0
-for name in program program-small program-utf8 program-utf16; do
-  expected=$work/book.expected
-  [ "$name" = program-small ] && expected=$work/small.expected
+for name in "${names[@]}"; do
+  case $name in dd | mawk) continue ;; esac
   rm -f "$work/out.brl"
-  "$program" "$work/${inputs[$name]}" "$work/out.brl" >/dev/null
-  if ! cmp -s "$work/out.brl" "$expected"; then
+  "$program" "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null
+  if ! cmp -s "$work/out.brl" "$work/${expected[$name]}.expected"; then
     echo "$name: the output differs from the exchanged book" >&2
     failed=1
   fi

@@ -3,7 +3,8 @@
 
     make_input.py MIB ENCODING FILE [EXCHANGED]
 
-ENCODING is cp1252 (no byte-order mark, as embossers write it), utf-8 or
+ENCODING is cp1252 (no byte-order mark, as embossers write it), cp1252-lf
+(the same with LF line ends, as a Linux editor leaves them), utf-8 or
 utf-16-le (each with its mark). The text is the same in every encoding and
 the same on every run: pages of 25 lines of at most 40 cells in Braille
 ASCII, lines ending CR LF, each page ending CR LF FF CR LF, the page number
@@ -55,12 +56,23 @@ def exchanged(pages):
     ending CR LF FF CR LF. A page ends just after its form feed, so the CR LF
     after it begins the next page; after the last one it is a bare line end,
     no page. The output is page 2, page 1, page 4, page 3, ..."""
-    cut = [text[:-2] if number == 0 else "\r\n" + text[:-2] for number, text in enumerate(pages)]
-    for first in range(0, len(cut) - 1, 2):
-        yield cut[first + 1]
-        yield cut[first]
-    if len(cut) % 2:
-        yield cut[-1]  # every page ends with its form feed: no line end to cut
+    waiting = None
+    for number, text in enumerate(pages):
+        cut = text[:-2] if number == 0 else "\r\n" + text[:-2]
+        if waiting is None:
+            waiting = cut
+        else:
+            yield cut
+            yield waiting
+            waiting = None
+    if waiting is not None:
+        yield waiting  # every page ends with its form feed: no line end to leave out
+
+
+def book_pages(pages, rounds, rest):
+    for _ in range(rounds):
+        yield from pages
+    yield from rest
 
 
 def main():
@@ -70,7 +82,7 @@ def main():
     encoding = sys.argv[2]
     rng = random.Random(1829)
     pages = [page(rng, number + 1) for number in range(DISTINCT_PAGES)]
-    mark = {"cp1252": b"", "utf-8": "\ufeff".encode("utf-8"),
+    mark = {"cp1252": b"", "cp1252-lf": b"", "utf-8": "\ufeff".encode("utf-8"),
             "utf-16-le": "\ufeff".encode("utf-16-le")}[encoding]
     # Whole rounds of the distinct pages, then single pages up to the size.
     round_size = len("".join(pages).encode("cp1252"))
@@ -83,15 +95,20 @@ def main():
             break
         rest.append(text)
         written += text_size
+    def encode(text):
+        if encoding == "cp1252-lf":
+            return text.replace("\r\n", "\n").encode("cp1252")
+        return text.encode(encoding)
+
     with open(sys.argv[3], "wb") as out:
         out.write(mark)
-        encoded_round = "".join(pages).encode(encoding)
+        encoded_round = encode("".join(pages))
         for _ in range(rounds):
             out.write(encoded_round)
-        out.write("".join(rest).encode(encoding))
+        out.write(encode("".join(rest)))
     if len(sys.argv) == 5:
         with open(sys.argv[4], "wb") as out:
-            for piece in exchanged(pages * rounds + rest):
+            for piece in exchanged(book_pages(pages, rounds, rest)):
                 out.write(piece.encode("cp1252"))
 
 

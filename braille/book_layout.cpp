@@ -49,6 +49,12 @@ template class PageCounter<char16_t>;
 
 bool BookScanner::Add(std::string_view block) {
   size_ += block.size();
+  if (bytes_are_text_.value_or(false)) {
+    // The text is the bytes: they are counted as they are, and need no
+    // decoding.
+    byte_pages_.Add(block);
+    return true;
+  }
   text_.clear();
   if (!decoder_.Decode(block, text_)) return false;
   if (!decoder_.Mark()) {
@@ -62,8 +68,6 @@ bool BookScanner::Add(std::string_view block) {
     head_.clear();
   }
   if (*bytes_are_text_) {
-    // The text is the bytes: they are counted as they are, and the decoded
-    // text, which tells nothing more, is not looked at.
     byte_pages_.Add(block);
   } else {
     Count(text_);
@@ -73,7 +77,7 @@ bool BookScanner::Add(std::string_view block) {
 
 std::optional<BookLayout> BookScanner::Finish() {
   text_.clear();
-  if (!decoder_.Finish(text_)) return std::nullopt;
+  if (!bytes_are_text_.value_or(false) && !decoder_.Finish(text_)) return std::nullopt;
   BookLayout layout;
   const ByteOrderMark mark = *decoder_.Mark();
   layout.encoding = mark.encoding;

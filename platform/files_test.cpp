@@ -67,7 +67,6 @@ TEST_F(FilesTest, ReadAtReadsFromAnyOffset) {
   EXPECT_EQ(done, 0u);
   EXPECT_EQ(file.ReadAt(std::uint64_t{1} << 40, buffer, sizeof buffer, done), platform::kSuccess);
   EXPECT_EQ(done, 0u);
-  EXPECT_EQ(ReadAll(file), "0123456789");  // the file position stays where it was
 }
 
 TEST_F(FilesTest, ManySlicesGoOutInOrder) {

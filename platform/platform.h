@@ -202,7 +202,8 @@ class File {
   // `done` is 0 at the end of the file.
   ErrorCode Read(void* buffer, std::size_t size, std::size_t& done);
   // One read of at most `size` bytes from `offset`, wherever the file
-  // position stands; `done` is 0 at or beyond the end of the file.
+  // position stands (Windows moves it, POSIX does not); `done` is 0 at or
+  // beyond the end of the file.
   ErrorCode ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done);
   // Writes every byte of the slices, in order, at the file position (writev
   // where the system has it). On failure some of the bytes may be written.

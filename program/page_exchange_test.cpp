@@ -84,8 +84,14 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
   ASSERT_TRUE(book.has_value());
   Write("in.brl", "A\fBC");
   SaveOutDatei(input, *book, SwapPages(book->layout));
-  EXPECT_EQ(ExitCode, ExitStatus::kStageFailed);
-  EXPECT_EQ(Read("out.brl"), "old");
+  if (Read("in.brl") == "A\fB") {
+    // Windows lets no writer in while the input is open.
+    EXPECT_EQ(ExitCode, ExitStatus::kSuccess);
+    EXPECT_EQ(Read("out.brl"), "B\r\nA\f");
+  } else {
+    EXPECT_EQ(ExitCode, ExitStatus::kStageFailed);
+    EXPECT_EQ(Read("out.brl"), "old");
+  }
 }
 
 TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {

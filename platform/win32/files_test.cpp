@@ -1,8 +1,9 @@
-// The Windows side of the file services: share modes, attributes, the name
-// limit of the cut, links and long paths.
+// The Windows side of the file services: share modes, attributes, links,
+// long paths and large files.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/win32/scratch_folder.h"
@@ -26,7 +27,7 @@ TEST_F(Win32FilesTest, ExistenceFollowsTheAttributes) {
 TEST_F(Win32FilesTest, AFileHeldWithoutSharingStillExists) {
   const Text name = Write(u"held.brl", "x");
   File held;
-  ASSERT_EQ(held.Open(name, File::Mode::kUpdateExclusive), kSuccess);
+  ASSERT_EQ(held.Open(name, File::Mode::kWriteExclusive), kSuccess);
   EXPECT_TRUE(FileExists(name));
   EXPECT_EQ(FindFirstEntrySize(name), 1);
   EXPECT_TRUE(IdentityOf(name).has_value());
@@ -39,27 +40,13 @@ TEST_F(Win32FilesTest, EachOpenGrantsTheSharingOfItsUse) {
     ASSERT_EQ(reader.Open(name, File::Mode::kReadShared), kSuccess);
     File second_reader;
     EXPECT_EQ(second_reader.Open(name, File::Mode::kReadShared), kSuccess);
-    File cutter;
-    EXPECT_EQ(cutter.Open(name, File::Mode::kUpdateExclusive), kSharingViolation);
     File saver;
-    EXPECT_EQ(saver.Open(name, File::Mode::kCreateExclusive), kSharingViolation);
+    EXPECT_EQ(saver.Open(name, File::Mode::kWriteExclusive), kSharingViolation);
   }
   File saver;
-  ASSERT_EQ(saver.Open(name, File::Mode::kCreateExclusive), kSuccess);
+  ASSERT_EQ(saver.Open(name, File::Mode::kWriteExclusive), kSuccess);
   File reader;
   EXPECT_EQ(reader.Open(name, File::Mode::kReadShared), kSharingViolation);
-}
-
-TEST_F(Win32FilesTest, TheCutTakesNamesOfAtMost259CodeUnits) {
-  // Names made of short folder steps, so that only their length counts.
-  Text name_259;
-  for (int step = 0; step < 128; ++step) name_259 += u"a\\";
-  name_259 += u"abc";
-  ASSERT_EQ(name_259.size(), 259u);
-  File file;
-  EXPECT_EQ(file.Open(name_259, File::Mode::kUpdateExclusive), kPathNotFound);
-  EXPECT_EQ(file.Open(name_259 + u"c", File::Mode::kUpdateExclusive), kInvalidName);
-  EXPECT_EQ(file.Open(name_259 + u"c", File::Mode::kReadShared), kPathNotFound);
 }
 
 TEST_F(Win32FilesTest, MakeReplaceableLetsTheSaveReplaceAProtectedFile) {
@@ -69,14 +56,15 @@ TEST_F(Win32FilesTest, MakeReplaceableLetsTheSaveReplaceAProtectedFile) {
   constexpr DWORD kProtection =
       FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   ASSERT_NE(::GetFileAttributesW(W(name)) & kProtection, 0u);
-  // Windows refuses CREATE_ALWAYS on such a file (Wine run as root does not).
+  // Windows refuses to write a read-only file (Wine run as root does not).
   MakeReplaceable(name);
   EXPECT_EQ(::GetFileAttributesW(W(name)) & kProtection, 0u);
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kCreateExclusive), kSuccess);
-  std::int64_t size = -1;
-  EXPECT_EQ(file.Size(size), kSuccess);
-  EXPECT_EQ(size, 0);
+  ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), kSuccess);
+  EXPECT_EQ(file.Truncate(0), kSuccess);
+  FileStamp stamp;
+  EXPECT_EQ(file.Stamp(stamp), kSuccess);
+  EXPECT_EQ(stamp.size, 0);
   MakeReplaceable(Path(u"missing.brl"));  // nothing to do, and no harm
   EXPECT_FALSE(FileExists(Path(u"missing.brl")));
 }
@@ -101,21 +89,26 @@ TEST_F(Win32FilesTest, FullPathNameIsNotLimitedTo260CodeUnits) {
   EXPECT_EQ(full.find(u".."), Text::npos);
 }
 
-TEST_F(Win32FilesTest, SizesAndCutsUse64BitPositions) {
+TEST_F(Win32FilesTest, SizesAndReadsUse64BitPositions) {
   const Text name = Write(u"large.brl", "");
   constexpr std::int64_t kBeyond4GiB = (std::int64_t{1} << 32) + 5;
   {
     File file;
-    ASSERT_EQ(file.Open(name, File::Mode::kUpdateExclusive), kSuccess);
+    ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), kSuccess);
     ASSERT_EQ(file.Truncate(kBeyond4GiB), kSuccess);  // sparse where the file system can
+    const std::string_view end[] = {"end"};
+    ASSERT_EQ(file.WriteAll(end), kSuccess);
   }
-  EXPECT_EQ(FindFirstEntrySize(name), kBeyond4GiB);
+  EXPECT_EQ(FindFirstEntrySize(name), kBeyond4GiB + 3);
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kUpdateExclusive), kSuccess);
-  ASSERT_EQ(file.Truncate(kBeyond4GiB - 2), kSuccess);
-  std::int64_t size = 0;
-  EXPECT_EQ(file.Size(size), kSuccess);
-  EXPECT_EQ(size, kBeyond4GiB - 2);
+  ASSERT_EQ(file.Open(name, File::Mode::kReadShared), kSuccess);
+  FileStamp stamp;
+  EXPECT_EQ(file.Stamp(stamp), kSuccess);
+  EXPECT_EQ(stamp.size, kBeyond4GiB + 3);
+  char bytes[8] = {};
+  std::size_t done = 0;
+  EXPECT_EQ(file.ReadAt(kBeyond4GiB + 1, bytes, sizeof bytes, done), kSuccess);
+  EXPECT_EQ(std::string(bytes, done), "nd");
 }
 
 }  // namespace
