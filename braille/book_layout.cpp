@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "braille/text_scans.h"
+#include "codec/ascii.h"
 
 template <typename Unit>
 void PageCounter<Unit>::Add(std::basic_string_view<Unit> units) {
@@ -49,35 +50,45 @@ template class PageCounter<char16_t>;
 
 bool BookScanner::Add(std::string_view block) {
   size_ += block.size();
-  if (bytes_are_text_.value_or(false)) {
+  if (form_ == Form::kBytesAreText) {
     // The text is the bytes: they are counted as they are, and need no
     // decoding.
     byte_pages_.Add(block);
     return true;
   }
+  if (form_ == Form::kAsciiBytes) {
+    byte_pages_.Add(block);
+    return CheckBeyondAscii(block);
+  }
   text_.clear();
   if (!decoder_.Decode(block, text_)) return false;
-  if (!decoder_.Mark()) {
-    head_.append(block);  // fewer bytes than the longest mark so far
-    return true;
-  }
-  if (!bytes_are_text_) {
-    bytes_are_text_ =
-        decoder_.Mark()->encoding == TextEncoding::kAnsi && ansi_code_page_keeps_bytes_;
-    if (*bytes_are_text_) byte_pages_.Add(head_);
+  if (form_ == Form::kUnknown) {
+    if (!decoder_.Mark()) {
+      head_.append(block);  // fewer bytes than the longest mark so far
+      return true;
+    }
+    head_.append(block);
+    const bool valid = ChooseForm(head_);
     head_.clear();
+    return valid;
   }
-  if (*bytes_are_text_) {
-    byte_pages_.Add(block);
-  } else {
-    Count(text_);
-  }
+  Count(text_);
   return true;
 }
 
 std::optional<BookLayout> BookScanner::Finish() {
   text_.clear();
-  if (!bytes_are_text_.value_or(false) && !decoder_.Finish(text_)) return std::nullopt;
+  if (form_ == Form::kAsciiBytes) {
+    if (!beyond_ascii_decoder_->Finish(text_)) return std::nullopt;
+  } else if (form_ != Form::kBytesAreText && !decoder_.Finish(text_)) {
+    return std::nullopt;
+  }
+  if (form_ == Form::kUnknown) {
+    // A file shorter than a mark: its bytes and its text arrive only now.
+    if (!ChooseForm(head_)) return std::nullopt;
+  } else if (form_ == Form::kDecoded) {
+    Count(text_);
+  }
   BookLayout layout;
   const ByteOrderMark mark = *decoder_.Mark();
   layout.encoding = mark.encoding;
@@ -87,30 +98,79 @@ std::optional<BookLayout> BookScanner::Finish() {
       layout.encoding == TextEncoding::kUtf16BigEndian) {
     layout.text_end -= (size_ - layout.text_begin) % 2;
   }
-  layout.bytes_are_text = mark.encoding == TextEncoding::kAnsi && ansi_code_page_keeps_bytes_;
-  if (layout.bytes_are_text) {
-    byte_pages_.Add(head_);  // a file shorter than a mark arrives only now
-    byte_pages_.Finish();
-    layout.pages = byte_pages_.Pages();
-    layout.crlf_only = byte_pages_.CrLfOnly();
-  } else {
-    Count(text_);
+  layout.bytes_are_text = form_ == Form::kBytesAreText;
+  layout.fits_ansi_code_page = fits_ansi_code_page_;
+  if (form_ == Form::kDecoded) {
     text_pages_.Finish();
     layout.pages = text_pages_.Pages();
     layout.crlf_only = text_pages_.CrLfOnly();
-    layout.fits_ansi_code_page = fits_ansi_code_page_;
+  } else {
+    byte_pages_.Finish();
+    layout.pages = byte_pages_.Pages();
+    layout.crlf_only = byte_pages_.CrLfOnly();
   }
   return layout;
 }
 
+bool BookScanner::ChooseForm(std::string_view first_bytes) {
+  const ByteOrderMark mark = *decoder_.Mark();
+  if (mark.encoding == TextEncoding::kAnsi && ansi_code_page_keeps_bytes_) {
+    form_ = Form::kBytesAreText;
+  } else if (mark.encoding == TextEncoding::kUtf8) {
+    form_ = Form::kAsciiBytes;
+  } else {
+    form_ = Form::kDecoded;
+  }
+  const std::string_view body = first_bytes.substr(std::min(mark.length, first_bytes.size()));
+  if (form_ == Form::kBytesAreText) {
+    byte_pages_.Add(body);
+  } else if (form_ == Form::kAsciiBytes) {
+    // The text of the first bytes is known already, but the decoder of the
+    // characters beyond ASCII must see them too, for a character they cut.
+    byte_pages_.Add(body);
+    beyond_ascii_decoder_.emplace(TextEncoding::kUtf8);
+    return CheckBeyondAscii(body);
+  } else {
+    Count(text_);
+  }
+  return true;
+}
+
+bool BookScanner::CheckBeyondAscii(std::string_view bytes) {
+  text_.clear();
+  for (std::size_t at = 0; at < bytes.size();) {
+    at += codec::AsciiRun(bytes.data() + at, bytes.size() - at);
+    std::size_t end = at;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) ++end;
+    if (end == at) continue;
+    if (!beyond_ascii_decoder_->Decode(bytes.substr(at, end - at), text_)) return false;
+    // Only the end of the block may cut a character.
+    if (end < bytes.size() && beyond_ascii_decoder_->Waiting()) return false;
+    at = end;
+  }
+  CheckFit(text_);
+  return true;
+}
+
 void BookScanner::Count(platform::TextView text) {
   text_pages_.Add(text);
-  // A surrogate pair that the end of a block cuts in two does not fit, but
-  // neither would the pair: no ANSI code page holds characters beyond U+FFFF.
-  if (fits_ansi_code_page_ && ansi_code_page_ != platform::kUtf8CodePage && !text.empty()) {
-    encoded_.clear();
-    fits_ansi_code_page_ = platform::EncodeExact(ansi_code_page_, text, encoded_);
+  CheckFit(text);
+}
+
+void BookScanner::CheckFit(platform::TextView text) {
+  if (!fits_ansi_code_page_ || ansi_code_page_ == platform::kUtf8CodePage) return;
+  // Only the characters beyond ASCII are asked about: ASCII fits every ANSI
+  // code page. A surrogate pair that the end of a block cuts in two does not
+  // fit, but neither would the pair: no ANSI code page holds characters
+  // beyond U+FFFF.
+  beyond_ascii_.clear();
+  for (std::size_t at = 0; at < text.size();) {
+    at += codec::AsciiRun(text.data() + at, text.size() - at);
+    for (; at < text.size() && text[at] >= 0x80; ++at) beyond_ascii_.push_back(text[at]);
   }
+  if (beyond_ascii_.empty()) return;
+  encoded_.clear();
+  fits_ansi_code_page_ = platform::EncodeExact(ansi_code_page_, beyond_ascii_, encoded_);
 }
 
 std::optional<BookLayout> ScanBook(std::string_view bytes, std::uint32_t ansi_code_page,

@@ -11,6 +11,7 @@
 
 #include "braille/byte_order_mark.h"
 #include "braille/file_decoder.h"
+#include "braille/text_decoder.h"
 #include "platform/platform.h"
 
 struct BookLayout {
@@ -68,19 +69,35 @@ class BookScanner {
   std::optional<BookLayout> Finish();
 
  private:
+  enum class Form {
+    kUnknown,       // until the mark is known
+    kBytesAreText,  // ANSI that keeps bytes: the bytes are counted, nothing is decoded
+    kAsciiBytes,    // UTF-8: line ends and form feeds are bytes, and only the characters
+                    // beyond ASCII are decoded
+    kDecoded,       // the rest: everything is counted in the decoded text
+  };
+
+  // Chooses the form once the mark is known, and takes the first bytes
+  // (the mark included) and their text; false when they are not valid.
+  bool ChooseForm(std::string_view first_bytes);
   void Count(platform::TextView text);
+  // UTF-8: checks the characters beyond ASCII, and that they fit.
+  bool CheckBeyondAscii(std::string_view bytes);
+  void CheckFit(platform::TextView text);
 
   std::uint32_t ansi_code_page_;
   bool ansi_code_page_keeps_bytes_;
+  Form form_ = Form::kUnknown;
   std::uint64_t size_ = 0;
   FileDecoder decoder_;
-  std::optional<bool> bytes_are_text_;  // known with the mark
-  std::string head_;                    // the bytes before the mark is known
+  std::optional<TextDecoder> beyond_ascii_decoder_;  // UTF-8, once the mark is known
+  std::string head_;                                 // the bytes before the mark is known
   PageCounter<char> byte_pages_;
   PageCounter<char16_t> text_pages_;
   bool fits_ansi_code_page_ = true;
-  platform::Text text_;  // one block's text
-  std::string encoded_;  // one block's text in the ANSI code page, to see that it fits
+  platform::Text text_;          // one block's text
+  platform::Text beyond_ascii_;  // its characters beyond ASCII
+  std::string encoded_;          // those in the ANSI code page, to see that they fit
 };
 
 // The layout of a whole file's bytes; nothing when they cannot be decoded.

@@ -6,8 +6,14 @@ ExchangePlan PlanExchange(const BookLayout& layout, std::uint32_t ansi_code_page
   ExchangePlan plan;
   const bool ansi = ansi_code_page != platform::kUtf8CodePage && layout.fits_ansi_code_page;
   plan.output = ansi ? TextEncoding::kAnsi : TextEncoding::kUtf8;
-  if (layout.bytes_are_text && ansi) {
+  // UTF-8 is written as UTF-8 with the bytes it was read in: strict
+  // decoding takes only the one form each character has.
+  const bool bytes_are_output =
+      (layout.bytes_are_text && ansi) || (layout.encoding == TextEncoding::kUtf8 && !ansi);
+  if (bytes_are_output) {
     plan.form = layout.crlf_only ? PageForm::kCopied : PageForm::kLineEndsMended;
+  } else if (layout.encoding == TextEncoding::kUtf8) {
+    plan.form = PageForm::kRecoded;
   }
   return plan;
 }

@@ -12,6 +12,10 @@ enum class PageForm {
   kCopied,
   // The pages are the input's bytes with every line end made CR LF.
   kLineEndsMended,
+  // The pages are UTF-8 written in the ANSI code page: ASCII stays as it is,
+  // the characters beyond it are encoded anew, and every line end is made
+  // CR LF.
+  kRecoded,
   // The pages are decoded, their line ends made CR LF, and encoded again.
   kTranscoded,
 };

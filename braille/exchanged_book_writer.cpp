@@ -9,6 +9,7 @@
 
 #include "braille/line_end_normaliser.h"
 #include "braille/text_decoder.h"
+#include "codec/ascii.h"
 #include "codec/unicode.h"
 #include "codec/utf8.h"
 #include "console/exception.h"
@@ -28,6 +29,9 @@ constexpr std::size_t kPartRoom = kMostGrowth * (kPartSize + 8) + 8;
 constexpr std::size_t kConvertedSize = (std::size_t{1} << 20) + kPartRoom;
 
 constexpr std::string_view kLineEnd = "\r\n";
+
+// Slices up to this size are copied rather than handed on.
+constexpr std::size_t kSmallSlice = 256;
 
 // The book is no longer what the load found.
 [[noreturn]] void ThrowChanged() { throw EInOutError(platform::kInvalidData); }
@@ -52,7 +56,7 @@ class Writer {
                        : 1),
         window_(std::max<std::size_t>(window_size & ~std::size_t{1}, 2)) {
     slices_.reserve(kMostSlices);
-    if (plan_.form != PageForm::kCopied) converted_.reserve(kConvertedSize);
+    converted_.reserve(kConvertedSize);
   }
 
   void Run();
@@ -74,7 +78,13 @@ class Writer {
   bool IsPage(const Page& page);
   void Emit(const Page& page, bool last);
   void EmitPart(std::string_view bytes);
+  // True where the pages' line ends are CR LF as they stand.
+  bool LineEndsKept() const {
+    return plan_.form == PageForm::kCopied ||
+           (plan_.form == PageForm::kRecoded && layout_.crlf_only);
+  }
   void Convert(std::string_view bytes);
+  void Recode(std::string_view bytes);
   void EndPage(const Page& page, bool last);
   void Encode();
 
@@ -102,6 +112,7 @@ class Writer {
   LineEndNormaliser<char16_t> text_lines_;
   platform::Text decoded_;
   platform::Text normalised_;
+  std::string mended_;
   std::optional<char16_t> held_surrogate_;
 };
 
@@ -207,7 +218,7 @@ bool Writer::IsPage(const Page& page) {
 void Writer::Emit(const Page& page, bool last) {
   std::uint64_t end = page.end;
   bool add_line_end = false;
-  if (plan_.form == PageForm::kCopied) {
+  if (LineEndsKept()) {
     if (!page.ends_with_form_feed) {
       // The last page of the text: its line ends are CR LF, so it ends with
       // one exactly where its last byte is an LF.
@@ -215,7 +226,8 @@ void Writer::Emit(const Page& page, bool last) {
       if (last && ends_with_line_end) end -= kLineEnd.size();
       add_line_end = !last && !ends_with_line_end;
     }
-  } else {
+  }
+  if (plan_.form != PageForm::kCopied) {
     decoder_.emplace(layout_.encoding);
     held_surrogate_.reset();
   }
@@ -256,6 +268,14 @@ void Writer::Convert(std::string_view bytes) {
   const std::size_t from = converted_.size();
   if (plan_.form == PageForm::kLineEndsMended) {
     byte_lines_.Append(bytes, converted_);
+  } else if (plan_.form == PageForm::kRecoded) {
+    if (layout_.crlf_only) {
+      Recode(bytes);
+    } else {
+      mended_.clear();
+      byte_lines_.Append(bytes, mended_);
+      Recode(mended_);
+    }
   } else {
     decoded_.clear();
     if (held_surrogate_) decoded_.push_back(*std::exchange(held_surrogate_, std::nullopt));
@@ -273,6 +293,27 @@ void Writer::Convert(std::string_view bytes) {
   AddConverted(from);
 }
 
+void Writer::Recode(std::string_view bytes) {
+  // ASCII is the same in UTF-8 and in every ANSI code page; only the runs of
+  // other characters are decoded and encoded. A character that the end of a
+  // part cuts in two waits in the decoder for the rest.
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const std::size_t ascii = codec::AsciiRun(bytes.data() + at, bytes.size() - at);
+    converted_.append(bytes.substr(at, ascii));
+    at += ascii;
+    std::size_t end = at;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) ++end;
+    if (end == at) continue;
+    decoded_.clear();
+    if (!decoder_->Decode(bytes.substr(at, end - at), decoded_)) ThrowChanged();
+    // Only the end of the part may cut a character.
+    if (end < bytes.size() && decoder_->Waiting()) ThrowChanged();
+    if (!platform::EncodeExact(platform::AnsiCodePage(), decoded_, converted_)) ThrowChanged();
+    at = end;
+  }
+}
+
 void Writer::EndPage(const Page& page, bool last) {
   if (plan_.form == PageForm::kCopied) return;
   // Only the end of the text ends a line: a page that ends with a form feed
@@ -284,6 +325,10 @@ void Writer::EndPage(const Page& page, bool last) {
   const std::size_t from = converted_.size();
   if (plan_.form == PageForm::kLineEndsMended) {
     byte_lines_.Finish(put_line_end, converted_);
+  } else if (plan_.form == PageForm::kRecoded) {
+    if (!layout_.crlf_only) byte_lines_.Finish(put_line_end, converted_);
+    decoded_.clear();
+    if (!decoder_->Finish(decoded_)) ThrowChanged();
   } else {
     decoded_.clear();
     if (held_surrogate_) decoded_.push_back(*std::exchange(held_surrogate_, std::nullopt));
@@ -306,7 +351,15 @@ void Writer::Encode() {
 
 void Writer::AddSlice(std::string_view bytes) {
   if (bytes.empty()) return;
-  if (slices_.size() == kMostSlices) Flush();
+  if (slices_.size() + 1 >= kMostSlices) Flush();
+  if (bytes.size() <= kSmallSlice && converted_.capacity() - converted_.size() >= kSmallSlice) {
+    // A small slice costs the system more than a copy: a book of tiny pages
+    // goes out in large writes.
+    const std::size_t from = converted_.size();
+    converted_.append(bytes);
+    AddConverted(from);
+    return;
+  }
   slices_.push_back(bytes);
 }
 

@@ -22,6 +22,8 @@ class TextDecoder {
   bool Finish(platform::Text& out);
 
   TextEncoding Encoding() const { return encoding_; }
+  // True while the start of a character waits for the rest.
+  bool Waiting() const { return !pending_.empty(); }
 
  private:
   // Decodes what it can of `bytes`: false when they are invalid, else
