@@ -66,7 +66,7 @@ void WriteText(std::u16string_view text) { StandardOutput().Write(text); }
 
 void WriteLine(std::u16string_view text) {
   platform::Text line(text);
-  line.append(u"\r\n");
+  line.append(platform::ConsoleLineEnd());
   WriteText(line);
 }
 

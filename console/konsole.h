@@ -19,7 +19,8 @@ void SetInputProcessing(bool on);
 // Writes the text to standard output and flushes; raises EInOutError.
 // An empty text writes nothing and cannot fail.
 void WriteText(std::u16string_view text);
-// WriteText of the text followed by CR LF.
+// WriteText of the text followed by the console's line end (CR LF on
+// Windows, LF on POSIX).
 void WriteLine(std::u16string_view text);
 
 // The three banner lines, e.g. ShowBanner(u"2012-2019", u"V1.01").

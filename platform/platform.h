@@ -112,6 +112,11 @@ OutputKind StdOutputKind();
 // One write of the bytes to standard output (WriteFile).
 ErrorCode WriteStdOutput(const char* data, std::size_t size);
 
+// The line end of console text: CR LF on Windows; LF on POSIX, where text
+// files and terminals end their lines with LF. Braille files are no console
+// text: their lines end with CR LF on every platform.
+TextView ConsoleLineEnd();
+
 // ---------------------------------------------------------------- code pages
 
 inline constexpr std::uint32_t kUtf8CodePage = 65001;

@@ -103,7 +103,7 @@ CASES = [
     Case("memory running out during the exchange is reported below the open progress line",
          ["in.brl", "out.brl"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl")
-         + "Wechsle Seiten...\r\nEOutOfMemory: Zu wenig Arbeitsspeicher\r\n", 1, beeps=1,
+         + "Wechsle Seiten...\nEOutOfMemory: Zu wenig Arbeitsspeicher\n", 1, beeps=1,
          files={"in.brl": FF * 20_000_000}, after={"out.brl": None},
          memory_limit=72 * 1024 * 1024, builds=POSIX),
 
