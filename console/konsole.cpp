@@ -1,5 +1,6 @@
 #include "console/konsole.h"
 
+#include "console/exception.h"
 #include "console/format.h"
 #include "console/output_channel.h"
 
@@ -77,7 +78,14 @@ void ShowBanner(std::u16string_view years, std::u16string_view version) {
   WriteLine(Format(u"    E-Mail: %s, Internet: %s", {kEmail, kWeb}));
 }
 
-bool FlushKonsoleAtExit() { return StandardOutput().FlushRest(); }
+void Beep() {
+  platform::ErrorCode error = platform::kSuccess;
+  if (platform::BeepIsWrittenToAStream()) error = StandardOutput().Flush();
+  platform::MessageBeep();
+  if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
+}
+
+bool FlushKonsoleAtExit() { return StandardOutput().Flush() == platform::kSuccess; }
 
 platform::Text ExecutableFileName() {
   const platform::Text path = platform::ExecutablePath();

@@ -23,6 +23,13 @@ void WriteText(std::u16string_view text);
 // Windows, LF on POSIX).
 void WriteLine(std::u16string_view text);
 
+// The default sound, which comes before every refusal and error message.
+// Where the beep is a byte on standard error, what standard output still
+// buffers is written first, so that a log of both streams keeps its lines
+// whole; standard output receives the same bytes either way. Raises
+// EInOutError, after the beep, when those bytes cannot be written.
+void Beep();
+
 // The three banner lines, e.g. ShowBanner(u"2012-2019", u"V1.01").
 void ShowBanner(std::u16string_view years, std::u16string_view version);
 

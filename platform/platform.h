@@ -88,6 +88,12 @@ std::uint32_t SetErrorMode(std::uint32_t mode);
 // The default sound (MessageBeep with MB_OK); BEL on standard error on POSIX.
 void MessageBeep();
 
+// True where the beep is a byte on a standard stream (POSIX: BEL on standard
+// error), which a log of both streams mixes with standard output: what
+// standard output still buffers must go out before it. False where the beep
+// is a sound of its own (Windows).
+bool BeepIsWrittenToAStream();
+
 // ---------------------------------------------------------------- console
 
 enum class StdStream { kInput, kOutput };

@@ -14,7 +14,7 @@
 namespace {
 
 void Refuse(std::u16string_view message) {
-  platform::MessageBeep();
+  Beep();
   WriteLine(message);
   ExitCode = ExitStatus::kRefused;
 }
@@ -82,7 +82,7 @@ bool CheckParameter() {
 }
 
 void ShowHelp(bool beep) {
-  if (beep) platform::MessageBeep();
+  if (beep) Beep();
   const OptionTexts& options = OptionTextsInUse();
   const platform::Text program = ExecutableFileName();
   WriteLine(u"Dieses Programm tauscht ungerade mit gerade Brailleseiten.");

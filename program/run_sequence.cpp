@@ -14,7 +14,7 @@ namespace {
 // The report of a failure that no stage handled: a beep, an empty line (which
 // also ends an open progress line) and the failure's class name and message.
 void ReportFailure(const Exception& failure) {
-  platform::MessageBeep();
+  Beep();
   WriteLine(u"");
   WriteLine(Format(u"%s: %s", {failure.ClassName(), failure.Message()}));
 }

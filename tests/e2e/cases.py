@@ -10,7 +10,9 @@ exactly those bytes (None: the file must not exist), and every other file of
 address space (POSIX only; skipped where a sanitizer needs more). Each file
 of `held_open` is held open by another program while the case runs: a reader
 that shares the file for reading only (Windows only, POSIX has no share
-modes; skipped when the runner has no helper for it).
+modes; skipped when the runner has no helper for it). A `merged` case runs
+with standard error joined to standard output, as `> log 2>&1` does, so that
+its `stdout` holds the beeps (BEL, "\a") where they fall (POSIX only).
 """
 
 from dataclasses import dataclass, field
@@ -40,6 +42,7 @@ class Case:
     read_only: list = field(default_factory=list)
     memory_limit: int = 0  # bytes of address space, 0 for no limit (POSIX only)
     held_open: list = field(default_factory=list)  # Windows only
+    merged: bool = False  # standard error joined to standard output (POSIX only)
     after: dict = field(default_factory=dict)
     builds: tuple = BOTH
 
@@ -99,6 +102,16 @@ CASES = [
     Case("an input that another program reads is exchanged", ["in.brl", "out.brl"], success(), 0,
          files={"in.brl": TYPICAL}, held_open=["in.brl"], after={"out.brl": TYPICAL_SWAPPED},
          builds=WINDOWS),
+
+    # The beep goes to standard error only after everything standard output
+    # buffered, so that a log of both keeps every line whole.
+    Case("a log of both streams: the beep of a failed save after the open progress line",
+         ["in.brl", "fehlt/out.brl"],
+         BLOCK + names("in.brl", "fehlt/out.brl") + load("in.brl") + SWAP
+         + save("fehlt/out.brl", ok=False).replace("...Fehler!", "...\aFehler!"), 1, beeps=1,
+         files={"in.brl": TYPICAL}, merged=True, builds=POSIX),
+    Case("a log of both streams: the beep of a refusal after the banner", [],
+         BLOCK + "\a" + HELP + NAMES_TWO, 2, beeps=1, merged=True, builds=POSIX),
 
     Case("memory running out during the exchange is reported below the open progress line",
          ["in.brl", "out.brl"],
