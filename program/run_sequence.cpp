@@ -37,6 +37,7 @@ void ExchangeMainSequence() {
 
 ExitStatus RunProgram(MainSequence main_sequence) {
   const ErrorModeGuard silent_critical_errors;
+  bool reported = false;
   try {
     try {
       main_sequence();
@@ -47,6 +48,7 @@ ExitStatus RunProgram(MainSequence main_sequence) {
     ExitCode = ExitStatus::kStageFailed;
     try {
       ReportFailure(failure);
+      reported = true;
     } catch (const Exception&) {
       // Standard output cannot take even the report: end quietly.
       ExitCode = ExitStatus::kOutputBroken;
@@ -54,8 +56,10 @@ ExitStatus RunProgram(MainSequence main_sequence) {
       ExitCode = ExitStatus::kOutputBroken;
     }
   }
-  // Bytes still buffered go out now; a failure of this last write is ignored.
-  FlushKonsoleAtExit();
+  // Bytes still buffered go out now. A redirected channel may hold the whole
+  // report until here: when this last write fails, the report never got out.
+  // Any other text that it loses changes nothing.
+  if (!FlushKonsoleAtExit() && reported) ExitCode = ExitStatus::kOutputBroken;
   InDatei.clear();
   InDatei.shrink_to_fit();
   OutDatei.clear();
