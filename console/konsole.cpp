@@ -78,6 +78,11 @@ void ShowBanner(std::u16string_view years, std::u16string_view version) {
   WriteLine(Format(u"    E-Mail: %s, Internet: %s", {kEmail, kWeb}));
 }
 
+void FlushStandardOutput() {
+  const platform::ErrorCode error = StandardOutput().Flush();
+  if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
+}
+
 void Beep() {
   platform::ErrorCode error = platform::kSuccess;
   if (platform::BeepIsWrittenToAStream()) error = StandardOutput().Flush();

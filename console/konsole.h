@@ -23,6 +23,10 @@ void WriteText(std::u16string_view text);
 // Windows, LF on POSIX).
 void WriteLine(std::u16string_view text);
 
+// Writes what standard output still buffers, on a redirected channel too;
+// raises EInOutError when that write fails.
+void FlushStandardOutput();
+
 // The default sound, which comes before every refusal and error message.
 // Where the beep is a byte on standard error, what standard output still
 // buffers is written first, so that a log of both streams keeps its lines
@@ -30,7 +34,8 @@ void WriteLine(std::u16string_view text);
 // EInOutError, after the beep, when those bytes cannot be written.
 void Beep();
 
-// The three banner lines, e.g. ShowBanner(u"2012-2019", u"V1.01").
+// The three banner lines: the program's file name with the version text and
+// the build tag, the rights notice with the years text, the contacts.
 void ShowBanner(std::u16string_view years, std::u16string_view version);
 
 // Writes what is still buffered for standard output; run once when the

@@ -8,6 +8,7 @@
 #include "program/argument_check.h"
 #include "program/error_mode_guard.h"
 #include "program/page_exchange.h"
+#include "program/version.h"
 
 namespace {
 
@@ -26,11 +27,16 @@ void PrepareRun() {
   InDatei.clear();
   OutDatei.clear();
   WriteLine(u"");
-  ShowBanner(u"2012-2019", u"V1.01");
+  ShowBanner(u"2012-2019", Format(u"V%s", {kProgramVersion}));
   WriteLine(u"");
 }
 
 void ExchangeMainSequence() {
+  // A request for the version is answered alone, without the banner.
+  if (VersionRequested()) {
+    ShowVersion();
+    return;
+  }
   PrepareRun();
   if (CheckParameter()) RunExchange();
 }

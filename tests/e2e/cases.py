@@ -17,8 +17,8 @@ its `stdout` holds the beeps (BEL, "\a") where they fall (POSIX only).
 
 from dataclasses import dataclass, field
 
-from texts import (BLOCK, HELP, NAMES_TWO, SAME_NAME, SWAP, empty_input, load, missing_input,
-                   names, save, success, unknown_option)
+from texts import (BLOCK, HELP, NAMES_TWO, SAME_NAME, SWAP, VERSION_LINE, empty_input, load,
+                   missing_input, names, save, success, unknown_option)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -128,6 +128,13 @@ CASES = [
     Case("help with the letter", ["{o}h"], BLOCK + HELP, 0),
     Case("help with the capital letter", ["{o}H"], BLOCK + HELP, 0),
     Case("help with the long option", ["--help"], BLOCK + HELP, 0, builds=POSIX),
+    Case("version", ["--version"], VERSION_LINE, 0, builds=POSIX),
+    Case("version ignores the file names", ["a.brl", "b.brl", "--version"], VERSION_LINE, 0,
+         files={"a.brl": TYPICAL}, after={"b.brl": None}, builds=POSIX),
+    refused_misuse("an option before the version decides", ["-x", "--version"],
+                   unknown_option("-X"), builds=POSIX),
+    Case("after -- the version option is a file name", ["--", "--version", "out.brl"],
+         BLOCK + missing_input("--version"), 2, beeps=1, builds=POSIX),
     Case("help ignores the file names", ["a.brl", "b.brl", "{o}?"], BLOCK + HELP, 0,
          files={"a.brl": TYPICAL}, after={"b.brl": None}),
     refused_misuse("unknown option, letter raised", ["{o}x"], unknown_option("{o}X")),

@@ -1,16 +1,20 @@
 """The program's console texts, written once for every build.
 
 Each text is a Python str whose lines end with "\n". Placeholders: {exe} the
-program's file name, {tag} the build tag, {o} the option prefix, {q} and {h}
-the two help options the help screen names. `expand` fills them in for one
-build and gives every line the console line end of that build (LF on POSIX,
-CR LF on Windows); the runner then encodes the result in that build's code
-page.
+program's file name, {tag} the build tag, {version} the version of project()
+in CMakeLists.txt, {o} the option prefix, {q} and {h} the two help options the
+help screen names, {also} and {more} what the POSIX help screen says of the
+long options. `expand` fills them in for one build and gives every line the
+console line end of that build (LF on POSIX, CR LF on Windows); the runner
+then encodes the result in that build's code page.
 """
+
+import os
+import re
 
 BLOCK = (
     "\n"
-    "{exe} V1.01 ({tag})\n"
+    "{exe} V{version} ({tag})\n"
     "Copyright (C) Seitentausch-Projekt 2012-2019\n"
     "    E-Mail: seitentausch@example.org, Internet: https://example.org/seitentausch\n"
     "\n"
@@ -23,7 +27,8 @@ HELP = (
     "\n"
     "Indatei     =  Einzulesende Brailledatei.\n"
     "Outdatei    =  Zu erstellende Brailledatei.\n"
-    "{q} oder {h}  =  Zeigt diese Hilfe.\n"
+    "{q} oder {h}  =  Zeigt diese Hilfe{also}.\n"
+    "{more}"
     "\n"
     "Beispiel: {exe} test.brl test2.brl\n"
     "\n"
@@ -73,13 +78,34 @@ def success(in_name="in.brl", out_name="out.brl"):
 # The console's line end in each build; files keep CR LF in both.
 LINE_END = {"posix": "\n", "windows": "\r\n"}
 
+POSIX_HELP_ALSO = " (auch --help)"
+POSIX_HELP_MORE = (
+    "--version   =  Zeigt die Version.\n"
+    "--          =  Beendet die Optionen: Alles danach ist ein Dateiname.\n"
+)
+
+
+def project_version():
+    """The version that project() in CMakeLists.txt gives the program."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CMakeLists.txt")
+    with open(path, encoding="utf-8") as f:
+        return re.search(r"project\(\s*\S+\s+VERSION\s+([0-9.]+)", f.read()).group(1)
+
+
+VERSION = project_version()
+# What --version writes (POSIX only).
+VERSION_LINE = "seitentausch {version}\n"
+
 
 def expand(text, flavour):
     """Fills in the placeholders for one build ("posix" or "windows")."""
     if flavour == "windows":
-        values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\")
+        values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
+                      also="", more="")
     else:
-        values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/")
+        values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
+                      also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE)
+    values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)
     return text.replace("\n", LINE_END[flavour])

@@ -182,6 +182,14 @@ def _(scene, expect):
     expect.absent(scene, OUT)
 
 
+@case("standard output on /dev/full: the version line")
+def _(scene, expect):
+    # Scripts read the line; when it cannot be written, the run has failed.
+    with open("/dev/full", "wb") as full:
+        run = scene.run(["--version"], stdout=full)
+    expect.ended_cleanly(run, 3, beeps=1)
+
+
 @case("standard output on a pipe whose reader has gone")
 def _(scene, expect):
     scene.write(IN, DATA)
