@@ -219,8 +219,11 @@ bool FileExists(TextView name);
 bool FileNamesIgnoreCase();
 
 // Full-path expansion (GetFullPathNameW, 260 code units and then the size it
-// asks for): absolute against the current directory; on POSIX "." and ".."
-// and repeated "/" are removed lexically. Empty when the name cannot be
+// asks for): absolute against the current directory. On POSIX the folder
+// part is resolved as the system resolves it (links followed, as realpath()
+// does) and the last name put after it, so that the expansion reaches the
+// file the name reaches; only where the folder does not exist are "." and
+// ".." and repeated "/" removed as text. Empty when the name cannot be
 // expanded.
 Text FullPathName(TextView name);
 
