@@ -12,7 +12,8 @@ of `held_open` is held open by another program while the case runs: a reader
 that shares the file for reading only (Windows only, POSIX has no share
 modes; skipped when the runner has no helper for it). A `merged` case runs
 with standard error joined to standard output, as `> log 2>&1` does, so that
-its `stdout` holds the beeps (BEL, "\a") where they fall (POSIX only).
+its `stdout` holds the beeps (BEL, "\a") where they fall (POSIX only). A case
+with a `program_folder` runs a copy of the program from that folder.
 """
 
 from dataclasses import dataclass, field
@@ -43,6 +44,7 @@ class Case:
     memory_limit: int = 0  # bytes of address space, 0 for no limit (POSIX only)
     held_open: list = field(default_factory=list)  # Windows only
     merged: bool = False  # standard error joined to standard output (POSIX only)
+    program_folder: str = ""  # where a copy of the program runs from; "" for the built one
     after: dict = field(default_factory=dict)
     builds: tuple = BOTH
 
@@ -127,6 +129,8 @@ CASES = [
     Case("help", ["{o}?"], BLOCK + HELP, 0),
     Case("help with the letter", ["{o}h"], BLOCK + HELP, 0),
     Case("help with the capital letter", ["{o}H"], BLOCK + HELP, 0),
+    Case("the program's own name is read whole from a folder deeper than 260 characters",
+         ["{o}?"], BLOCK + HELP, 0, program_folder="/".join(["ein_recht_langer_ordnername"] * 12)),
     Case("help with the long option", ["--help"], BLOCK + HELP, 0, builds=POSIX),
     Case("version", ["--version"], VERSION_LINE, 0, builds=POSIX),
     Case("version ignores the file names", ["a.brl", "b.brl", "--version"], VERSION_LINE, 0,

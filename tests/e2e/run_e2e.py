@@ -16,6 +16,7 @@ import contextlib
 import os
 import resource
 import select
+import shutil
 import stat
 import subprocess
 import sys
@@ -99,6 +100,10 @@ def run(case, program, flavour, emulator, hold_open):
     problems = []
     with tempfile.TemporaryDirectory(prefix="seitentausch-e2e-") as folder:
         prepare(case, folder, flavour)
+        if case.program_folder:
+            copy = os.path.join(folder, case.program_folder)
+            os.makedirs(copy)
+            program = shutil.copy(program, copy)
         before = {name: data for name, data in case.files.items() if name not in case.after}
         args = [expand(arg, flavour) for arg in case.args]
         env = dict(os.environ, WINEDEBUG="-all")
