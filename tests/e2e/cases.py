@@ -67,6 +67,8 @@ CASES = [
     # ---------------------------------------------------------------- exchange
     exchange("typical file", TYPICAL, TYPICAL_SWAPPED),
     exchange("odd number of pages", b"A\x0cB\x0cC", b"B\x0cA\x0cC"),
+    exchange("no form feed: one page, every line end CR LF, one line end after the last cut",
+             b"a\rb\n\r\n", b"a\r\nb\r\n"),
     exchange("lone line ends become CR LF", b"a\nb\x0cc\n", b"c\r\na\r\nb\x0c"),
     exchange("one CR LF gives an empty file", CRLF, b""),
     exchange("one form feed", FF, FF),
