@@ -1,9 +1,10 @@
 # Installation and packages.
 #
 # On Linux `cmake --install` puts the program into bin/, the German man page
-# into share/man/man1/ and the README with the examples into
+# into share/man/man1/ and the README with the examples and the licence into
 # share/doc/seitentausch/; `cpack` wraps the same files into a Debian package.
-# For Windows the package is a .zip with seitentausch.exe and LIESMICH.txt.
+# For Windows the package is a .zip with seitentausch.exe, LIESMICH.txt and
+# LIZENZ.txt.
 
 set(CPACK_PACKAGE_NAME seitentausch)
 set(CPACK_PACKAGE_VENDOR "Seitentausch-Projekt")
@@ -12,6 +13,8 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/seitentausch")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exchange odd and even pages of a Braille file")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/")
+
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
 
 if(WIN32)
   # The .zip unpacks into one folder that holds the program and its read-me.
@@ -24,6 +27,9 @@ if(WIN32)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/LIESMICH.txt
        CONTENT "${utf8_byte_order_mark}${liesmich}" @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${PROJECT_BINARY_DIR}/LIESMICH.txt DESTINATION .)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/LIZENZ.txt CONTENT "${licence}" @ONLY
+       NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/LIZENZ.txt DESTINATION .)
 
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win64)
@@ -31,16 +37,18 @@ else()
   include(GNUInstallDirs)
   install(TARGETS seitentausch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  # Debian wants man pages compressed, and reproducibly so (-n: no name or
-  # time stamp in the header). gzip replaces the copy by its .gz.
+  # The man page names the installed paths, so it is written for the prefix
+  # it is installed under (build/…/man/seitentausch.1). Debian wants man
+  # pages compressed, and reproducibly so (-n: no name or time stamp in the
+  # header; -k keeps the page beside its .gz).
   find_program(SEITENTAUSCH_GZIP gzip REQUIRED)
-  set(man_page ${PROJECT_BINARY_DIR}/seitentausch.1.gz)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/seitentausch.1.in ${PROJECT_BINARY_DIR}/man/seitentausch.1
+                 @ONLY)
+  set(man_page ${PROJECT_BINARY_DIR}/man/seitentausch.1.gz)
   add_custom_command(
     OUTPUT ${man_page}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/seitentausch.1
-            ${PROJECT_BINARY_DIR}/seitentausch.1
-    COMMAND ${SEITENTAUSCH_GZIP} -9 -n -f ${PROJECT_BINARY_DIR}/seitentausch.1
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/seitentausch.1
+    COMMAND ${SEITENTAUSCH_GZIP} -9 -n -k -f ${PROJECT_BINARY_DIR}/man/seitentausch.1
+    DEPENDS ${PROJECT_BINARY_DIR}/man/seitentausch.1
     COMMENT "Compressing the man page"
     VERBATIM)
   add_custom_target(seitentausch_man_page ALL DEPENDS ${man_page})
@@ -51,6 +59,9 @@ else()
           FILES_MATCHING PATTERN "*.brl")
 
   set(CPACK_GENERATOR DEB)
+  # The package installs under the prefix that the man page names (the
+  # package preset sets /usr).
+  set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
   set(CPACK_DEBIAN_PACKAGE_SECTION text)
@@ -70,6 +81,33 @@ Line ends are written as CR LF. Text is read in UTF-8, UTF-16 or code page
 1252 and written in code page 1252, or in UTF-8 where 1252 cannot hold a
 character. The program refuses to overwrite its input and never loses a
 character. Its messages and its manual page are in German.")
+
+  # The licence in Debian's machine-readable form, made from LICENSE: its
+  # copyright line and its permission text as the lines of a field (an empty
+  # line becomes " .").
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" licence_copyright "${licence}")
+  set(licence_copyright "${CMAKE_MATCH_1}")
+  string(FIND "${licence}" "Permission is hereby granted" permission_start)
+  string(SUBSTRING "${licence}" ${permission_start} -1 licence_permission)
+  string(STRIP "${licence_permission}" licence_permission)
+  string(REPLACE "\n\n" "\n.\n" licence_permission "${licence_permission}")
+  string(REPLACE "\n" "\n " licence_permission "${licence_permission}")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${PROJECT_BINARY_DIR}/debian/copyright
+                 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+  # Every Debian package carries its changelog, compressed like the man page.
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in
+                 ${PROJECT_BINARY_DIR}/debian/changelog.Debian @ONLY)
+  set(changelog ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz)
+  add_custom_command(
+    OUTPUT ${changelog}
+    COMMAND ${SEITENTAUSCH_GZIP} -9 -n -k -f ${PROJECT_BINARY_DIR}/debian/changelog.Debian
+    DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.Debian
+    COMMENT "Compressing the Debian changelog"
+    VERBATIM)
+  add_custom_target(seitentausch_changelog ALL DEPENDS ${changelog})
+  install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
 include(CPack)

@@ -1,5 +1,6 @@
 #include "console/konsole.h"
 
+#include "console/exception.h"
 #include "console/format.h"
 #include "console/output_channel.h"
 
@@ -66,7 +67,7 @@ void WriteText(std::u16string_view text) { StandardOutput().Write(text); }
 
 void WriteLine(std::u16string_view text) {
   platform::Text line(text);
-  line.append(u"\r\n");
+  line.append(platform::ConsoleLineEnd());
   WriteText(line);
 }
 
@@ -77,7 +78,19 @@ void ShowBanner(std::u16string_view years, std::u16string_view version) {
   WriteLine(Format(u"    E-Mail: %s, Internet: %s", {kEmail, kWeb}));
 }
 
-bool FlushKonsoleAtExit() { return StandardOutput().FlushRest(); }
+void FlushStandardOutput() {
+  const platform::ErrorCode error = StandardOutput().Flush();
+  if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
+}
+
+void Beep() {
+  platform::ErrorCode error = platform::kSuccess;
+  if (platform::BeepIsWrittenToAStream()) error = StandardOutput().Flush();
+  platform::MessageBeep();
+  if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
+}
+
+bool FlushKonsoleAtExit() { return StandardOutput().Flush() == platform::kSuccess; }
 
 platform::Text ExecutableFileName() {
   const platform::Text path = platform::ExecutablePath();

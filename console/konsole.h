@@ -19,10 +19,23 @@ void SetInputProcessing(bool on);
 // Writes the text to standard output and flushes; raises EInOutError.
 // An empty text writes nothing and cannot fail.
 void WriteText(std::u16string_view text);
-// WriteText of the text followed by CR LF.
+// WriteText of the text followed by the console's line end (CR LF on
+// Windows, LF on POSIX).
 void WriteLine(std::u16string_view text);
 
-// The three banner lines, e.g. ShowBanner(u"2012-2019", u"V1.01").
+// Writes what standard output still buffers, on a redirected channel too;
+// raises EInOutError when that write fails.
+void FlushStandardOutput();
+
+// The default sound, which comes before every refusal and error message.
+// Where the beep is a byte on standard error, what standard output still
+// buffers is written first, so that a log of both streams keeps its lines
+// whole; standard output receives the same bytes either way. Raises
+// EInOutError, after the beep, when those bytes cannot be written.
+void Beep();
+
+// The three banner lines: the program's file name with the version text and
+// the build tag, the rights notice with the years text, the contacts.
 void ShowBanner(std::u16string_view years, std::u16string_view version);
 
 // Writes what is still buffered for standard output; run once when the

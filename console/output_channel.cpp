@@ -28,9 +28,9 @@ void OutputChannel::Write(platform::TextView text) {
   if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
 }
 
-bool OutputChannel::FlushRest() {
-  if (!open_ || used_ == 0) return true;
-  return WriteBuffer() == platform::kSuccess;
+platform::ErrorCode OutputChannel::Flush() {
+  if (!open_ || used_ == 0) return platform::kSuccess;
+  return WriteBuffer();
 }
 
 platform::ErrorCode OutputChannel::Open() {

@@ -33,9 +33,10 @@ class OutputChannel {
   // EInOutError when the channel cannot be opened or a write fails.
   void Write(platform::TextView text);
 
-  // Writes what is still buffered (at the end of the process). Returns false
-  // when that write failed.
-  bool FlushRest();
+  // Writes what is still buffered, on a redirected channel too: before a beep
+  // that goes to another stream, and at the end of the process. Returns the
+  // error code of that write; kSuccess when it worked or nothing waited.
+  platform::ErrorCode Flush();
 
  private:
   // Opens the channel on first use; returns the error code, 0 when open.

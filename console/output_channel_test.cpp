@@ -47,7 +47,7 @@ TEST(OutputChannel, RedirectedOutputWaitsForFullBlocksOfTheBuffer) {
   ASSERT_EQ(device.writes.size(), 1u);
   EXPECT_EQ(device.writes[0].size(), 128u);
 
-  EXPECT_TRUE(channel.FlushRest());
+  EXPECT_EQ(channel.Flush(), platform::kSuccess);
   ASSERT_EQ(device.writes.size(), 2u);
   EXPECT_EQ(device.writes[1].size(), 32u);
 }
@@ -66,7 +66,7 @@ TEST(OutputChannel, ConsoleOutputIsWrittenAtOnceInBlocksOfTheBuffer) {
   channel.Write(u"\r\n");
   ASSERT_EQ(device.writes.size(), 4u);
   EXPECT_EQ(device.writes[3], "\r\n");
-  EXPECT_TRUE(channel.FlushRest());
+  EXPECT_EQ(channel.Flush(), platform::kSuccess);
   EXPECT_EQ(device.writes.size(), 4u);
 }
 
@@ -81,7 +81,7 @@ TEST(OutputChannel, CodePageFollowsTheKindOfOutput) {
     device.kind = c.kind;
     OutputChannel channel(device);
     channel.Write(u"ü");
-    channel.FlushRest();
+    channel.Flush();
     ASSERT_EQ(device.writes.size(), 1u);
     EXPECT_EQ(device.writes[0], c.bytes);
   }
@@ -93,7 +93,7 @@ TEST(OutputChannel, EmptyTextOpensNothingAndCannotFail) {
   OutputChannel channel(device);
   channel.Write(u"");
   EXPECT_EQ(device.kind_queries, 0);
-  EXPECT_TRUE(channel.FlushRest());
+  EXPECT_EQ(channel.Flush(), platform::kSuccess);
 }
 
 TEST(OutputChannel, MissingStandardOutputFailsWithCode105EachTime) {
@@ -124,7 +124,7 @@ TEST(OutputChannel, FailedWriteRaisesItsCodeAndDropsTheRestOfTheText) {
     EXPECT_EQ(e.ErrorCode, 112);
   }
   EXPECT_EQ(device.writes.size(), 1u);
-  EXPECT_TRUE(channel.FlushRest());  // nothing left over
+  EXPECT_EQ(channel.Flush(), platform::kSuccess);  // nothing left over
 
   // The next text tries the channel afresh.
   device.fail_with = platform::kSuccess;
@@ -132,12 +132,13 @@ TEST(OutputChannel, FailedWriteRaisesItsCodeAndDropsTheRestOfTheText) {
   EXPECT_EQ(device.writes.size(), 2u);
 }
 
-TEST(OutputChannel, FailedFinalWriteIsReported) {
+TEST(OutputChannel, FailedFlushIsReportedWithItsCode) {
   RecordingDevice device;
   OutputChannel channel(device);
   channel.Write(u"abc");
   device.fail_with = platform::kBrokenPipe;
-  EXPECT_FALSE(channel.FlushRest());
+  EXPECT_EQ(channel.Flush(), platform::kBrokenPipe);
+  EXPECT_EQ(channel.Flush(), platform::kSuccess);  // the lost bytes are not tried again
 }
 
 }  // namespace

@@ -90,6 +90,12 @@ std::uint32_t SetErrorMode(std::uint32_t mode);
 // The default sound (MessageBeep with MB_OK); BEL on standard error on POSIX.
 void MessageBeep();
 
+// True where the beep is a byte on a standard stream (POSIX: BEL on standard
+// error), which a log of both streams mixes with standard output: what
+// standard output still buffers must go out before it. False where the beep
+// is a sound of its own (Windows).
+bool BeepIsWrittenToAStream();
+
 // ---------------------------------------------------------------- console
 
 enum class StdStream { kInput, kOutput };
@@ -113,6 +119,11 @@ OutputKind StdOutputKind();
 
 // One write of the bytes to standard output (WriteFile).
 ErrorCode WriteStdOutput(const char* data, std::size_t size);
+
+// The line end of console text: CR LF on Windows; LF on POSIX, where text
+// files and terminals end their lines with LF. Braille files are no console
+// text: their lines end with CR LF on every platform.
+TextView ConsoleLineEnd();
 
 // ---------------------------------------------------------------- code pages
 
@@ -227,8 +238,11 @@ bool FileExists(TextView name);
 bool FileNamesIgnoreCase();
 
 // Full-path expansion (GetFullPathNameW, 260 code units and then the size it
-// asks for): absolute against the current directory; on POSIX "." and ".."
-// and repeated "/" are removed lexically. Empty when the name cannot be
+// asks for): absolute against the current directory. On POSIX the folder
+// part is resolved as the system resolves it (links followed, as realpath()
+// does) and the last name put after it, so that the expansion reaches the
+// file the name reaches; only where the folder does not exist are "." and
+// ".." and repeated "/" removed as text. Empty when the name cannot be
 // expanded.
 Text FullPathName(TextView name);
 

@@ -10,11 +10,12 @@
 #include "platform/platform.h"
 #include "program/option_texts.h"
 #include "program/run_state.h"
+#include "program/version.h"
 
 namespace {
 
 void Refuse(std::u16string_view message) {
-  platform::MessageBeep();
+  Beep();
   WriteLine(message);
   ExitCode = ExitStatus::kRefused;
 }
@@ -33,6 +34,14 @@ bool SameFile(std::u16string_view in, std::u16string_view out) {
   return out_identity && out_identity == platform::IdentityOf(in);
 }
 
+// The parameter list of the process arguments, options opened by the
+// platform's prefix, their second character upper-cased.
+TParamClass ProcessParameters() {
+  TCharSet prefixes;
+  prefixes.set(OptionPrefix());
+  return TParamClass({}, prefixes, true);
+}
+
 bool IsHelpRequest(std::u16string_view option) {
   const auto& requests = OptionTextsInUse().help_requests;
   return std::find(requests.begin(), requests.end(), option) != requests.end();
@@ -40,10 +49,22 @@ bool IsHelpRequest(std::u16string_view option) {
 
 }  // namespace
 
+bool VersionRequested() {
+  const std::u16string_view request = OptionTextsInUse().version_request;
+  if (request.empty()) return false;
+  const TParamClass params = ProcessParameters();
+  // As for help, the first option alone decides.
+  return params.ParameterCount() > 0 && params.Parameter(1) == request;
+}
+
+void ShowVersion() {
+  WriteLine(Format(u"%s %s", {kProgramName, kProgramVersion}));
+  // Scripts read this line: it must be out, or the run is a failure.
+  FlushStandardOutput();
+}
+
 bool CheckParameter() {
-  TCharSet prefixes;
-  prefixes.set(OptionPrefix());
-  const TParamClass params({}, prefixes, true);
+  const TParamClass params = ProcessParameters();
 
   if (params.ParameterCount() > 0) {
     // The first option alone decides.
@@ -82,7 +103,7 @@ bool CheckParameter() {
 }
 
 void ShowHelp(bool beep) {
-  if (beep) platform::MessageBeep();
+  if (beep) Beep();
   const OptionTexts& options = OptionTextsInUse();
   const platform::Text program = ExecutableFileName();
   WriteLine(u"Dieses Programm tauscht ungerade mit gerade Brailleseiten.");
@@ -92,8 +113,9 @@ void ShowHelp(bool beep) {
   WriteLine(u"");
   WriteLine(Format(u"%s     =  Einzulesende Brailledatei.", {u"Indatei"}));
   WriteLine(Format(u"%s    =  Zu erstellende Brailledatei.", {u"Outdatei"}));
-  WriteLine(
-      Format(u"%s oder %s  =  Zeigt diese Hilfe.", {options.help_question, options.help_letter}));
+  WriteLine(Format(u"%s oder %s  =  Zeigt diese Hilfe%s.",
+                   {options.help_question, options.help_letter, options.help_also}));
+  for (const platform::Text& line : options.further_option_lines) WriteLine(line);
   WriteLine(u"");
   WriteLine(Format(u"Beispiel: %s %s %s", {program, u"test.brl", u"test2.brl"}));
   WriteLine(u"");

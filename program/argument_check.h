@@ -9,3 +9,10 @@ bool CheckParameter();
 
 // The help screen, after a beep when `beep` is set.
 void ShowHelp(bool beep);
+
+// True when the first option asks for the version (POSIX: "--version").
+bool VersionRequested();
+
+// The program's name and version on one line, nothing else; raises
+// EInOutError when standard output cannot take it.
+void ShowVersion();

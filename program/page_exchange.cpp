@@ -18,7 +18,7 @@ constexpr std::size_t kLoadBlockSize = std::size_t{1} << 20;
 // Completes the open progress line of a failed stage and names the file.
 void ReportStageFailure(std::u16string_view message_format, std::u16string_view file_name) {
   ExitCode = ExitStatus::kStageFailed;
-  platform::MessageBeep();
+  Beep();
   WriteLine(u"Fehler!");
   WriteLine(Format(message_format, {file_name}));
 }

@@ -8,13 +8,14 @@
 #include "program/argument_check.h"
 #include "program/error_mode_guard.h"
 #include "program/page_exchange.h"
+#include "program/version.h"
 
 namespace {
 
 // The report of a failure that no stage handled: a beep, an empty line (which
 // also ends an open progress line) and the failure's class name and message.
 void ReportFailure(const Exception& failure) {
-  platform::MessageBeep();
+  Beep();
   WriteLine(u"");
   WriteLine(Format(u"%s: %s", {failure.ClassName(), failure.Message()}));
 }
@@ -26,17 +27,23 @@ void PrepareRun() {
   InDatei.clear();
   OutDatei.clear();
   WriteLine(u"");
-  ShowBanner(u"2012-2019", u"V1.01");
+  ShowBanner(u"2012-2019", Format(u"V%s", {kProgramVersion}));
   WriteLine(u"");
 }
 
 void ExchangeMainSequence() {
+  // A request for the version is answered alone, without the banner.
+  if (VersionRequested()) {
+    ShowVersion();
+    return;
+  }
   PrepareRun();
   if (CheckParameter()) RunExchange();
 }
 
 ExitStatus RunProgram(MainSequence main_sequence) {
   const ErrorModeGuard silent_critical_errors;
+  bool reported = false;
   try {
     try {
       main_sequence();
@@ -47,6 +54,7 @@ ExitStatus RunProgram(MainSequence main_sequence) {
     ExitCode = ExitStatus::kStageFailed;
     try {
       ReportFailure(failure);
+      reported = true;
     } catch (const Exception&) {
       // Standard output cannot take even the report: end quietly.
       ExitCode = ExitStatus::kOutputBroken;
@@ -54,8 +62,10 @@ ExitStatus RunProgram(MainSequence main_sequence) {
       ExitCode = ExitStatus::kOutputBroken;
     }
   }
-  // Bytes still buffered go out now; a failure of this last write is ignored.
-  FlushKonsoleAtExit();
+  // Bytes still buffered go out now. A redirected channel may hold the whole
+  // report until here: when this last write fails, the report never got out.
+  // Any other text that it loses changes nothing.
+  if (!FlushKonsoleAtExit() && reported) ExitCode = ExitStatus::kOutputBroken;
   InDatei.clear();
   InDatei.shrink_to_fit();
   OutDatei.clear();

@@ -7,7 +7,8 @@
 using MainSequence = void (*)();
 
 // The program's own main sequence: PrepareRun, CheckParameter and, when the
-// arguments pass, RunExchange.
+// arguments pass, RunExchange; or, when the first option asks for the
+// version, that alone.
 void ExchangeMainSequence();
 
 // Runs the main sequence with critical errors failing silently, reports a

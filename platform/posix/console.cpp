@@ -25,4 +25,6 @@ ErrorCode WriteStdOutput(const char* data, std::size_t size) {
   return posix::WriteAll(STDOUT_FILENO, data, size, done);
 }
 
+TextView ConsoleLineEnd() { return u"\n"; }
+
 }  // namespace platform

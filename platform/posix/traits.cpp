@@ -6,4 +6,6 @@ TextView BuildTag() { return u"Linux"; }
 
 bool FileNamesIgnoreCase() { return false; }
 
+bool BeepIsWrittenToAStream() { return true; }
+
 }  // namespace platform

@@ -42,4 +42,6 @@ ErrorCode WriteStdOutput(const char* data, std::size_t size) {
 
 std::uint32_t ConsoleOutputCodePage() { return ::GetConsoleOutputCP(); }
 
+TextView ConsoleLineEnd() { return u"\r\n"; }
+
 }  // namespace platform

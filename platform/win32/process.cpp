@@ -21,13 +21,22 @@ Text WholeCommandLine() {
 std::vector<Text> ArgumentList() { return {}; }
 
 Text ExecutablePath() {
-  // Room for 261 code units; a longer path comes back cut short, as the
-  // banner and the help screen have always shown it.
-  constexpr DWORD kRoom = 261;
-  char16_t buffer[kRoom] = {};
-  const DWORD length = ::GetModuleFileNameW(nullptr, win32::Wide(buffer), kRoom);
-  // A path that fills the room is cut and ends in a NUL of its own.
-  return Text(buffer, length < kRoom ? length : kRoom - 1);
+  // A path that fills the room it is given may have been cut: the room
+  // doubles until the whole path fits, however deep the folder. Windows
+  // paths end within 32767 code units, so the room is enough long before
+  // it reaches kMostRoom.
+  constexpr DWORD kMostRoom = DWORD{1} << 16;
+  Text path(MAX_PATH + 1, u'\0');
+  for (;;) {
+    const DWORD room = static_cast<DWORD>(path.size());
+    const DWORD length = ::GetModuleFileNameW(nullptr, win32::Wide(path.data()), room);
+    if (length == 0) return {};
+    if (length < room || room >= kMostRoom) {
+      path.resize(length < room ? length : room - 1);
+      return path;
+    }
+    path.resize(std::size_t{room} * 2);
+  }
 }
 
 bool IsPathSeparator(char16_t c) { return c == u'\\' || c == u':'; }

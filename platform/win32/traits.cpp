@@ -6,4 +6,6 @@ TextView BuildTag() { return u"Win64"; }
 
 bool FileNamesIgnoreCase() { return true; }
 
+bool BeepIsWrittenToAStream() { return false; }
+
 }  // namespace platform

@@ -10,13 +10,16 @@ exactly those bytes (None: the file must not exist), and every other file of
 address space (POSIX only; skipped where a sanitizer needs more). Each file
 of `held_open` is held open by another program while the case runs: a reader
 that shares the file for reading only (Windows only, POSIX has no share
-modes; skipped when the runner has no helper for it).
+modes; skipped when the runner has no helper for it). A `merged` case runs
+with standard error joined to standard output, as `> log 2>&1` does, so that
+its `stdout` holds the beeps (BEL, "\a") where they fall (POSIX only). A case
+with a `program_folder` runs a copy of the program from that folder.
 """
 
 from dataclasses import dataclass, field
 
-from texts import (BLOCK, HELP, NAMES_TWO, SAME_NAME, SWAP, empty_input, load, missing_input,
-                   names, save, success, unknown_option)
+from texts import (BLOCK, HELP, NAMES_TWO, SAME_NAME, SWAP, VERSION_LINE, empty_input, load,
+                   missing_input, names, save, success, unknown_option)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -40,6 +43,8 @@ class Case:
     read_only: list = field(default_factory=list)
     memory_limit: int = 0  # bytes of address space, 0 for no limit (POSIX only)
     held_open: list = field(default_factory=list)  # Windows only
+    merged: bool = False  # standard error joined to standard output (POSIX only)
+    program_folder: str = ""  # where a copy of the program runs from; "" for the built one
     after: dict = field(default_factory=dict)
     builds: tuple = BOTH
 
@@ -62,6 +67,8 @@ CASES = [
     # ---------------------------------------------------------------- exchange
     exchange("typical file", TYPICAL, TYPICAL_SWAPPED),
     exchange("odd number of pages", b"A\x0cB\x0cC", b"B\x0cA\x0cC"),
+    exchange("no form feed: one page, every line end CR LF, one line end after the last cut",
+             b"a\rb\n\r\n", b"a\r\nb\r\n"),
     exchange("lone line ends become CR LF", b"a\nb\x0cc\n", b"c\r\na\r\nb\x0c"),
     exchange("one CR LF gives an empty file", CRLF, b""),
     exchange("one form feed", FF, FF),
@@ -100,6 +107,16 @@ CASES = [
          files={"in.brl": TYPICAL}, held_open=["in.brl"], after={"out.brl": TYPICAL_SWAPPED},
          builds=WINDOWS),
 
+    # The beep goes to standard error only after everything standard output
+    # buffered, so that a log of both keeps every line whole.
+    Case("a log of both streams: the beep of a failed save after the open progress line",
+         ["in.brl", "fehlt/out.brl"],
+         BLOCK + names("in.brl", "fehlt/out.brl") + load("in.brl") + SWAP
+         + save("fehlt/out.brl", ok=False).replace("...Fehler!", "...\aFehler!"), 1, beeps=1,
+         files={"in.brl": TYPICAL}, merged=True, builds=POSIX),
+    Case("a log of both streams: the beep of a refusal after the banner", [],
+         BLOCK + "\a" + HELP + NAMES_TWO, 2, beeps=1, merged=True, builds=POSIX),
+
     # Memory does not grow with the book: twenty million pages go through in
     # an address space that could not hold the list of them.
     exchange("twenty million pages in 72 MiB of address space", FF * 20_000_000,
@@ -112,7 +129,16 @@ CASES = [
     Case("help", ["{o}?"], BLOCK + HELP, 0),
     Case("help with the letter", ["{o}h"], BLOCK + HELP, 0),
     Case("help with the capital letter", ["{o}H"], BLOCK + HELP, 0),
+    Case("the program's own name is read whole from a folder deeper than 260 characters",
+         ["{o}?"], BLOCK + HELP, 0, program_folder="/".join(["ein_recht_langer_ordnername"] * 12)),
     Case("help with the long option", ["--help"], BLOCK + HELP, 0, builds=POSIX),
+    Case("version", ["--version"], VERSION_LINE, 0, builds=POSIX),
+    Case("version ignores the file names", ["a.brl", "b.brl", "--version"], VERSION_LINE, 0,
+         files={"a.brl": TYPICAL}, after={"b.brl": None}, builds=POSIX),
+    refused_misuse("an option before the version decides", ["-x", "--version"],
+                   unknown_option("-X"), builds=POSIX),
+    Case("after -- the version option is a file name", ["--", "--version", "out.brl"],
+         BLOCK + missing_input("--version"), 2, beeps=1, builds=POSIX),
     Case("help ignores the file names", ["a.brl", "b.brl", "{o}?"], BLOCK + HELP, 0,
          files={"a.brl": TYPICAL}, after={"b.brl": None}),
     refused_misuse("unknown option, letter raised", ["{o}x"], unknown_option("{o}X")),
@@ -155,6 +181,26 @@ CASES = [
     Case("input through a link is judged by its target", ["link.brl", "out.brl"],
          success("link.brl", "out.brl"), 0, files={"in.brl": TYPICAL},
          links={"link.brl": "in.brl"}, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    # L is a link to the folder real/sub, so L/.. is real, as the system
+    # resolves it: every check and the save reach the files in real/.
+    Case("an output through a linked folder and .. is saved and cut there",
+         ["in.brl", "L/../out.brl"], success("in.brl", "L/../out.brl"), 0,
+         folders=["real/sub"], links={"L": "real/sub"}, files={"in.brl": TYPICAL},
+         after={"real/out.brl": TYPICAL_SWAPPED, "out.brl": None}, builds=POSIX),
+    Case("an input through a linked folder and .. has the size of the file it reaches",
+         ["L/../in2.brl", "out.brl"], success("L/../in2.brl", "out.brl"), 0,
+         folders=["real/sub"], links={"L": "real/sub"},
+         files={"in2.brl": b"", "real/in2.brl": b"a" + FF + b"b"},
+         after={"out.brl": b"b\r\na" + FF}, builds=POSIX),
+    Case("a linked folder and .. leading to another file of the same name is no same name",
+         ["in.brl", "L/../in.brl"], success("in.brl", "L/../in.brl"), 0,
+         folders=["real/sub"], links={"L": "real/sub"},
+         files={"in.brl": TYPICAL, "real/in.brl": b"another book"},
+         after={"real/in.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("a linked folder and .. leading to the input itself is the same name",
+         ["real/in.brl", "L/../in.brl"], BLOCK + SAME_NAME, 2, beeps=1,
+         folders=["real/sub"], links={"L": "real/sub"}, files={"real/in.brl": TYPICAL},
+         builds=POSIX),
     Case("empty input", ["in.brl", "out.brl"], BLOCK + empty_input("in.brl"), 2, beeps=1,
          files={"in.brl": b""}, after={"out.brl": None}),
     Case("missing input named twice", ["fehlt.brl", "fehlt.brl"],

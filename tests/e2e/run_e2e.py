@@ -16,6 +16,7 @@ import contextlib
 import os
 import resource
 import select
+import shutil
 import stat
 import subprocess
 import sys
@@ -99,6 +100,10 @@ def run(case, program, flavour, emulator, hold_open):
     problems = []
     with tempfile.TemporaryDirectory(prefix="seitentausch-e2e-") as folder:
         prepare(case, folder, flavour)
+        if case.program_folder:
+            copy = os.path.join(folder, case.program_folder)
+            os.makedirs(copy)
+            program = shutil.copy(program, copy)
         before = {name: data for name, data in case.files.items() if name not in case.after}
         args = [expand(arg, flavour) for arg in case.args]
         env = dict(os.environ, WINEDEBUG="-all")
@@ -107,12 +112,14 @@ def run(case, program, flavour, emulator, hold_open):
             if case.memory_limit:
                 resource.setrlimit(resource.RLIMIT_AS, (case.memory_limit, case.memory_limit))
 
+        # A log of both streams (> log 2>&1): standard error joins standard output.
+        stderr = subprocess.STDOUT if case.merged else subprocess.PIPE
         try:
             with held_open(case.held_open, hold_open, emulator, folder, env):
                 result = subprocess.run(emulator + [program] + args, cwd=folder, env=env,
                                         preexec_fn=limit_memory,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, timeout=TIMEOUT)
+                                        stderr=stderr, timeout=TIMEOUT)
         except HelperFailed as failure:
             return [str(failure)]
         expected = expand(case.stdout, flavour).encode(ENCODING[flavour], "surrogateescape")
@@ -121,9 +128,10 @@ def run(case, program, flavour, emulator, hold_open):
                             % (expected, result.stdout))
         if result.returncode != case.status:
             problems.append("exit status %d, expected %d" % (result.returncode, case.status))
-        if flavour == "posix" and result.stderr.count(b"\x07") != case.beeps:
+        errors = result.stdout if case.merged else result.stderr
+        if flavour == "posix" and errors.count(b"\x07") != case.beeps:
             problems.append("%d beeps, expected %d (standard error %r)"
-                            % (result.stderr.count(b"\x07"), case.beeps, result.stderr))
+                            % (errors.count(b"\x07"), case.beeps, errors))
         for name, data in list(case.after.items()) + list(before.items()):
             path = os.path.join(folder, name)
             if data is None:

@@ -1,79 +1,111 @@
 """The program's console texts, written once for every build.
 
-Each text is a Python str with CR LF line ends. Placeholders: {exe} the
-program's file name, {tag} the build tag, {o} the option prefix, {q} and {h}
-the two help options the help screen names. `expand` fills them in for one
-build; the runner then encodes the result in that build's code page.
+Each text is a Python str whose lines end with "\n". Placeholders: {exe} the
+program's file name, {tag} the build tag, {version} the version of project()
+in CMakeLists.txt, {o} the option prefix, {q} and {h} the two help options the
+help screen names, {also} and {more} what the POSIX help screen says of the
+long options. `expand` fills them in for one build and gives every line the
+console line end of that build (LF on POSIX, CR LF on Windows); the runner
+then encodes the result in that build's code page.
 """
 
+import os
+import re
+
 BLOCK = (
-    "\r\n"
-    "{exe} V1.01 ({tag})\r\n"
-    "Copyright (C) Seitentausch-Projekt 2012-2019\r\n"
-    "    E-Mail: seitentausch@example.org, Internet: https://example.org/seitentausch\r\n"
-    "\r\n"
+    "\n"
+    "{exe} V{version} ({tag})\n"
+    "Copyright (C) Seitentausch-Projekt 2012-2019\n"
+    "    E-Mail: seitentausch@example.org, Internet: https://example.org/seitentausch\n"
+    "\n"
 )
 
 HELP = (
-    "Dieses Programm tauscht ungerade mit gerade Brailleseiten.\r\n"
-    "\r\n"
-    "Syntax: {exe} <Indatei> <Outdatei> [{q}|{h}]\r\n"
-    "\r\n"
-    "Indatei     =  Einzulesende Brailledatei.\r\n"
-    "Outdatei    =  Zu erstellende Brailledatei.\r\n"
-    "{q} oder {h}  =  Zeigt diese Hilfe.\r\n"
-    "\r\n"
-    "Beispiel: {exe} test.brl test2.brl\r\n"
-    "\r\n"
+    "Dieses Programm tauscht ungerade mit gerade Brailleseiten.\n"
+    "\n"
+    "Syntax: {exe} <Indatei> <Outdatei> [{q}|{h}]\n"
+    "\n"
+    "Indatei     =  Einzulesende Brailledatei.\n"
+    "Outdatei    =  Zu erstellende Brailledatei.\n"
+    "{q} oder {h}  =  Zeigt diese Hilfe{also}.\n"
+    "{more}"
+    "\n"
+    "Beispiel: {exe} test.brl test2.brl\n"
+    "\n"
 )
 
-NAMES_TWO = "Es muss In- und Outdatei angegeben werden!\r\n"
-SAME_NAME = "In- und Outdatei dürfen nicht denselben Namen haben!\r\n"
+NAMES_TWO = "Es muss In- und Outdatei angegeben werden!\n"
+SAME_NAME = "In- und Outdatei dürfen nicht denselben Namen haben!\n"
 
 
 def unknown_option(option):
-    return 'Der Parameter "%s" existiert nicht!\r\n' % option
+    return 'Der Parameter "%s" existiert nicht!\n' % option
 
 
 def missing_input(name):
-    return 'Die Indatei "%s" existiert nicht!\r\n' % name
+    return 'Die Indatei "%s" existiert nicht!\n' % name
 
 
 def empty_input(name):
-    return 'Die Indatei "%s" ist leer!\r\n' % name
+    return 'Die Indatei "%s" ist leer!\n' % name
 
 
 def names(in_name, out_name):
-    return 'Indatei: "%s"\r\nOutdatei: "%s"\r\n\r\n' % (in_name, out_name)
+    return 'Indatei: "%s"\nOutdatei: "%s"\n\n' % (in_name, out_name)
 
 
 def load(in_name, ok=True):
     if ok:
-        return 'Lade Indatei "%s"...OK.\r\n' % in_name
-    return ('Lade Indatei "%s"...Fehler!\r\n'
-            'Die Indatei "%s" konnte nicht geladen werden!\r\n' % (in_name, in_name))
+        return 'Lade Indatei "%s"...OK.\n' % in_name
+    return ('Lade Indatei "%s"...Fehler!\n'
+            'Die Indatei "%s" konnte nicht geladen werden!\n' % (in_name, in_name))
 
 
-SWAP = "Wechsle Seiten...OK.\r\n"
+SWAP = "Wechsle Seiten...OK.\n"
 
 
 def save(out_name, ok=True):
     if ok:
-        return 'Speichere Outdatei "%s"...OK.\r\n' % out_name
-    return ('Speichere Outdatei "%s"...Fehler!\r\n'
-            'Die Outdatei "%s" konnte nicht gespeichert werden!\r\n' % (out_name, out_name))
+        return 'Speichere Outdatei "%s"...OK.\n' % out_name
+    return ('Speichere Outdatei "%s"...Fehler!\n'
+            'Die Outdatei "%s" konnte nicht gespeichert werden!\n' % (out_name, out_name))
 
 
 def success(in_name="in.brl", out_name="out.brl"):
     return BLOCK + names(in_name, out_name) + load(in_name) + SWAP + save(out_name)
 
 
+# The console's line end in each build; files keep CR LF in both.
+LINE_END = {"posix": "\n", "windows": "\r\n"}
+
+POSIX_HELP_ALSO = " (auch --help)"
+POSIX_HELP_MORE = (
+    "--version   =  Zeigt die Version.\n"
+    "--          =  Beendet die Optionen: Alles danach ist ein Dateiname.\n"
+)
+
+
+def project_version():
+    """The version that project() in CMakeLists.txt gives the program."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CMakeLists.txt")
+    with open(path, encoding="utf-8") as f:
+        return re.search(r"project\(\s*\S+\s+VERSION\s+([0-9.]+)", f.read()).group(1)
+
+
+VERSION = project_version()
+# What --version writes (POSIX only).
+VERSION_LINE = "seitentausch {version}\n"
+
+
 def expand(text, flavour):
     """Fills in the placeholders for one build ("posix" or "windows")."""
     if flavour == "windows":
-        values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\")
+        values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
+                      also="", more="")
     else:
-        values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/")
+        values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
+                      also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE)
+    values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)
-    return text
+    return text.replace("\n", LINE_END[flavour])

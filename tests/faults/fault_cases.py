@@ -169,13 +169,25 @@ def _(scene, expect):
 
 # ------------------------------------------------------------------ standard output
 
+# The banner fills the 128-byte buffer of a redirected standard output; that
+# write fails, and the failure report then waits in the emptied buffer until
+# the program ends. Its write fails there too: the report never got out (3).
+
 @case("standard output on /dev/full")
 def _(scene, expect):
     scene.write(IN, DATA)
     with open("/dev/full", "wb") as full:
         run = scene.run([IN, OUT], stdout=full)
-    expect.ended_cleanly(run, 1, beeps=1)
+    expect.ended_cleanly(run, 3, beeps=1)
     expect.absent(scene, OUT)
+
+
+@case("standard output on /dev/full: the version line")
+def _(scene, expect):
+    # Scripts read the line; when it cannot be written, the run has failed.
+    with open("/dev/full", "wb") as full:
+        run = scene.run(["--version"], stdout=full)
+    expect.ended_cleanly(run, 3, beeps=1)
 
 
 @case("standard output on a pipe whose reader has gone")
@@ -187,7 +199,7 @@ def _(scene, expect):
         run = scene.run([IN, OUT], stdout=writer)
     finally:
         os.close(writer)
-    expect.ended_cleanly(run, 1, beeps=1)
+    expect.ended_cleanly(run, 3, beeps=1)
     expect.absent(scene, OUT)
 
 
@@ -197,9 +209,10 @@ def _(scene, expect):
     with terminal() as (master, slave, _):
         os.close(master)
         run = scene.run([IN, OUT], stdout=slave)
-    # Where the system no longer calls it a terminal, the report is buffered
-    # (1); where it still does, the report fails as well (3).
-    failed_run(expect, run, beeps=(1,))
+    # Whether the system still calls it a terminal (the report fails at
+    # once) or not (the report fails when the program ends), the report
+    # never got out.
+    expect.ended_cleanly(run, 3, beeps=1)
     expect.absent(scene, OUT)
 
 
@@ -251,8 +264,9 @@ def _(scene, expect):
             expect.ended_cleanly(run, 0, beeps=0)
             expect.holds(scene, OUT, EXCHANGED)
             return
-        # The report still fits into the buffer that the failed write emptied.
-        failed_run(expect, run, statuses=(1,))
+        # The report waits in the buffer that the failed write emptied, and
+        # its write at the end fails as well: it never got out.
+        failed_run(expect, run, statuses=(3,))
         output_absent_or_complete(scene, expect)
 
     return "%d calls" % sweep(scene, expect, run_from, on_failure)
