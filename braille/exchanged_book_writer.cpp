@@ -79,14 +79,12 @@ class Writer {
   void Emit(const Page& page, bool last);
   void EmitPart(std::string_view bytes);
   // True where the pages' line ends are CR LF as they stand.
-  bool LineEndsKept() const {
-    return plan_.form == PageForm::kCopied ||
-           (plan_.form == PageForm::kRecoded && layout_.crlf_only);
-  }
+  bool LineEndsKept() const { return layout_.crlf_only && plan_.form != PageForm::kLineEndsMended; }
   void Convert(std::string_view bytes);
   void Recode(std::string_view bytes);
   void EndPage(const Page& page, bool last);
-  void Encode();
+  void Encode(platform::TextView text);
+  bool EndsWithLineEnd(const Page& page);
 
   // ---- the output
   void AddSlice(std::string_view bytes);
@@ -161,20 +159,21 @@ void Writer::MoveWindow(std::uint64_t begin) {
 }
 
 std::size_t Writer::FindFormFeed(std::string_view bytes) const {
-  if (unit_size_ == 1) {
-    const void* const found = std::memchr(bytes.data(), '\f', bytes.size());
-    return found == nullptr
-               ? std::string_view::npos
-               : static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
-  }
-  // UTF-16: the form feed is one whole code unit, at an even offset.
+  // The byte 0C is nearly always a form feed; in UTF-16 it must be the low
+  // byte of a whole code unit, at an even offset, whose high byte is 00.
   const bool big_endian = layout_.encoding == TextEncoding::kUtf16BigEndian;
-  const char high = 0;
-  const char low = '\f';
-  const char first = big_endian ? high : low;
-  const char second = big_endian ? low : high;
-  for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-    if (bytes[at] == first && bytes[at + 1] == second) return at;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const void* const found = std::memchr(bytes.data() + at, '\f', bytes.size() - at);
+    if (found == nullptr) break;
+    const auto position = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
+    if (unit_size_ == 1) return position;
+    const std::size_t unit = big_endian ? position - 1 : position;
+    if (position % 2 == (big_endian ? 1 : 0) && unit + 1 < bytes.size() &&
+        bytes[big_endian ? unit : unit + 1] == '\0') {
+      return unit;
+    }
+    at = position + 1;
   }
   return std::string_view::npos;
 }
@@ -222,8 +221,8 @@ void Writer::Emit(const Page& page, bool last) {
     if (!page.ends_with_form_feed) {
       // The last page of the text: its line ends are CR LF, so it ends with
       // one exactly where its last byte is an LF.
-      const bool ends_with_line_end = Bytes(page.end - 1, page.end) == "\n";
-      if (last && ends_with_line_end) end -= kLineEnd.size();
+      const bool ends_with_line_end = EndsWithLineEnd(page);
+      if (last && ends_with_line_end) end -= 2 * unit_size_;
       add_line_end = !last && !ends_with_line_end;
     }
   }
@@ -286,9 +285,13 @@ void Writer::Convert(std::string_view bytes) {
       held_surrogate_ = decoded_.back();
       decoded_.pop_back();
     }
-    normalised_.clear();
-    text_lines_.Append(decoded_, normalised_);
-    Encode();
+    if (layout_.crlf_only) {
+      Encode(decoded_);
+    } else {
+      normalised_.clear();
+      text_lines_.Append(decoded_, normalised_);
+      Encode(normalised_);
+    }
   }
   AddConverted(from);
 }
@@ -333,20 +336,33 @@ void Writer::EndPage(const Page& page, bool last) {
     decoded_.clear();
     if (held_surrogate_) decoded_.push_back(*std::exchange(held_surrogate_, std::nullopt));
     if (!decoder_->Finish(decoded_)) ThrowChanged();
-    normalised_.clear();
-    text_lines_.Append(decoded_, normalised_);
-    text_lines_.Finish(put_line_end, normalised_);
-    Encode();
+    if (layout_.crlf_only) {
+      Encode(decoded_);
+    } else {
+      normalised_.clear();
+      text_lines_.Append(decoded_, normalised_);
+      text_lines_.Finish(put_line_end, normalised_);
+      Encode(normalised_);
+    }
   }
   AddConverted(from);
 }
 
-void Writer::Encode() {
+void Writer::Encode(platform::TextView text) {
   if (plan_.output == TextEncoding::kUtf8) {
-    codec::AppendUtf8(normalised_, codec::LoneSurrogates::kReplace, converted_);
-  } else if (!platform::EncodeExact(platform::AnsiCodePage(), normalised_, converted_)) {
+    codec::AppendUtf8(text, codec::LoneSurrogates::kReplace, converted_);
+  } else if (!platform::EncodeExact(platform::AnsiCodePage(), text, converted_)) {
     ThrowChanged();  // the load found that the code page holds every character
   }
+}
+
+bool Writer::EndsWithLineEnd(const Page& page) {
+  // The line ends are CR LF: the page ends with one where its last
+  // character is an LF.
+  const std::string last = Bytes(page.end - unit_size_, page.end);
+  if (unit_size_ == 1) return last == "\n";
+  return layout_.encoding == TextEncoding::kUtf16BigEndian ? last == std::string_view("\0\n", 2)
+                                                           : last == std::string_view("\n\0", 2);
 }
 
 void Writer::AddSlice(std::string_view bytes) {

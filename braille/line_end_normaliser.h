@@ -8,6 +8,7 @@
 // after its last line.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -65,17 +66,23 @@ class LineEndNormaliser {
     }
   }
 
+  // The first `unit` from `at` on, or `end`.
+  static const Unit* Find(const Unit* at, const Unit* end, Unit unit) {
+    const std::size_t found = FindUnit(View(at, static_cast<std::size_t>(end - at)), unit);
+    return found == View::npos ? end : at + found;
+  }
+
   template <typename Out>
   void AppendByLines(View piece, Out& out) {
     const Unit* at = piece.data();
     const Unit* const end = at + piece.size();
+    // Where the next CR and the next LF stand, each looked for again only
+    // once it is passed: a file with one kind of line end is scanned once
+    // for each kind.
+    const Unit* next_cr = Find(at, end, Unit('\r'));
+    const Unit* next_lf = Find(at, end, Unit('\n'));
     while (at != end) {
-      const Unit* line_end = at;
-      // Nearly every character is above CR, which settles it with one compare.
-      while (line_end != end &&
-             (*line_end > Unit('\r') || (*line_end != Unit('\r') && *line_end != Unit('\n')))) {
-        ++line_end;
-      }
+      const Unit* const line_end = std::min(next_cr, next_lf);
       if (line_end != at) {
         PutPendingLineEnd(out);
         out.append(at, static_cast<std::size_t>(line_end - at));
@@ -95,6 +102,8 @@ class LineEndNormaliser {
           ++at;
         }
       }
+      if (next_cr < at) next_cr = Find(at, end, Unit('\r'));
+      if (next_lf < at) next_lf = Find(at, end, Unit('\n'));
     }
   }
 

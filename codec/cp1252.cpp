@@ -33,11 +33,27 @@ constexpr int kNoByte = -1;
 // other way round. Blocks without those bytes or units, nearly every block of
 // a Braille file or a German text, go over in vector code; only the other
 // blocks go one by one, through the tables.
-bool IsHighControl(std::uint16_t byte_or_unit) { return (byte_or_unit & 0xFFE0) == 0x80; }
+constexpr bool IsHighControl(std::uint16_t byte_or_unit) { return (byte_or_unit & 0xFFE0) == 0x80; }
+
+// The byte of every code unit below U+0100: its own value, but for the
+// controls 0x80..0x9F, of which 1252 keeps five.
+constexpr std::array<std::int16_t, 256> MakeLowTable() {
+  std::array<std::int16_t, 256> table{};
+  for (std::size_t unit = 0; unit < table.size(); ++unit) {
+    table[unit] =
+        IsHighControl(static_cast<std::uint16_t>(unit)) ? kNoByte : static_cast<std::int16_t>(unit);
+  }
+  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] < 0x100) table[kHighControls[i]] = static_cast<std::int16_t>(0x80 + i);
+  }
+  return table;
+}
+
+constexpr std::array<std::int16_t, 256> kLowTable = MakeLowTable();
 
 // The byte of `c`, or kNoByte.
 int ByteOf(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+  if (c < 0x100) return kLowTable[c];
   for (std::size_t i = 0; i < kHighControls.size(); ++i) {
     if (kHighControls[i] == c) return static_cast<int>(0x80 + i);
   }
@@ -81,7 +97,11 @@ bool Encode1252Exact(std::u16string_view text, std::string& out) {
       for (std::size_t i = 0; i < kAsciiBlock; ++i) to[at + i] = static_cast<char>(from[at + i]);
       continue;
     }
+    // Most units of the block are ASCII still: narrowed all at once, and
+    // only the others looked up.
+    for (std::size_t i = 0; i < kAsciiBlock; ++i) to[at + i] = static_cast<char>(from[at + i]);
     for (std::size_t i = 0; i < kAsciiBlock; ++i) {
+      if (from[at + i] < 0x80) continue;
       const int byte = ByteOf(from[at + i]);
       if (byte == kNoByte) return false;
       to[at + i] = static_cast<char>(byte);

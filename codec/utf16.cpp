@@ -1,5 +1,8 @@
 #include "codec/utf16.h"
 
+#include <bit>
+#include <cstring>
+
 namespace codec {
 
 std::size_t DecodeUtf16(std::string_view bytes, bool big_endian, std::u16string& out) {
@@ -7,6 +10,11 @@ std::size_t DecodeUtf16(std::string_view bytes, bool big_endian, std::u16string&
   const std::size_t start = out.size();
   out.resize(start + units);
   char16_t* const to = out.data() + start;
+  if (big_endian == (std::endian::native == std::endian::big)) {
+    // The bytes are already code units in the order of this machine.
+    std::memcpy(to, bytes.data(), units * 2);
+    return units * 2;
+  }
   const auto* const from = reinterpret_cast<const unsigned char*>(bytes.data());
   const int high = big_endian ? 0 : 1;
   for (std::size_t i = 0; i < units; ++i) {
