@@ -123,6 +123,10 @@ TEST(ExchangeBytesTest, ReadsEveryEncodingAndLosesNoCharacter) {
       {"\xFF\xFE"
        "a",
        std::nullopt},
+      // A character cut short by ASCII, wherever the blocks end.
+      {"\xEF\xBB\xBF"
+       "ab\xC3\x11\x84",
+       std::nullopt},
   };
   for (const Case& c : cases) ExpectExchange(c.in, c.out);
 }

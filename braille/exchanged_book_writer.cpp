@@ -303,6 +303,8 @@ void Writer::Recode(std::string_view bytes) {
   std::size_t at = 0;
   while (at < bytes.size()) {
     const std::size_t ascii = codec::AsciiRun(bytes.data() + at, bytes.size() - at);
+    // ASCII cannot complete a character that the end of the last part cut.
+    if (ascii > 0 && decoder_->Waiting()) ThrowChanged();
     converted_.append(bytes.substr(at, ascii));
     at += ascii;
     std::size_t end = at;
@@ -310,8 +312,6 @@ void Writer::Recode(std::string_view bytes) {
     if (end == at) continue;
     decoded_.clear();
     if (!decoder_->Decode(bytes.substr(at, end - at), decoded_)) ThrowChanged();
-    // Only the end of the part may cut a character.
-    if (end < bytes.size() && decoder_->Waiting()) ThrowChanged();
     if (!platform::EncodeExact(platform::AnsiCodePage(), decoded_, converted_)) ThrowChanged();
     at = end;
   }
