@@ -25,8 +25,8 @@ constexpr std::size_t kMostSlices = 1024;
 // converted bytes of a part always find room in the buffer.
 constexpr std::size_t kPartSize = std::size_t{64} << 10;
 constexpr std::size_t kMostGrowth = 6;
-constexpr std::size_t kPartRoom = kMostGrowth * (kPartSize + 8) + 8;
-constexpr std::size_t kConvertedSize = (std::size_t{1} << 20) + kPartRoom;
+// The converted bytes gather up to this size before they go out.
+constexpr std::size_t kConvertedSize = std::size_t{1} << 20;
 
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -54,14 +54,26 @@ class Writer {
                            layout.encoding == TextEncoding::kUtf16BigEndian
                        ? 2
                        : 1),
-        window_(std::max<std::size_t>(window_size & ~std::size_t{1}, 2)) {
+        // A small book gets buffers of its own size.
+        window_(std::max<std::size_t>(
+            std::min<std::uint64_t>(window_size, TextSize(layout) + 2) & ~std::size_t{1}, 2)),
+        part_size_(
+            static_cast<std::size_t>(std::clamp<std::uint64_t>(TextSize(layout), 1, kPartSize))),
+        part_room_(kMostGrowth * (part_size_ + 8) + kSmallSlice) {
     slices_.reserve(kMostSlices);
-    converted_.reserve(kConvertedSize);
+    converted_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
+                           kConvertedSize, kMostGrowth * TextSize(layout))) +
+                       part_room_);
+    converted_room_ = converted_.capacity();
   }
 
   void Run();
 
  private:
+  static std::uint64_t TextSize(const BookLayout& layout) {
+    return layout.text_end - layout.text_begin;
+  }
+
   // ---- the window over the input
   bool InWindow(std::uint64_t begin, std::uint64_t end) const {
     return begin >= window_begin_ && end <= window_begin_ + window_used_;
@@ -98,11 +110,14 @@ class Writer {
   const std::size_t unit_size_;
 
   std::vector<char> window_;
+  const std::size_t part_size_;  // pages are converted in parts of this size
+  const std::size_t part_room_;  // the room the converted bytes of a part may take
   std::uint64_t window_begin_ = 0;
   std::size_t window_used_ = 0;
 
   std::vector<std::string_view> slices_;
   std::string converted_;  // never grows beyond its room, so slices of it stay valid
+  std::size_t converted_room_ = 0;
 
   // The page being converted.
   std::optional<TextDecoder> decoder_;
@@ -254,14 +269,14 @@ void Writer::EmitPart(std::string_view bytes) {
     return;
   }
   while (!bytes.empty()) {
-    const std::string_view part = bytes.substr(0, kPartSize);
+    const std::string_view part = bytes.substr(0, part_size_);
     Convert(part);
     bytes.remove_prefix(part.size());
   }
 }
 
 void Writer::Convert(std::string_view bytes) {
-  if (converted_.capacity() - converted_.size() < kPartRoom || slices_.size() + 2 > kMostSlices) {
+  if (converted_.capacity() - converted_.size() < part_room_ || slices_.size() + 2 > kMostSlices) {
     Flush();
   }
   const std::size_t from = converted_.size();
@@ -322,7 +337,7 @@ void Writer::EndPage(const Page& page, bool last) {
   // Only the end of the text ends a line: a page that ends with a form feed
   // leaves its last line open for the next page.
   const bool put_line_end = !page.ends_with_form_feed && !last;
-  if (converted_.capacity() - converted_.size() < kPartRoom || slices_.size() + 2 > kMostSlices) {
+  if (converted_.capacity() - converted_.size() < part_room_ || slices_.size() + 2 > kMostSlices) {
     Flush();
   }
   const std::size_t from = converted_.size();
@@ -380,7 +395,7 @@ void Writer::AddSlice(std::string_view bytes) {
 }
 
 void Writer::AddConverted(std::size_t from) {
-  assert(converted_.capacity() >= kConvertedSize);
+  assert(converted_.capacity() == converted_room_);
   if (from == converted_.size()) return;
   const char* const start = converted_.data() + from;
   if (!slices_.empty() && slices_.back().data() + slices_.back().size() == start) {
