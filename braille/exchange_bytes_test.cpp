@@ -116,6 +116,10 @@ TEST(ExchangeBytesTest, ReadsEveryEncodingAndLosesNoCharacter) {
              "a\0"),
        "\xEF\xBB\xBF\xEF\xBF\xBD"
        "a"},
+      // A lone surrogate at the end of a page that gets a line end.
+      {Bytes("\xFE\xFF\xD8\x3D\xDE\x00\0\f\0a\xD8\x62"),
+       "\xEF\xBB\xBF"
+       "a\xEF\xBF\xBD\r\n\xF0\x9F\x98\x80\f"},
       // What cannot be decoded is not exchanged.
       {"\xEF\xBB\xBF"
        "ok\xC0\xAF",

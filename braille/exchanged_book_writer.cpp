@@ -259,8 +259,8 @@ void Writer::Emit(const Page& page, bool last) {
     }
   }
 
-  if (add_line_end) AddSlice(kLineEnd);
   EndPage(page, last);
+  if (add_line_end) AddSlice(kLineEnd);
 }
 
 void Writer::EmitPart(std::string_view bytes) {
