@@ -4,7 +4,7 @@
 #include "braille/book_io.h"
 #include "platform/platform.h"
 
-// Raises EInOutError for an error code other than success.
+// Raises InOutError for an error code other than success.
 void ThrowOnError(platform::ErrorCode code);
 
 class FileSource : public BookSource {

@@ -1,6 +1,6 @@
 // Where the save reads a book a second time and where it writes the result:
 // the open input and output files in the program, memory in tests and in the
-// fuzz target. Both raise EInOutError when they fail.
+// fuzz target. Both raise InOutError when they fail.
 #pragma once
 
 #include <cstddef>

@@ -9,7 +9,7 @@
 // bytes, they go out as slices of the window, without a copy.
 //
 // The book must be what the load found: a page more or less, bytes missing,
-// or text that no longer decodes or fits the code page raise EInOutError
+// or text that no longer decodes or fits the code page raise InOutError
 // (never a mixed book), as do the failures of the source and the sink.
 #pragma once
 

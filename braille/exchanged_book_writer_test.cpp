@@ -61,12 +61,12 @@ TEST(ExchangedBookWriterTest, ABookThatChangedAfterTheLoadIsNotWritten) {
   for (const std::string& read_again : changed) {
     SCOPED_TRACE(::testing::PrintToString(read_again));
     for (const std::size_t window : {std::size_t{2}, kBookWindowSize}) {
-      EXPECT_THROW(SaveAfterChange(loaded, read_again, window), EInOutError);
+      EXPECT_THROW(SaveAfterChange(loaded, read_again, window), InOutError);
     }
   }
   // Text that no longer decodes, or no longer fits the code page.
-  EXPECT_THROW(SaveAfterChange("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBFo\xC3\fA"), EInOutError);
-  EXPECT_THROW(SaveAfterChange("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBF\xD0\xAF\fA"), EInOutError);
+  EXPECT_THROW(SaveAfterChange("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBFo\xC3\fA"), InOutError);
+  EXPECT_THROW(SaveAfterChange("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBF\xD0\xAF\fA"), InOutError);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Scans over the bytes or the code units of a book: form feeds and line ends.
 // Each goes through the text in blocks of 32, and inside a block it has no
 // early exit and gathers its finding in a 16-bit value: a loop of that form is
-// turned into vector code by g++ and clang, and runs some ten times faster
-// than one that stops at the first match.
+// turned into vector code by g++ and clang, which one that stops at the first
+// match is not.
 #pragma once
 
 #include <cstddef>

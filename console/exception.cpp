@@ -2,10 +2,10 @@
 
 #include <string>
 
-EInOutError::EInOutError(std::int32_t error_code)
-    : Exception(MessageFor(error_code)), ErrorCode(error_code) {}
+InOutError::InOutError(std::int32_t error_code)
+    : Exception(MessageFor(error_code)), error_code_(error_code) {}
 
-platform::Text EInOutError::MessageFor(std::int32_t error_code) {
+platform::Text InOutError::MessageFor(std::int32_t error_code) {
   switch (error_code) {
     case 2:
       return u"Datei nicht gefunden";

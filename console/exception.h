@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -20,26 +22,37 @@ class Exception {
 };
 
 // A failure of input or output. The message follows from the error code.
-class EInOutError : public Exception {
+class InOutError : public Exception {
  public:
   // Code used when standard output cannot be opened.
   static constexpr std::int32_t kNoStandardOutput = 105;
 
-  explicit EInOutError(std::int32_t error_code);
-  // A failure with a message of its own (the save uses an empty one).
-  EInOutError(std::int32_t error_code, platform::Text message)
-      : Exception(std::move(message)), ErrorCode(error_code) {}
+  explicit InOutError(std::int32_t error_code);
 
   std::u16string_view ClassName() const override { return u"EInOutError"; }
 
   // The German message for an error code.
   static platform::Text MessageFor(std::int32_t error_code);
 
-  std::int32_t ErrorCode;
+  std::int32_t error_code() const { return error_code_; }
+
+ private:
+  std::int32_t error_code_;
 };
 
-class EOutOfMemory : public Exception {
+class OutOfMemory : public Exception {
  public:
-  EOutOfMemory() : Exception(u"Zu wenig Arbeitsspeicher") {}
+  OutOfMemory() : Exception(u"Zu wenig Arbeitsspeicher") {}
   std::u16string_view ClassName() const override { return u"EOutOfMemory"; }
 };
+
+// Calls `work` and returns what it returns; a failed allocation inside it
+// comes out as OutOfMemory, so that callers catch the Exception family alone.
+template <typename Work>
+decltype(auto) RaisingOutOfMemory(Work&& work) {
+  try {
+    return std::forward<Work>(work)();
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory();
+  }
+}

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(EInOutError, MessageFollowsTheErrorCode) {
+TEST(InOutError, MessageFollowsTheErrorCode) {
   const std::pair<std::int32_t, platform::Text> cases[] = {
       {2, u"Datei nicht gefunden"},
       {3, u"Ungültiger Dateiname"},
@@ -18,15 +18,15 @@ TEST(EInOutError, MessageFollowsTheErrorCode) {
       {0, u"E/A-Fehler 0"},
   };
   for (const auto& [code, message] : cases) {
-    EInOutError error(code);
+    InOutError error(code);
     EXPECT_EQ(error.Message(), message) << code;
-    EXPECT_EQ(error.ErrorCode, code);
+    EXPECT_EQ(error.error_code(), code);
     EXPECT_EQ(error.ClassName(), u"EInOutError");
   }
 }
 
 TEST(Exception, EveryFailureCarriesItsClassName) {
-  EOutOfMemory memory;
+  OutOfMemory memory;
   const Exception& failure = memory;
   EXPECT_EQ(failure.ClassName(), u"EOutOfMemory");
   EXPECT_EQ(failure.Message(), u"Zu wenig Arbeitsspeicher");

@@ -7,7 +7,7 @@
 void OutputChannel::Write(platform::TextView text) {
   if (text.empty()) return;
   if (platform::ErrorCode error = Open(); error != platform::kSuccess) {
-    throw EInOutError(static_cast<std::int32_t>(error));
+    throw InOutError(static_cast<std::int32_t>(error));
   }
 
   const std::string bytes = device_.Encode(code_page_, text);
@@ -25,7 +25,7 @@ void OutputChannel::Write(platform::TextView text) {
     }
   }
   if (error == platform::kSuccess && console_ && used_ > 0) error = WriteBuffer();
-  if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
+  if (error != platform::kSuccess) throw InOutError(static_cast<std::int32_t>(error));
 }
 
 platform::ErrorCode OutputChannel::Flush() {
@@ -37,7 +37,7 @@ platform::ErrorCode OutputChannel::Open() {
   if (open_) return platform::kSuccess;
   switch (device_.Kind()) {
     case platform::OutputKind::kMissing:
-      return EInOutError::kNoStandardOutput;
+      return InOutError::kNoStandardOutput;
     case platform::OutputKind::kConsole:
       console_ = true;
       code_page_ = device_.ConsoleCodePage();

@@ -30,7 +30,7 @@ class OutputChannel {
 
   // Converts and buffers the text; on a console the buffered bytes go out at
   // once, on a redirected channel they wait until the buffer fills. Raises
-  // EInOutError when the channel cannot be opened or a write fails.
+  // InOutError when the channel cannot be opened or a write fails.
   void Write(platform::TextView text);
 
   // Writes what is still buffered, on a redirected channel too: before a beep

@@ -104,8 +104,8 @@ TEST(OutputChannel, MissingStandardOutputFailsWithCode105EachTime) {
     try {
       channel.Write(u"a");
       FAIL() << "no failure";
-    } catch (const EInOutError& e) {
-      EXPECT_EQ(e.ErrorCode, 105);
+    } catch (const InOutError& e) {
+      EXPECT_EQ(e.error_code(), 105);
       EXPECT_EQ(e.Message(), u"E/A-Fehler 105");
     }
   }
@@ -120,8 +120,8 @@ TEST(OutputChannel, FailedWriteRaisesItsCodeAndDropsTheRestOfTheText) {
   try {
     channel.Write(Letters(300));
     FAIL() << "no failure";
-  } catch (const EInOutError& e) {
-    EXPECT_EQ(e.ErrorCode, 112);
+  } catch (const InOutError& e) {
+    EXPECT_EQ(e.error_code(), 112);
   }
   EXPECT_EQ(device.writes.size(), 1u);
   EXPECT_EQ(channel.Flush(), platform::kSuccess);  // nothing left over

@@ -1,6 +1,5 @@
 #include "params/param_string.h"
 
-#include "params/process_arguments.h"
 #include "params/trim.h"
 
 platform::Text GetParamString(platform::TextView given,
@@ -14,11 +13,6 @@ platform::Text GetParamString(platform::TextView given,
     if (i + 1 < process_arguments.size()) joined.push_back(kParamSeparator);
   }
   return joined;
-}
-
-platform::Text GetParamString(platform::TextView given) {
-  if (!given.empty()) return platform::Text(given);
-  return GetParamString(given, ProcessArguments());
 }
 
 namespace {
@@ -41,9 +35,4 @@ std::vector<platform::Text> SplitParamString(platform::TextView given,
                                              std::span<const platform::Text> process_arguments) {
   if (!given.empty()) return SplitWords(given);
   return SplitWords(GetParamString(given, process_arguments));
-}
-
-std::vector<platform::Text> SplitParamString(platform::TextView given) {
-  if (!given.empty()) return SplitWords(given);
-  return SplitWords(GetParamString(given));
 }

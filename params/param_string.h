@@ -18,14 +18,9 @@ inline constexpr char16_t kParamSeparator = u'|';
 platform::Text GetParamString(platform::TextView given,
                               std::span<const platform::Text> process_arguments);
 
-// GetParamString over the process arguments of the running process.
-platform::Text GetParamString(platform::TextView given);
-
-// The words of `given` if it is not empty, else of GetParamString(u""): the
-// maximal runs of code units other than "|", in order and untrimmed. Runs of
-// separators count as one, and separators at either end yield nothing.
+// The words of `given` if it is not empty, else of the joined process
+// arguments: the maximal runs of code units other than "|", in order and
+// untrimmed. Runs of separators count as one, and separators at either end
+// yield nothing.
 std::vector<platform::Text> SplitParamString(platform::TextView given,
                                              std::span<const platform::Text> process_arguments);
-
-// SplitParamString over the process arguments of the running process.
-std::vector<platform::Text> SplitParamString(platform::TextView given);

@@ -1,4 +1,4 @@
-#include "program/page_exchange.h"
+#include "run/page_exchange.h"
 
 #include <gtest/gtest.h>
 
@@ -7,104 +7,90 @@
 #include <string>
 
 #include "platform/temp_folder_for_test.h"
-#include "program/run_state.h"
 
 namespace {
 
 // The routines on real files. They write their progress to the console.
 class PageExchangeFileTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    ExitCode = ExitStatus::kSuccess;
+  ExitStatus Exchange(std::string_view in_bytes) {
+    return ExchangePages(console_, {Write("in.brl", in_bytes), NameOf("out.brl")});
   }
-  void Exchange(std::string_view in_bytes) {
-    InDatei = Write("in.brl", in_bytes);
-    OutDatei = NameOf("out.brl");
-    RunExchange();
-  }
+
+  Console console_;
 };
 
 TEST_F(PageExchangeFileTest, WritesTheExchangedFileAndLeavesTheInputAlone) {
   const std::string input = "p1\r\n\fp2\r\n\fp3";
-  Exchange(input);
+  EXPECT_EQ(Exchange(input), ExitStatus::kSuccess);
   EXPECT_EQ(Read("out.brl"), "p2\r\n\fp1\r\n\fp3");
   EXPECT_EQ(Read("in.brl"), input);
-  EXPECT_EQ(ExitCode, ExitStatus::kSuccess);
 }
 
 TEST_F(PageExchangeFileTest, AFailedLoadCreatesNoOutputFile) {
-  Exchange("\xEF\xBB\xBF\xED\xA0\x80");
+  EXPECT_EQ(Exchange("\xEF\xBB\xBF\xED\xA0\x80"), ExitStatus::kStageFailed);
   EXPECT_FALSE(Exists("out.brl"));
-  EXPECT_EQ(ExitCode, ExitStatus::kStageFailed);
 
-  ExitCode = ExitStatus::kSuccess;
   Write("out.brl", "old");
-  InDatei = NameOf("missing.brl");
-  RunExchange();
+  EXPECT_EQ(ExchangePages(console_, {NameOf("missing.brl"), NameOf("out.brl")}),
+            ExitStatus::kStageFailed);
   EXPECT_EQ(Read("out.brl"), "old");
-  EXPECT_EQ(ExitCode, ExitStatus::kStageFailed);
 }
 
 TEST_F(PageExchangeFileTest, ReplacesAnExistingReadOnlyOutputFile) {
   Write("out.brl", "old contents");
   std::filesystem::permissions(PathOf("out.brl"), std::filesystem::perms::owner_read);
-  Exchange("A\fB");
+  EXPECT_EQ(Exchange("A\fB"), ExitStatus::kSuccess);
   EXPECT_EQ(Read("out.brl"), "B\r\nA\f");
-  EXPECT_EQ(ExitCode, ExitStatus::kSuccess);
 }
 
 TEST_F(PageExchangeFileTest, AnOutputInAMissingFolderFails) {
-  InDatei = Write("in.brl", "A\fB");
-  OutDatei = NameOf("no-folder/out.brl");
-  RunExchange();
-  EXPECT_EQ(ExitCode, ExitStatus::kStageFailed);
+  EXPECT_EQ(ExchangePages(console_, {Write("in.brl", "A\fB"), NameOf("no-folder/out.brl")}),
+            ExitStatus::kStageFailed);
 }
 
 TEST_F(PageExchangeFileTest, AnEmptyTextIsAFailedSaveButOneLineEndIsNot) {
   // One line end: one page, whose line end is the last and is left out.
-  Exchange("\r\n");
+  EXPECT_EQ(Exchange("\r\n"), ExitStatus::kSuccess);
   EXPECT_TRUE(Exists("out.brl"));
   EXPECT_EQ(Read("out.brl"), "");
-  EXPECT_EQ(ExitCode, ExitStatus::kSuccess);
 
   // Nothing at all: the empty file stays, and the save has failed.
-  Exchange("\xEF\xBB\xBF");
+  EXPECT_EQ(Exchange("\xEF\xBB\xBF"), ExitStatus::kStageFailed);
   EXPECT_TRUE(Exists("out.brl"));
   EXPECT_EQ(Read("out.brl"), "");
-  EXPECT_EQ(ExitCode, ExitStatus::kStageFailed);
 }
 
 // The save on its own, as after a load, with what may change in between.
 TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
-  InDatei = Write("in.brl", "A\fB");
-  OutDatei = Write("out.brl", "old");
+  const platform::Text input_name = Write("in.brl", "A\fB");
+  const platform::Text output_name = Write("out.brl", "old");
   platform::File input;
-  const std::optional<LoadedBook> book = LoadInDatei(input);
+  const std::optional<LoadedBook> book = LoadInput(console_, input_name, input);
   ASSERT_TRUE(book.has_value());
   Write("in.brl", "A\fBC");
-  SaveOutDatei(input, *book, SwapPages(book->layout));
+  const bool saved =
+      SaveOutput(console_, output_name, input, *book, SwapPages(console_, book->layout));
   if (Read("in.brl") == "A\fB") {
     // Windows lets no writer in while the input is open.
-    EXPECT_EQ(ExitCode, ExitStatus::kSuccess);
+    EXPECT_TRUE(saved);
     EXPECT_EQ(Read("out.brl"), "B\r\nA\f");
   } else {
-    EXPECT_EQ(ExitCode, ExitStatus::kStageFailed);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(Read("out.brl"), "old");
   }
 }
 
 TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
-  InDatei = Write("in.brl", "A\fB");
-  OutDatei = NameOf("out.brl");
+  const platform::Text input_name = Write("in.brl", "A\fB");
   platform::File input;
-  const std::optional<LoadedBook> book = LoadInDatei(input);
+  const std::optional<LoadedBook> book = LoadInput(console_, input_name, input);
   ASSERT_TRUE(book.has_value());
   std::error_code error;
   std::filesystem::create_hard_link(PathOf("in.brl"), PathOf("out.brl"), error);
   if (error) GTEST_SKIP() << "no hard links here: " << error.message();
-  SaveOutDatei(input, *book, SwapPages(book->layout));
-  EXPECT_EQ(ExitCode, ExitStatus::kStageFailed);
+  EXPECT_FALSE(
+      SaveOutput(console_, NameOf("out.brl"), input, *book, SwapPages(console_, book->layout)));
   EXPECT_EQ(Read("in.brl"), "A\fB");
 }
 

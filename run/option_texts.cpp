@@ -1,4 +1,4 @@
-#include "program/option_texts.h"
+#include "run/option_texts.h"
 
 #include "console/format.h"
 

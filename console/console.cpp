@@ -1,4 +1,4 @@
-#include "console/konsole.h"
+#include "console/console.h"
 
 #include "console/exception.h"
 #include "console/format.h"
@@ -26,71 +26,58 @@ class PlatformOutputDevice : public OutputDevice {
   }
 };
 
-struct KonsoleState {
-  platform::StdHandle input = 0;
-  platform::StdHandle output = 0;
-};
-
-KonsoleState& State() {
-  static KonsoleState state;
-  return state;
-}
-
-OutputChannel& StandardOutput() {
-  static PlatformOutputDevice device;
-  static OutputChannel channel(device);
-  return channel;
-}
-
 }  // namespace
 
-void StartKonsole() {
-  InitKonsole();
+Console::Console()
+    : platform_device_(std::make_unique<PlatformOutputDevice>()), channel_(*platform_device_) {
+  TakeStdHandles();
   SetRawOutput(false);
   SetInputProcessing(true);
 }
 
-void InitKonsole() {
-  State().input = platform::GetStdHandle(platform::StdStream::kInput);
-  State().output = platform::GetStdHandle(platform::StdStream::kOutput);
+Console::Console(OutputDevice& device) : channel_(device) {}
+
+void Console::TakeStdHandles() {
+  input_ = platform::GetStdHandle(platform::StdStream::kInput);
+  output_ = platform::GetStdHandle(platform::StdStream::kOutput);
 }
 
-void SetRawOutput(bool raw) {
-  platform::ChangeConsoleMode(State().output, platform::kProcessedOutput, !raw);
+void Console::SetRawOutput(bool raw) {
+  platform::ChangeConsoleMode(output_, platform::kProcessedOutput, !raw);
 }
 
-void SetInputProcessing(bool on) {
-  platform::ChangeConsoleMode(State().input, platform::kProcessedInput, on);
+void Console::SetInputProcessing(bool on) {
+  platform::ChangeConsoleMode(input_, platform::kProcessedInput, on);
 }
 
-void WriteText(std::u16string_view text) { StandardOutput().Write(text); }
+void Console::WriteText(std::u16string_view text) { channel_.Write(text); }
 
-void WriteLine(std::u16string_view text) {
+void Console::WriteLine(std::u16string_view text) {
   platform::Text line(text);
   line.append(platform::ConsoleLineEnd());
   WriteText(line);
 }
 
-void ShowBanner(std::u16string_view years, std::u16string_view version) {
+void Console::ShowBanner(std::u16string_view years, std::u16string_view version) {
   WriteLine(Format(u"%s %s (%s)", {ExecutableFileName(), version, platform::BuildTag()}));
   WriteText(kNotice);
   WriteLine(Format(u"%s %s", {kMaker, years}));
   WriteLine(Format(u"    E-Mail: %s, Internet: %s", {kEmail, kWeb}));
 }
 
-void FlushStandardOutput() {
-  const platform::ErrorCode error = StandardOutput().Flush();
-  if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
+void Console::Flush() {
+  const platform::ErrorCode error = channel_.Flush();
+  if (error != platform::kSuccess) throw InOutError(static_cast<std::int32_t>(error));
 }
 
-void Beep() {
+void Console::Beep() {
   platform::ErrorCode error = platform::kSuccess;
-  if (platform::BeepIsWrittenToAStream()) error = StandardOutput().Flush();
+  if (platform::BeepIsWrittenToAStream()) error = channel_.Flush();
   platform::MessageBeep();
-  if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
+  if (error != platform::kSuccess) throw InOutError(static_cast<std::int32_t>(error));
 }
 
-bool FlushKonsoleAtExit() { return StandardOutput().Flush() == platform::kSuccess; }
+bool Console::FlushAtExit() { return channel_.Flush() == platform::kSuccess; }
 
 platform::Text ExecutableFileName() {
   const platform::Text path = platform::ExecutablePath();

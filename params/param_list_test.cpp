@@ -1,4 +1,4 @@
-#include "params/param_class.h"
+#include "params/param_list.h"
 
 #include <gtest/gtest.h>
 
@@ -27,33 +27,33 @@ void PrintTo(const Tokens& tokens, std::ostream* os) {
 }
 
 // Everything the object answers, read through its public reads.
-Tokens Read(const TParamClass& params) {
+Tokens Read(const ParamList& params) {
   Tokens tokens;
-  for (std::int32_t i = 1; i <= params.DateienCount(); ++i)
-    tokens.files.push_back(params.Dateien(i));
-  for (std::int32_t i = 1; i <= params.ParameterCount(); ++i) {
-    tokens.options.push_back(params.Parameter(i));
+  for (std::int32_t i = 1; i <= params.FileCount(); ++i) tokens.files.push_back(params.File(i));
+  for (std::int32_t i = 1; i <= params.OptionCount(); ++i) {
+    tokens.options.push_back(params.Option(i));
   }
   return tokens;
 }
 
-TCharSet Prefixes(char16_t prefix) {
-  TCharSet set;
+PrefixSet Prefixes(char16_t prefix) {
+  PrefixSet set;
   set.set(prefix);
   return set;
 }
 
 // Built as the argument check builds it on Windows, from the command line
 // that follows the program's name.
-Tokens WindowsTokens(TextView command_line, bool in_gbs = true) {
+Tokens WindowsTokens(TextView command_line, OptionCase option_case = OptionCase::kSecondUpper) {
   const Text line = u"prog " + Text(command_line);
-  const TParamClass params(ArgumentConvention::kWindows, SplitCommandLine(line), {}, Prefixes(u'/'),
-                           in_gbs);
+  const ParamList params(ArgumentConvention::kWindows, SplitCommandLine(line), {}, Prefixes(u'/'),
+                         option_case);
   return Read(params);
 }
 
-Tokens PosixTokens(const std::vector<Text>& arguments, bool in_gbs = true) {
-  const TParamClass params(ArgumentConvention::kPosix, arguments, {}, Prefixes(u'-'), in_gbs);
+Tokens PosixTokens(const std::vector<Text>& arguments,
+                   OptionCase option_case = OptionCase::kSecondUpper) {
+  const ParamList params(ArgumentConvention::kPosix, arguments, {}, Prefixes(u'-'), option_case);
   return Read(params);
 }
 
@@ -62,7 +62,7 @@ struct WindowsCase {
   Tokens tokens;
 };
 
-TEST(ParamClassWindowsTest, SplitsTheCommandLineIntoTokens) {
+TEST(ParamListWindowsTest, SplitsTheCommandLineIntoTokens) {
   const WindowsCase cases[] = {
       {u"a.brl b.brl", {{u"a.brl", u"b.brl"}, {}}},
       {u"", {{}, {}}},
@@ -104,51 +104,53 @@ TEST(ParamClassWindowsTest, SplitsTheCommandLineIntoTokens) {
   }
 }
 
-TEST(ParamClassWindowsTest, WithoutParameterInGbsOptionsKeepTheirCase) {
-  EXPECT_EQ(WindowsTokens(u"/h /help x/y", false), (Tokens{{u"x"}, {u"/h", u"/help", u"/y"}}));
+TEST(ParamListWindowsTest, OptionsAsWrittenKeepTheirCase) {
+  EXPECT_EQ(WindowsTokens(u"/h /help x/y", OptionCase::kAsWritten),
+            (Tokens{{u"x"}, {u"/h", u"/help", u"/y"}}));
 }
 
-TEST(ParamClassWindowsTest, GivenListIsWalkedAsItStands) {
+TEST(ParamListWindowsTest, GivenListIsWalkedAsItStands) {
   const std::vector<Text> process_arguments = {u"/q", u"z.brl"};
-  const TParamClass two(ArgumentConvention::kWindows, process_arguments, {u"x/y", u" b "},
-                        Prefixes(u'/'), true);
+  const ParamList two(ArgumentConvention::kWindows, process_arguments, {u"x/y", u" b "},
+                      Prefixes(u'/'), OptionCase::kSecondUpper);
   EXPECT_EQ(Read(two), (Tokens{{u"x", u"b"}, {u"/Y"}}));
 
-  const TParamClass bar(ArgumentConvention::kWindows, process_arguments, {u"a|b"}, Prefixes(u'/'),
-                        true);
+  const ParamList bar(ArgumentConvention::kWindows, process_arguments, {u"a|b"}, Prefixes(u'/'),
+                      OptionCase::kSecondUpper);
   EXPECT_EQ(Read(bar), (Tokens{{u"a|b"}, {}}));
 }
 
-TEST(ParamClassWindowsTest, PrefixSetDecidesWhatOpensAnOption) {
-  TCharSet set = Prefixes(u'/');
+TEST(ParamListWindowsTest, PrefixSetDecidesWhatOpensAnOption) {
+  PrefixSet set = Prefixes(u'/');
   set.set(u'-');
-  const TParamClass params(ArgumentConvention::kWindows, std::vector<Text>{u"a-b/c", u"-d"}, {},
-                           set, true);
+  const ParamList params(ArgumentConvention::kWindows, std::vector<Text>{u"a-b/c", u"-d"}, {}, set,
+                         OptionCase::kSecondUpper);
   EXPECT_EQ(Read(params), (Tokens{{u"a"}, {u"-B", u"/C", u"-D"}}));
 
-  const TParamClass none(ArgumentConvention::kWindows, std::vector<Text>{u"/a"}, {}, TCharSet(),
-                         true);
+  const ParamList none(ArgumentConvention::kWindows, std::vector<Text>{u"/a"}, {}, PrefixSet(),
+                       OptionCase::kSecondUpper);
   EXPECT_EQ(Read(none), (Tokens{{u"/a"}, {}}));
 }
 
-TEST(ParamClassTest, ReadsOutOfRangeYieldEmptyText) {
-  const TParamClass params(ArgumentConvention::kWindows, std::vector<Text>{u"a b /c"}, {},
-                           Prefixes(u'/'), true);
-  ASSERT_EQ(params.DateienCount(), 1);
-  ASSERT_EQ(params.ParameterCount(), 1);
+TEST(ParamListTest, ReadsOutOfRangeYieldEmptyText) {
+  const ParamList params(ArgumentConvention::kWindows, std::vector<Text>{u"a b /c"}, {},
+                         Prefixes(u'/'), OptionCase::kSecondUpper);
+  ASSERT_EQ(params.FileCount(), 1);
+  ASSERT_EQ(params.OptionCount(), 1);
   for (const std::int32_t index : {0, -1, INT_MIN, 2, INT_MAX}) {
     SCOPED_TRACE(index);
-    EXPECT_EQ(params.GetDateien(index), u"");
-    EXPECT_EQ(params.GetParameter(index), u"");
+    EXPECT_EQ(params.File(index), u"");
+    EXPECT_EQ(params.Option(index), u"");
   }
-  EXPECT_EQ(params.GetDateien(1), u"a b");
-  EXPECT_EQ(params.GetParameter(1), u"/C");
+  EXPECT_EQ(params.File(1), u"a b");
+  EXPECT_EQ(params.Option(1), u"/C");
 
-  const TParamClass empty(ArgumentConvention::kWindows, {}, {}, Prefixes(u'/'), true);
-  EXPECT_EQ(empty.DateienCount(), 0);
-  EXPECT_EQ(empty.ParameterCount(), 0);
-  EXPECT_EQ(empty.Dateien(1), u"");
-  EXPECT_EQ(empty.Parameter(1), u"");
+  const ParamList empty(ArgumentConvention::kWindows, {}, {}, Prefixes(u'/'),
+                        OptionCase::kSecondUpper);
+  EXPECT_EQ(empty.FileCount(), 0);
+  EXPECT_EQ(empty.OptionCount(), 0);
+  EXPECT_EQ(empty.File(1), u"");
+  EXPECT_EQ(empty.Option(1), u"");
 }
 
 struct PosixCase {
@@ -156,7 +158,7 @@ struct PosixCase {
   Tokens tokens;
 };
 
-TEST(ParamClassPosixTest, EachArgumentIsOneToken) {
+TEST(ParamListPosixTest, EachArgumentIsOneToken) {
   const PosixCase cases[] = {
       {{u"a.brl", u"b.brl"}, {{u"a.brl", u"b.brl"}, {}}},
       {{}, {{}, {}}},
@@ -184,20 +186,21 @@ TEST(ParamClassPosixTest, EachArgumentIsOneToken) {
   }
 }
 
-TEST(ParamClassPosixTest, WithoutParameterInGbsOptionsKeepTheirCase) {
-  EXPECT_EQ(PosixTokens({u"-h", u"x"}, false), (Tokens{{u"x"}, {u"-h"}}));
+TEST(ParamListPosixTest, OptionsAsWrittenKeepTheirCase) {
+  EXPECT_EQ(PosixTokens({u"-h", u"x"}, OptionCase::kAsWritten), (Tokens{{u"x"}, {u"-h"}}));
 }
 
-TEST(ParamClassPosixTest, GivenListIsWalkedByTheSameConvention) {
+TEST(ParamListPosixTest, GivenListIsWalkedByTheSameConvention) {
   const std::vector<Text> process_arguments = {u"-q", u"z.brl"};
-  const TParamClass params(ArgumentConvention::kPosix, process_arguments, {u"x/y", u"a|b", u"-z"},
-                           Prefixes(u'-'), true);
+  const ParamList params(ArgumentConvention::kPosix, process_arguments, {u"x/y", u"a|b", u"-z"},
+                         Prefixes(u'-'), OptionCase::kSecondUpper);
   EXPECT_EQ(Read(params), (Tokens{{u"x/y", u"a|b"}, {u"-Z"}}));
 }
 
-TEST(ParamClassTest, TheProgramsConstructorWalksAGivenListByTheConventionInUse) {
+TEST(ParamListTest, TheProgramsConstructorWalksAGivenListByTheConventionInUse) {
   const Text prefix(1, OptionPrefix());
-  const TParamClass params({u"x" + prefix + u"y", prefix + u"a"}, Prefixes(OptionPrefix()), true);
+  const ParamList params({u"x" + prefix + u"y", prefix + u"a"}, Prefixes(OptionPrefix()),
+                         OptionCase::kSecondUpper);
   const Tokens expected = platform::ArgumentConventionInUse() == ArgumentConvention::kWindows
                               ? Tokens{{u"x"}, {u"/Y", u"/A"}}
                               : Tokens{{u"x-y"}, {u"-A"}};

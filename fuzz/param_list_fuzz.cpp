@@ -2,10 +2,10 @@
 // set, against a reference that follows the rules step by step.
 //
 // Input layout: byte 0 holds the choices (bit 0 the POSIX convention, bit 1
-// ParameterInGbS, bit 2 a given list instead of process arguments), byte 1
-// the number of prefix characters (0 to 3) and the bytes after it those
-// characters; the rest is UTF-16 little-endian text in which U+0000 ends each
-// argument.
+// options with their second character upper-cased, bit 2 a given list
+// instead of process arguments), byte 1 the number of prefix characters (0 to
+// 3) and the bytes after it those characters; the rest is UTF-16 little-endian text in which U+0000
+// ends each argument.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "params/param_class.h"
+#include "params/param_list.h"
 #include "platform/platform.h"
 
 namespace {
 
 using Text = std::u16string;
 
-bool IsPrefix(const TCharSet& prefixes, char16_t c) { return c < 256 && prefixes.test(c); }
+bool IsPrefix(const PrefixSet& prefixes, char16_t c) { return c < 256 && prefixes.test(c); }
 
 Text Trimmed(const Text& text) {
   std::size_t first = 0;
@@ -52,7 +52,7 @@ void File(Text token, bool option, bool raise_letter, Tokens& tokens) {
 
 // Windows: every prefix character opens a token; the text before the first
 // is a file token.
-void WalkWindows(const std::vector<Text>& raw, const TCharSet& prefixes, bool raise_letter,
+void WalkWindows(const std::vector<Text>& raw, const PrefixSet& prefixes, bool raise_letter,
                  Tokens& tokens) {
   for (const Text& argument : raw) {
     std::vector<std::size_t> starts{0};
@@ -89,7 +89,7 @@ std::vector<Text> JoinedAndSplit(const std::vector<Text>& arguments) {
 
 // POSIX: each argument is one token, an option when it starts with a prefix
 // character, until a lone "--".
-void WalkPosix(const std::vector<Text>& raw, const TCharSet& prefixes, bool raise_letter,
+void WalkPosix(const std::vector<Text>& raw, const PrefixSet& prefixes, bool raise_letter,
                Tokens& tokens) {
   bool options = true;
   for (const Text& argument : raw) {
@@ -103,15 +103,15 @@ void WalkPosix(const std::vector<Text>& raw, const TCharSet& prefixes, bool rais
 }
 
 [[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "param_class_fuzz: %s\n", what);
+  std::fprintf(stderr, "param_list_fuzz: %s\n", what);
   std::abort();
 }
 
-void Expect(const TParamClass& params, const std::vector<Text>& expected, bool options) {
-  const std::int32_t count = options ? params.ParameterCount() : params.DateienCount();
+void Expect(const ParamList& params, const std::vector<Text>& expected, bool options) {
+  const std::int32_t count = options ? params.OptionCount() : params.FileCount();
   if (count != static_cast<std::int64_t>(expected.size())) Fail("the counts differ");
   const auto read = [&](std::int32_t index) {
-    return options ? params.Parameter(index) : params.Dateien(index);
+    return options ? params.Option(index) : params.File(index);
   };
   for (std::int32_t index = 1; index <= count; ++index) {
     if (read(index) != expected[static_cast<std::size_t>(index - 1)]) Fail("a token differs");
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool given = data[0] & 4;
   const std::size_t prefix_count = data[1] % 4;
   if (size < 2 + prefix_count) return 0;
-  TCharSet prefixes;
+  PrefixSet prefixes;
   for (std::size_t i = 0; i < prefix_count; ++i) prefixes.set(data[2 + i]);
 
   std::vector<Text> arguments{Text()};
@@ -152,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<Text> other_arguments{u"/x", u"-y", u"z|w"};
   const std::vector<Text>& process_arguments = given ? other_arguments : arguments;
   const std::vector<Text> given_list = given ? arguments : std::vector<Text>{};
-  const TParamClass params(convention, process_arguments, given_list, prefixes, raise_letter);
+  const ParamList params(convention, process_arguments, given_list, prefixes,
+                         raise_letter ? OptionCase::kSecondUpper : OptionCase::kAsWritten);
 
   Tokens expected;
   const std::vector<Text>& raw = given_list.empty() ? process_arguments : given_list;

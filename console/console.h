@@ -1,0 +1,65 @@
+// The console: every text the program shows goes through one Console, which
+// main makes at the start of the run and hands down to every stage.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "console/output_channel.h"
+#include "platform/platform.h"
+
+class Console {
+ public:
+  // Start-up, once, before the program's own run: takes the standard handles
+  // and switches processed output and processed input on. Text goes to
+  // standard output as the platform provides it.
+  Console();
+  // Text goes to `device`; the console modes are left alone.
+  explicit Console(OutputDevice& device);
+
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Writes the text to standard output and flushes; raises InOutError.
+  // An empty text writes nothing and cannot fail.
+  void WriteText(std::u16string_view text);
+  // WriteText of the text followed by the console's line end (CR LF on
+  // Windows, LF on POSIX).
+  void WriteLine(std::u16string_view text);
+
+  // Writes what standard output still buffers, on a redirected channel too;
+  // raises InOutError when that write fails.
+  void Flush();
+
+  // The default sound, which comes before every refusal and error message.
+  // Where the beep is a byte on standard error, what standard output still
+  // buffers is written first, so that a log of both streams keeps its lines
+  // whole; standard output receives the same bytes either way. Raises
+  // InOutError, after the beep, when those bytes cannot be written.
+  void Beep();
+
+  // The three banner lines: the program's file name with the version text and
+  // the build tag, the rights notice with the years text, the contacts.
+  void ShowBanner(std::u16string_view years, std::u16string_view version);
+
+  // Writes what is still buffered for standard output; run once when the
+  // run ends. Returns false when that write failed.
+  bool FlushAtExit();
+
+ private:
+  // Takes the standard input and output handles.
+  void TakeStdHandles();
+  // true: processed output off on standard output; false: on.
+  void SetRawOutput(bool raw);
+  // true: processed input on on standard input; false: off.
+  void SetInputProcessing(bool on);
+
+  std::unique_ptr<OutputDevice> platform_device_;  // empty when another device was given
+  OutputChannel channel_;
+  platform::StdHandle input_ = 0;
+  platform::StdHandle output_ = 0;
+};
+
+// The running program's file name: its full path after the last path
+// separator, extension kept.
+platform::Text ExecutableFileName();

@@ -1,0 +1,99 @@
+#include "params/param_list.h"
+
+#include "params/param_string.h"
+#include "params/process_arguments.h"
+#include "params/trim.h"
+
+namespace {
+
+// Ends the options under the POSIX convention; every later argument is a file.
+constexpr platform::TextView kEndOfOptions = u"--";
+
+platform::Text Element(const std::vector<platform::Text>& list, std::int32_t index) {
+  if (index < 1 || index > static_cast<std::int64_t>(list.size())) return {};
+  return list[static_cast<std::size_t>(index - 1)];
+}
+
+// The upper-case form of one code unit, or the code unit itself when it has
+// no upper-case form of one code unit.
+char16_t UpperCaseOf(char16_t c) {
+  const platform::Text upper = platform::UpperCase(platform::TextView(&c, 1));
+  return upper.size() == 1 ? upper.front() : c;
+}
+
+}  // namespace
+
+ParamList::ParamList(const std::vector<platform::Text>& given, const PrefixSet& prefixes,
+                     OptionCase option_case)
+    : ParamList(platform::ArgumentConventionInUse(),
+                given.empty() ? ProcessArguments() : std::vector<platform::Text>{}, given, prefixes,
+                option_case) {}
+
+ParamList::ParamList(platform::ArgumentConvention convention,
+                     std::span<const platform::Text> process_arguments,
+                     const std::vector<platform::Text>& given, const PrefixSet& prefixes,
+                     OptionCase option_case) {
+  if (!given.empty()) {
+    Parse(convention, given, prefixes, option_case);
+  } else if (convention == platform::ArgumentConvention::kWindows) {
+    Parse(convention, SplitParamString(u"", process_arguments), prefixes, option_case);
+  } else {
+    Parse(convention, process_arguments, prefixes, option_case);
+  }
+}
+
+platform::Text ParamList::File(std::int32_t index) const { return Element(files_, index); }
+
+platform::Text ParamList::Option(std::int32_t index) const { return Element(options_, index); }
+
+void ParamList::Parse(platform::ArgumentConvention convention,
+                      std::span<const platform::Text> raw_arguments, const PrefixSet& prefixes,
+                      OptionCase option_case) {
+  files_.clear();
+  options_.clear();
+  if (convention == platform::ArgumentConvention::kWindows) {
+    for (const platform::Text& raw_argument : raw_arguments) {
+      ParseWindowsArgument(raw_argument, prefixes, option_case);
+    }
+    return;
+  }
+  bool options_recognised = true;
+  for (const platform::Text& raw_argument : raw_arguments) {
+    const platform::TextView token = Trim(raw_argument);
+    if (options_recognised && token == kEndOfOptions) {
+      options_recognised = false;
+      continue;
+    }
+    const bool option =
+        options_recognised && !token.empty() && InPrefixSet(prefixes, token.front());
+    AddToken(token, option, option_case);
+  }
+}
+
+// The option mark holds only within one raw argument: the text before its
+// first prefix character is a file token, every later token an option token.
+void ParamList::ParseWindowsArgument(platform::TextView raw_argument, const PrefixSet& prefixes,
+                                     OptionCase option_case) {
+  bool option = false;
+  std::size_t token_start = 0;
+  for (std::size_t i = 0; i < raw_argument.size(); ++i) {
+    if (!InPrefixSet(prefixes, raw_argument[i])) continue;
+    AddToken(raw_argument.substr(token_start, i - token_start), option, option_case);
+    option = true;
+    token_start = i;
+  }
+  AddToken(raw_argument.substr(token_start), option, option_case);
+}
+
+void ParamList::AddToken(platform::TextView token, bool option, OptionCase option_case) {
+  token = Trim(token);
+  if (token.empty()) return;
+  if (!option) {
+    files_.emplace_back(token);
+    return;
+  }
+  platform::Text& filed = options_.emplace_back(token);
+  if (option_case == OptionCase::kSecondUpper && filed.size() >= 2) {
+    filed[1] = UpperCaseOf(filed[1]);
+  }
+}

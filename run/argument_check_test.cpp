@@ -1,0 +1,63 @@
+#include "run/argument_check.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "params/process_arguments.h"
+#include "platform/temp_folder_for_test.h"
+
+namespace {
+
+using platform::Text;
+
+class ArgumentCheckTest : public TempFolderTest {
+ protected:
+  // The check of these arguments, given as the process arguments would be.
+  CheckedArguments Check(const std::vector<Text>& arguments) {
+    PrefixSet prefixes;
+    prefixes.set(OptionPrefix());
+    return CheckArguments(console_, ParamList(arguments, prefixes, OptionCase::kSecondUpper));
+  }
+
+  Console console_;
+};
+
+TEST_F(ArgumentCheckTest, RefusesOrAnswersHelpWithTheStatusTheRunEndsWith) {
+  const Text prefix(1, OptionPrefix());
+  const Text in = Write("in.brl", "A\fB");
+  const Text empty = Write("empty.brl", "");
+  const Text out = NameOf("out.brl");
+  struct Case {
+    const char* what;
+    std::vector<Text> arguments;
+    ExitStatus status;
+  };
+  const Case cases[] = {
+      {"help asked for", {prefix + u"?"}, ExitStatus::kSuccess},
+      {"the first option decides", {in, out, prefix + u"h", prefix + u"x"}, ExitStatus::kSuccess},
+      {"unknown option", {prefix + u"x", prefix + u"?"}, ExitStatus::kRefused},
+      {"one name", {in}, ExitStatus::kRefused},
+      {"three names", {in, out, out}, ExitStatus::kRefused},
+      {"missing input", {NameOf("missing.brl"), out}, ExitStatus::kRefused},
+      {"input is the output", {in, in}, ExitStatus::kRefused},
+      {"empty input", {empty, out}, ExitStatus::kRefused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CheckedArguments checked = Check(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<ExitStatus>(checked));
+    EXPECT_EQ(std::get<ExitStatus>(checked), c.status);
+  }
+}
+
+TEST_F(ArgumentCheckTest, PassesTheTwoNamesAsTheyWereGiven) {
+  const Text in = Write("in.brl", "A\fB");
+  const Text out = NameOf("out.brl");
+  const CheckedArguments checked = Check({in, out});
+  ASSERT_TRUE(std::holds_alternative<FileNames>(checked));
+  EXPECT_EQ(std::get<FileNames>(checked).input, in);
+  EXPECT_EQ(std::get<FileNames>(checked).output, out);
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "console/console.h"
+#include "platform/platform.h"
+#include "run/run_sequence.h"
+
+int main(int argc, char** argv) {
+  platform::InitProcess(argc, argv);
+  Console console;
+  return static_cast<int>(RunSequence(console));
+}

@@ -1,0 +1,120 @@
+#include "run/page_exchange.h"
+
+#include <vector>
+
+#include "braille/book_files.h"
+#include "braille/exchanged_book_writer.h"
+#include "console/exception.h"
+#include "console/format.h"
+
+namespace {
+
+// The input is read in blocks of this size.
+constexpr std::size_t kLoadBlockSize = std::size_t{1} << 20;
+
+// Completes the open progress line of a failed stage and names the file.
+void ReportStageFailure(Console& console, std::u16string_view message_format,
+                        std::u16string_view file_name) {
+  console.Beep();
+  console.WriteLine(u"Fehler!");
+  console.WriteLine(Format(message_format, {file_name}));
+}
+
+// The save fails rather than mix two versions of the book.
+void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
+  platform::FileStamp now;
+  ThrowOnError(input.Stamp(now));
+  if (now != loaded) throw InOutError(static_cast<std::int32_t>(platform::kInvalidData));
+}
+
+}  // namespace
+
+ExitStatus ExchangePages(Console& console, const FileNames& names) {
+  ShowFileNames(console, names);
+  platform::File input;
+  const std::optional<LoadedBook> book = LoadInput(console, names.input, input);
+  if (!book) return ExitStatus::kStageFailed;
+  const ExchangePlan plan = SwapPages(console, book->layout);
+  return SaveOutput(console, names.output, input, *book, plan) ? ExitStatus::kSuccess
+                                                               : ExitStatus::kStageFailed;
+}
+
+void ShowFileNames(Console& console, const FileNames& names) {
+  console.WriteLine(Format(u"Indatei: \"%s\"", {names.input}));
+  console.WriteLine(Format(u"Outdatei: \"%s\"", {names.output}));
+  console.WriteLine(u"");
+}
+
+std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_name,
+                                    platform::File& input) {
+  console.WriteText(Format(u"Lade Indatei \"%s\"...", {input_name}));
+  try {
+    return RaisingOutOfMemory([&] {
+      ThrowOnError(input.Open(input_name, platform::File::Mode::kReadShared));
+      LoadedBook book;
+      ThrowOnError(input.Stamp(book.stamp));
+      BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
+      std::vector<char> block(kLoadBlockSize);
+      for (;;) {
+        std::size_t done = 0;
+        ThrowOnError(input.Read(block.data(), block.size(), done));
+        if (done == 0) break;
+        if (!scanner.Add(std::string_view(block.data(), done))) {
+          throw InOutError(static_cast<std::int32_t>(platform::kNoUnicodeTranslation));
+        }
+      }
+      const std::optional<BookLayout> layout = scanner.Finish();
+      if (!layout) throw InOutError(static_cast<std::int32_t>(platform::kNoUnicodeTranslation));
+      book.layout = *layout;
+      console.WriteLine(u"OK.");
+      return book;
+    });
+  } catch (const Exception&) {
+  }
+  input.Close();
+  ReportStageFailure(console, u"Die Indatei \"%s\" konnte nicht geladen werden!", input_name);
+  return std::nullopt;
+}
+
+ExchangePlan SwapPages(Console& console, const BookLayout& layout) {
+  console.WriteText(u"Wechsle Seiten...");
+  const ExchangePlan plan = PlanExchange(layout, platform::AnsiCodePage());
+  console.WriteLine(u"OK.");
+  return plan;
+}
+
+bool SaveOutput(Console& console, platform::TextView output_name, platform::File& input,
+                const LoadedBook& book, const ExchangePlan& plan) {
+  console.WriteText(Format(u"Speichere Outdatei \"%s\"...", {output_name}));
+  try {
+    RaisingOutOfMemory([&] {
+      // An existing read-only output file is replaced like any other.
+      platform::MakeReplaceable(output_name);
+      platform::File output;
+      ThrowOnError(output.Open(output_name, platform::File::Mode::kWriteExclusive));
+      // Emptied only once it is known not to be the input: a name that has
+      // become a link to the input since the check must not destroy it.
+      platform::FileStamp output_stamp;
+      ThrowOnError(output.Stamp(output_stamp));
+      if (output_stamp.identity == book.stamp.identity) {
+        throw InOutError(static_cast<std::int32_t>(platform::kAccessDenied));
+      }
+      CheckUnchanged(input, book.stamp);
+      ThrowOnError(output.Truncate(0));
+      FileSource source(input);
+      FileSink sink(output);
+      WriteExchangedBook(source, book.layout, plan, sink);
+      CheckUnchanged(input, book.stamp);
+      ThrowOnError(output.Close());
+      // An empty text leaves an empty file, which is no saved book.
+      if (book.layout.pages == 0) {
+        throw InOutError(static_cast<std::int32_t>(platform::kInvalidData));
+      }
+      console.WriteLine(u"OK.");
+    });
+    return true;
+  } catch (const Exception&) {
+  }
+  ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);
+  return false;
+}

@@ -1,0 +1,46 @@
+// The page exchange, the program's one job: it loads the input file, puts
+// its pages in exchanged order (page 2, page 1, page 4, page 3, ...; an odd
+// last page stays last) and saves them to the output file, reporting each
+// stage on the console.
+//
+// The book is never held whole: the load reads the file once and learns its
+// layout, and the save reads it a second time and writes the pages in their
+// new order as it goes. The input stays open from the load to the end of the
+// save, and the save fails rather than write a book that changed in between.
+#pragma once
+
+#include <optional>
+
+#include "braille/book_layout.h"
+#include "braille/exchange_plan.h"
+#include "console/console.h"
+#include "platform/platform.h"
+#include "run/exit_status.h"
+#include "run/file_names.h"
+
+// Exchanges the pages of the input file into the output file: kSuccess, or
+// kStageFailed when a stage ended its progress line with "Fehler!". Failures
+// of the console, and a shortage of memory outside the load and the save,
+// pass on to the caller.
+ExitStatus ExchangePages(Console& console, const FileNames& names);
+
+// The stages of ExchangePages, in the order it calls them.
+
+struct LoadedBook {
+  BookLayout layout;
+  platform::FileStamp stamp;  // the input as the load found it
+};
+
+// Writes the two file names and an empty line.
+void ShowFileNames(Console& console, const FileNames& names);
+// Opens the input file into `input`, which stays open, and learns its
+// layout; nothing, after "Fehler!" and a message, when the file cannot be
+// loaded.
+std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_name,
+                                    platform::File& input);
+// Decides how the exchanged pages are written.
+ExchangePlan SwapPages(Console& console, const BookLayout& layout);
+// Writes the pages of the input to the output file in exchanged order; false,
+// after "Fehler!" and a message, when that fails.
+bool SaveOutput(Console& console, platform::TextView output_name, platform::File& input,
+                const LoadedBook& book, const ExchangePlan& plan);

@@ -1,0 +1,65 @@
+#include "run/run_sequence.h"
+
+#include <variant>
+
+#include "console/exception.h"
+#include "console/format.h"
+#include "run/argument_check.h"
+#include "run/error_mode_guard.h"
+#include "run/page_exchange.h"
+#include "run/version.h"
+
+namespace {
+
+// The banner between two empty lines.
+void ShowTitle(Console& console) {
+  console.WriteLine(u"");
+  console.ShowBanner(u"2012-2019", Format(u"V%s", {kProgramVersion}));
+  console.WriteLine(u"");
+}
+
+// The report of a failure that no stage handled: a beep, an empty line (which
+// also ends an open progress line) and the failure's class name and message.
+void ReportFailure(Console& console, const Exception& failure) {
+  console.Beep();
+  console.WriteLine(u"");
+  console.WriteLine(Format(u"%s: %s", {failure.ClassName(), failure.Message()}));
+}
+
+}  // namespace
+
+ExitStatus ExchangeMainSequence(Console& console) {
+  const ParamList params = ProcessParameters();
+  // A request for the version is answered alone, without the banner.
+  if (VersionRequested(params)) {
+    ShowVersion(console);
+    return ExitStatus::kSuccess;
+  }
+  ShowTitle(console);
+  const CheckedArguments checked = CheckArguments(console, params);
+  if (const auto* names = std::get_if<FileNames>(&checked)) return ExchangePages(console, *names);
+  return std::get<ExitStatus>(checked);
+}
+
+ExitStatus RunSequence(Console& console, const MainSequence& main_sequence) {
+  const ErrorModeGuard silent_critical_errors;
+  ExitStatus status = ExitStatus::kSuccess;
+  bool reported = false;
+  try {
+    status = RaisingOutOfMemory([&] { return main_sequence(console); });
+  } catch (const Exception& failure) {
+    status = ExitStatus::kStageFailed;
+    try {
+      RaisingOutOfMemory([&] { ReportFailure(console, failure); });
+      reported = true;
+    } catch (const Exception&) {
+      // Standard output cannot take even the report: end quietly.
+      status = ExitStatus::kOutputBroken;
+    }
+  }
+  // Bytes still buffered go out now. A redirected channel may hold the whole
+  // report until here: when this last write fails, the report never got out.
+  // Any other text that it loses changes nothing.
+  if (!console.FlushAtExit() && reported) status = ExitStatus::kOutputBroken;
+  return status;
+}

@@ -1,0 +1,23 @@
+// One run of the program from start to end.
+#pragma once
+
+#include <functional>
+
+#include "console/console.h"
+#include "run/exit_status.h"
+
+// What a run does between its start and its end, and the status it ends
+// with when nothing escapes it.
+using MainSequence = std::function<ExitStatus(Console&)>;
+
+// The program's own main sequence: the banner, the argument check and, when
+// the arguments pass, the page exchange; or, when the first option asks for
+// the version, that alone.
+ExitStatus ExchangeMainSequence(Console& console);
+
+// Runs the main sequence with critical errors failing silently, reports a
+// failure that no stage handled, restores the error mode and writes what is
+// still buffered for standard output. Returns the exit status: the main
+// sequence's own, kStageFailed after the failure report, kOutputBroken when
+// standard output could not take that report.
+ExitStatus RunSequence(Console& console, const MainSequence& main_sequence = ExchangeMainSequence);

@@ -1,0 +1,122 @@
+#include "run/run_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "console/exception.h"
+#include "platform/temp_folder_for_test.h"
+
+namespace {
+
+// Standard output that keeps what it is given, or fails every write.
+class TestOutput : public OutputDevice {
+ public:
+  platform::OutputKind kind = platform::OutputKind::kRedirected;
+  bool fail = false;
+  std::string written;
+
+  platform::OutputKind Kind() override { return kind; }
+  std::uint32_t ConsoleCodePage() override { return platform::kUtf8CodePage; }
+  std::uint32_t RedirectedCodePage() override { return platform::kUtf8CodePage; }
+  std::string Encode(std::uint32_t code_page, platform::TextView text) override {
+    return platform::EncodeForDisplay(code_page, text);
+  }
+  platform::ErrorCode Write(const char* data, std::size_t size) override {
+    if (fail) return platform::kDiskFull;
+    written.append(data, size);
+    return platform::kSuccess;
+  }
+};
+
+ExitStatus Refuse(Console&) { return ExitStatus::kRefused; }
+ExitStatus WriteAndSucceed(Console& console) {
+  console.WriteLine(u"ok");
+  return ExitStatus::kSuccess;
+}
+ExitStatus FailWithoutMemory(Console&) { throw OutOfMemory(); }
+ExitStatus FailToAllocate(Console&) { throw std::bad_alloc(); }
+ExitStatus FailToWrite(Console&) { throw InOutError(112); }
+
+TEST(RunSequence, ExitStatusTellsTheOutcome) {
+  struct Case {
+    const char* what;
+    ExitStatus (*sequence)(Console&);
+    platform::OutputKind kind;
+    bool output_fails;
+    ExitStatus status;
+    std::string report;  // the failure report's last line, if one got out
+  };
+  constexpr auto kRedirected = platform::OutputKind::kRedirected;
+  const Case cases[] = {
+      {"the sequence's own status", Refuse, kRedirected, false, ExitStatus::kRefused, ""},
+      {"success", WriteAndSucceed, kRedirected, false, ExitStatus::kSuccess, ""},
+      {"failure report", FailWithoutMemory, kRedirected, false, ExitStatus::kStageFailed,
+       "EOutOfMemory: Zu wenig Arbeitsspeicher"},
+      {"a failed allocation is reported as one", FailToAllocate, kRedirected, false,
+       ExitStatus::kStageFailed, "EOutOfMemory: Zu wenig Arbeitsspeicher"},
+      {"failure of input or output", FailToWrite, kRedirected, false, ExitStatus::kStageFailed,
+       "EInOutError: E/A-Fehler 112"},
+      {"no standard output for the report", FailToWrite, platform::OutputKind::kMissing, false,
+       ExitStatus::kOutputBroken, ""},
+      {"report lost at the last write", FailWithoutMemory, kRedirected, true,
+       ExitStatus::kOutputBroken, ""},
+      {"other text lost at the last write changes nothing", WriteAndSucceed, kRedirected, true,
+       ExitStatus::kSuccess, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestOutput output;
+    output.kind = c.kind;
+    output.fail = c.output_fails;
+    Console console(output);
+    EXPECT_EQ(RunSequence(console, c.sequence), c.status);
+    if (!c.report.empty()) {
+      const std::string line_end(platform::ConsoleLineEnd().begin(),
+                                 platform::ConsoleLineEnd().end());
+      EXPECT_TRUE(output.written.ends_with(line_end + c.report + line_end)) << output.written;
+    }
+  }
+}
+
+TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfter) {
+  for (const MainSequence& failing : std::vector<MainSequence>{Refuse, FailWithoutMemory}) {
+    TestOutput output;
+    Console console(output);
+    const std::uint32_t before = 0x8002;
+    platform::SetErrorMode(before);
+    std::uint32_t mode_during_run = 0;
+    RunSequence(console, [&](Console& c) {
+      mode_during_run = platform::SetErrorMode(platform::kFailCriticalErrors);
+      return failing(c);
+    });
+    EXPECT_EQ(mode_during_run, platform::kFailCriticalErrors);
+    EXPECT_EQ(platform::SetErrorMode(0), before);
+  }
+}
+
+using RunSequenceOnFiles = TempFolderTest;
+
+TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
+  if (platform::ArgumentConventionInUse() == platform::ArgumentConvention::kWindows) {
+    GTEST_SKIP() << "the Windows build reads its own command line, not argv";
+  }
+  Write("in.brl", "a\f\r\nb");
+  std::vector<std::string> args = {"seitentausch", PathOf("in.brl").string(),
+                                   PathOf("out.brl").string()};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  platform::InitProcess(static_cast<int>(args.size()), argv.data());
+
+  platform::SetErrorMode(0x8001);
+  TestOutput output;
+  Console console(output);
+  EXPECT_EQ(RunSequence(console), ExitStatus::kSuccess);
+  EXPECT_EQ(platform::SetErrorMode(0), 0x8001u);
+  EXPECT_TRUE(Exists("out.brl"));
+}
+
+}  // namespace
