@@ -8,17 +8,15 @@
 template <typename Unit>
 void PageCounter<Unit>::Add(std::basic_string_view<Unit> units) {
   if (units.empty()) return;
-  if (crlf_only_) {
-    // A CR LF may be cut in two by the end of the last block.
-    const bool joined = (last_ == Unit('\r')) == (units.front() == Unit('\n'));
-    crlf_only_ = joined && CrLfPairedWithin(units);
-  }
+  const FormFeedsAndLineEnds found = ScanFormFeedsAndLineEnds(units);
+  // A CR LF may be cut in two by the end of the last block.
+  const bool joined = (last_ == Unit('\r')) == (units.front() == Unit('\n'));
+  crlf_only_ = crlf_only_ && joined && found.crlf_paired;
   last_ = units.back();
-  form_feeds_ += CountUnit(units, Unit(kFormFeed));
-  const std::size_t last_form_feed = units.rfind(Unit(kFormFeed));
-  if (last_form_feed != std::basic_string_view<Unit>::npos) {
+  form_feeds_ += found.form_feeds;
+  if (found.last_form_feed != std::basic_string_view<Unit>::npos) {
     rest_size_ = 0;
-    units.remove_prefix(last_form_feed + 1);
+    units.remove_prefix(found.last_form_feed + 1);
   }
   const std::size_t room = kRestKept - rest_size_;
   std::copy_n(units.begin(), std::min(room, units.size()), rest_ + rest_size_);

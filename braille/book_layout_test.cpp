@@ -5,6 +5,7 @@
 #include <string>
 
 #include "braille/test_literals.h"
+#include "braille/text_scans.h"
 #include "codec/cp1252.h"
 
 namespace {
@@ -43,6 +44,21 @@ TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
       EXPECT_TRUE(layout->bytes_are_text);
       EXPECT_EQ(layout->text_begin, 0u);
       EXPECT_EQ(layout->text_end, c.bytes.size());
+    }
+  }
+}
+
+// The scan goes by blocks: form feeds and line ends anywhere in and around one.
+TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
+  for (std::size_t at = 0; at < 70; ++at) {
+    SCOPED_TRACE(at);
+    for (const char* mark : {"\f", "\r", "\n", "\r\n", "\n\r", "\f\f"}) {
+      std::string text(70, 'x');
+      text.insert(at, mark);
+      const FormFeedsAndLineEnds found = ScanFormFeedsAndLineEnds(std::string_view(text));
+      EXPECT_EQ(found.form_feeds, CountUnit(std::string_view(text), '\f')) << mark;
+      EXPECT_EQ(found.last_form_feed, std::string_view(text).rfind('\f')) << mark;
+      EXPECT_EQ(found.crlf_paired, CrLfPairedWithin(std::string_view(text))) << mark;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +56,9 @@ class Writer {
                        ? 2
                        : 1),
         // A small book gets buffers of its own size.
-        window_(std::max<std::size_t>(
+        window_size_(std::max<std::size_t>(
             std::min<std::uint64_t>(window_size, TextSize(layout) + 2) & ~std::size_t{1}, 2)),
+        window_(std::make_unique_for_overwrite<char[]>(window_size_)),
         part_size_(
             static_cast<std::size_t>(std::clamp<std::uint64_t>(TextSize(layout), 1, kPartSize))),
         part_room_(kMostGrowth * (part_size_ + 8) + kSmallSlice) {
@@ -79,7 +81,7 @@ class Writer {
     return begin >= window_begin_ && end <= window_begin_ + window_used_;
   }
   std::string_view WindowBytes(std::uint64_t begin, std::uint64_t end) const {
-    return {window_.data() + (begin - window_begin_), static_cast<std::size_t>(end - begin)};
+    return {window_.get() + (begin - window_begin_), static_cast<std::size_t>(end - begin)};
   }
   void MoveWindow(std::uint64_t begin);
   std::size_t FindFormFeed(std::string_view bytes) const;
@@ -109,7 +111,9 @@ class Writer {
   BookSink& sink_;
   const std::size_t unit_size_;
 
-  std::vector<char> window_;
+  // The window's buffer, not filled with zeros first: the reads fill it.
+  const std::size_t window_size_;
+  std::unique_ptr<char[]> window_;
   const std::size_t part_size_;  // pages are converted in parts of this size
   const std::size_t part_room_;  // the room the converted bytes of a part may take
   std::uint64_t window_begin_ = 0;
@@ -160,13 +164,13 @@ void Writer::MoveWindow(std::uint64_t begin) {
   std::size_t kept = 0;
   if (begin >= window_begin_ && begin < window_begin_ + window_used_) {
     kept = static_cast<std::size_t>(window_begin_ + window_used_ - begin);
-    std::memmove(window_.data(), window_.data() + (begin - window_begin_), kept);
+    std::memmove(window_.get(), window_.get() + (begin - window_begin_), kept);
   }
   window_begin_ = begin;
   window_used_ = kept;
-  const std::uint64_t wanted = std::min<std::uint64_t>(window_.size(), layout_.text_end - begin);
+  const std::uint64_t wanted = std::min<std::uint64_t>(window_size_, layout_.text_end - begin);
   if (wanted > kept) {
-    const std::span<char> free(window_.data() + kept, static_cast<std::size_t>(wanted - kept));
+    const std::span<char> free(window_.get() + kept, static_cast<std::size_t>(wanted - kept));
     const std::size_t read = source_.ReadAt(begin + kept, free);
     if (read != free.size()) ThrowChanged();  // the file has become shorter
     window_used_ += read;
@@ -206,7 +210,7 @@ Page Writer::FindPage(std::uint64_t begin) {
     if (scan >= layout_.text_end) return {begin, layout_.text_end, false};
     if (!InWindow(scan, scan + 1)) {
       // The page's start stays in the window where the page fits so far.
-      const bool keep_start = begin >= window_begin_ && scan - begin < window_.size();
+      const bool keep_start = begin >= window_begin_ && scan - begin < window_size_;
       MoveWindow(keep_start ? begin : scan);
     }
     const std::uint64_t window_end = window_begin_ + window_used_;

@@ -21,7 +21,7 @@
 #include "braille/exchange_plan.h"
 
 // The size of the window over the input.
-inline constexpr std::size_t kBookWindowSize = std::size_t{1} << 20;
+inline constexpr std::size_t kBookWindowSize = std::size_t{512} << 10;
 
 void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
                         BookSink& sink, std::size_t window_size = kBookWindowSize);

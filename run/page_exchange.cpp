@@ -10,7 +10,7 @@
 namespace {
 
 // The input is read in blocks of this size.
-constexpr std::size_t kLoadBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kLoadBlockSize = std::size_t{128} << 10;
 
 // Completes the open progress line of a failed stage and names the file.
 void ReportStageFailure(Console& console, std::u16string_view message_format,
