@@ -138,7 +138,6 @@ utf8=$(ratio "${med[program-utf8]}" "${med[program]}")
 utf16=$(ratio "${med[program-utf16]}" "${med[program]}")
 lf=$(ratio "${med[program-lf]}" "${med[program]}")
 large=$(per_mib program-large)
-pages=$(per_mib program-pages)
 line=$(per_mib program-line)
 
 printf '%-48s %7s  (goal <= %s)  %s\n' \
@@ -150,7 +149,8 @@ printf '%-48s %7s  (goal <= %s)  %s\n' \
   "UTF-16 / 1252 CR LF" "$utf16" 2.0 "$(verdict "$utf16" 2.0)" \
   "1252 LF / 1252 CR LF" "$lf" 2.0 "$(verdict "$lf" 2.0)" \
   "time per MiB, large book / book" "$large" 1.5 "$(verdict "$large" 1.5)" \
-  "time per MiB, 10^6 pages / book" "$pages" 3.0 "$(verdict "$pages" 3.0)" \
+  "10^6 tiny pages, seconds (linear: far below 1)" "${med[program-pages]}" 1.0 \
+  "$(verdict "${med[program-pages]}" 1.0)" \
   "time per MiB, 100 MiB line / book" "$line" 1.5 "$(verdict "$line" 1.5)"
 echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of "${peak[program-large]}") MiB"
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -68,12 +69,30 @@ class LineEndNormaliser {
 
   // The first `unit` from `at` on, or `end`.
   static const Unit* Find(const Unit* at, const Unit* end, Unit unit) {
-    const std::size_t found = FindUnit(View(at, static_cast<std::size_t>(end - at)), unit);
-    return found == View::npos ? end : at + found;
+    if constexpr (sizeof(Unit) == 1) {
+      const void* const found = std::memchr(at, unit, static_cast<std::size_t>(end - at));
+      return found == nullptr ? end : static_cast<const Unit*>(found);
+    } else {
+      const std::size_t found = FindUnit(View(at, static_cast<std::size_t>(end - at)), unit);
+      return found == View::npos ? end : at + found;
+    }
   }
 
   template <typename Out>
   void AppendByLines(View piece, Out& out) {
+    // Written in place: every unit of the piece gives two at most, and the
+    // line end that waits two more.
+    const std::size_t start = out.size();
+    out.resize(start + 2 * piece.size() + 2);
+    Unit* to = out.data() + start;
+    const auto put_pending_line_end = [&] {
+      if (line_end_pending_) {
+        *to++ = Unit('\r');
+        *to++ = Unit('\n');
+        line_end_pending_ = false;
+      }
+    };
+
     const Unit* at = piece.data();
     const Unit* const end = at + piece.size();
     // Where the next CR and the next LF stand, each looked for again only
@@ -84,13 +103,13 @@ class LineEndNormaliser {
     while (at != end) {
       const Unit* const line_end = std::min(next_cr, next_lf);
       if (line_end != at) {
-        PutPendingLineEnd(out);
-        out.append(at, static_cast<std::size_t>(line_end - at));
+        put_pending_line_end();
+        to = std::copy(at, line_end, to);
         line_open_ = true;
         at = line_end;
         if (at == end) break;
       }
-      PutPendingLineEnd(out);
+      put_pending_line_end();
       line_end_pending_ = true;
       line_open_ = false;
       const bool cr = *at == Unit('\r');
@@ -105,6 +124,7 @@ class LineEndNormaliser {
       if (next_cr < at) next_cr = Find(at, end, Unit('\r'));
       if (next_lf < at) next_lf = Find(at, end, Unit('\n'));
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
   }
 
   bool after_cr_ = false;          // an LF next belongs to the CR before it
