@@ -3,7 +3,7 @@
 #include "console/exception.h"
 
 void ThrowOnError(platform::ErrorCode code) {
-  if (code != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(code));
+  if (code != platform::ErrorCode::kSuccess) throw EInOutError(code);
 }
 
 std::size_t FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {

@@ -22,20 +22,17 @@ class Exception {
 // A failure of input or output. The message follows from the error code.
 class EInOutError : public Exception {
  public:
-  // Code used when standard output cannot be opened.
-  static constexpr std::int32_t kNoStandardOutput = 105;
-
-  explicit EInOutError(std::int32_t error_code);
+  explicit EInOutError(platform::ErrorCode error_code);
   // A failure with a message of its own (the save uses an empty one).
-  EInOutError(std::int32_t error_code, platform::Text message)
+  EInOutError(platform::ErrorCode error_code, platform::Text message)
       : Exception(std::move(message)), ErrorCode(error_code) {}
 
   std::u16string_view ClassName() const override { return u"EInOutError"; }
 
   // The German message for an error code.
-  static platform::Text MessageFor(std::int32_t error_code);
+  static platform::Text MessageFor(platform::ErrorCode error_code);
 
-  std::int32_t ErrorCode;
+  platform::ErrorCode ErrorCode;
 };
 
 class EOutOfMemory : public Exception {

@@ -26,16 +26,6 @@ class PlatformOutputDevice : public OutputDevice {
   }
 };
 
-struct KonsoleState {
-  platform::StdHandle input = 0;
-  platform::StdHandle output = 0;
-};
-
-KonsoleState& State() {
-  static KonsoleState state;
-  return state;
-}
-
 OutputChannel& StandardOutput() {
   static PlatformOutputDevice device;
   static OutputChannel channel(device);
@@ -44,35 +34,16 @@ OutputChannel& StandardOutput() {
 
 }  // namespace
 
-void StartKonsole() {
-  InitKonsole();
-  SetRawOutput(false);
-  SetInputProcessing(true);
-}
-
-void InitKonsole() {
-  State().input = platform::GetStdHandle(platform::StdStream::kInput);
-  State().output = platform::GetStdHandle(platform::StdStream::kOutput);
-}
-
-void SetRawOutput(bool raw) {
-  platform::ChangeConsoleMode(State().output, platform::kProcessedOutput, !raw);
-}
-
-void SetInputProcessing(bool on) {
-  platform::ChangeConsoleMode(State().input, platform::kProcessedInput, on);
-}
-
 void WriteText(std::u16string_view text) { StandardOutput().Write(text); }
 
 void WriteLine(std::u16string_view text) {
   platform::Text line(text);
-  line.append(platform::ConsoleLineEnd());
+  line.append(platform::kConsoleLineEnd);
   WriteText(line);
 }
 
 void ShowBanner(std::u16string_view years, std::u16string_view version) {
-  WriteLine(Format(u"%s %s (%s)", {ExecutableFileName(), version, platform::BuildTag()}));
+  WriteLine(Format(u"%s %s (%s)", {ExecutableFileName(), version, platform::kBuildTag}));
   WriteText(kNotice);
   WriteLine(Format(u"%s %s", {kMaker, years}));
   WriteLine(Format(u"    E-Mail: %s, Internet: %s", {kEmail, kWeb}));
@@ -80,17 +51,17 @@ void ShowBanner(std::u16string_view years, std::u16string_view version) {
 
 void FlushStandardOutput() {
   const platform::ErrorCode error = StandardOutput().Flush();
-  if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
+  if (error != platform::ErrorCode::kSuccess) throw EInOutError(error);
 }
 
 void Beep() {
-  platform::ErrorCode error = platform::kSuccess;
-  if (platform::BeepIsWrittenToAStream()) error = StandardOutput().Flush();
+  platform::ErrorCode error = platform::ErrorCode::kSuccess;
+  if (platform::kBeepIsWrittenToAStream) error = StandardOutput().Flush();
   platform::MessageBeep();
-  if (error != platform::kSuccess) throw EInOutError(static_cast<std::int32_t>(error));
+  if (error != platform::ErrorCode::kSuccess) throw EInOutError(error);
 }
 
-bool FlushKonsoleAtExit() { return StandardOutput().Flush() == platform::kSuccess; }
+bool FlushKonsoleAtExit() { return StandardOutput().Flush() == platform::ErrorCode::kSuccess; }
 
 platform::Text ExecutableFileName() {
   const platform::Text path = platform::ExecutablePath();

@@ -5,16 +5,7 @@
 
 #include "platform/platform.h"
 
-// Start-up, once, before the program's own run: InitKonsole, then
-// SetRawOutput(false) and SetInputProcessing(true).
-void StartKonsole();
-
-// Takes the standard input and output handles into the module state.
-void InitKonsole();
-// true: processed output off on standard output; false: on.
-void SetRawOutput(bool raw);
-// true: processed input on on standard input; false: off.
-void SetInputProcessing(bool on);
+// The console modes that the run needs are set by its platform::ConsoleSession.
 
 // Writes the text to standard output and flushes; raises EInOutError.
 // An empty text writes nothing and cannot fail.

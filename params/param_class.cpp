@@ -25,7 +25,7 @@ char16_t UpperCaseOf(char16_t c) {
 
 TParamClass::TParamClass(const std::vector<platform::Text>& Parameters,
                          const TCharSet& Parameterzeichen, bool ParameterInGbS)
-    : TParamClass(platform::ArgumentConventionInUse(),
+    : TParamClass(platform::kArgumentConvention,
                   Parameters.empty() ? ProcessArguments() : std::vector<platform::Text>{},
                   Parameters, Parameterzeichen, ParameterInGbS) {}
 

@@ -198,7 +198,7 @@ TEST(ParamClassPosixTest, GivenListIsWalkedByTheSameConvention) {
 TEST(ParamClassTest, TheProgramsConstructorWalksAGivenListByTheConventionInUse) {
   const Text prefix(1, OptionPrefix());
   const TParamClass params({u"x" + prefix + u"y", prefix + u"a"}, Prefixes(OptionPrefix()), true);
-  const Tokens expected = platform::ArgumentConventionInUse() == ArgumentConvention::kWindows
+  const Tokens expected = platform::kArgumentConvention == ArgumentConvention::kWindows
                               ? Tokens{{u"x"}, {u"/Y", u"/A"}}
                               : Tokens{{u"x-y"}, {u"-A"}};
   EXPECT_EQ(Read(params), expected);

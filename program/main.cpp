@@ -1,9 +1,7 @@
-#include "console/konsole.h"
 #include "platform/platform.h"
 #include "program/run_sequence.h"
 
 int main(int argc, char** argv) {
   platform::InitProcess(argc, argv);
-  StartKonsole();
   return static_cast<int>(RunProgram());
 }

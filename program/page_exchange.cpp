@@ -27,7 +27,7 @@ void ReportStageFailure(std::u16string_view message_format, std::u16string_view 
 void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
   platform::FileStamp now;
   ThrowOnError(input.Stamp(now));
-  if (now != loaded) throw EInOutError(static_cast<std::int32_t>(platform::kInvalidData));
+  if (now != loaded) throw EInOutError(platform::ErrorCode::kInvalidData);
 }
 
 }  // namespace
@@ -64,11 +64,11 @@ std::optional<LoadedBook> LoadInDatei(platform::File& input) {
       ThrowOnError(input.Read(block.data(), block.size(), done));
       if (done == 0) break;
       if (!scanner.Add(std::string_view(block.data(), done))) {
-        throw EInOutError(static_cast<std::int32_t>(platform::kNoUnicodeTranslation));
+        throw EInOutError(platform::ErrorCode::kNoUnicodeTranslation);
       }
     }
     const std::optional<BookLayout> layout = scanner.Finish();
-    if (!layout) throw EInOutError(static_cast<std::int32_t>(platform::kNoUnicodeTranslation));
+    if (!layout) throw EInOutError(platform::ErrorCode::kNoUnicodeTranslation);
     book.layout = *layout;
     WriteLine(u"OK.");
     return book;
@@ -99,7 +99,7 @@ void SaveOutDatei(platform::File& input, const LoadedBook& book, const ExchangeP
     platform::FileStamp output_stamp;
     ThrowOnError(output.Stamp(output_stamp));
     if (output_stamp.identity == book.stamp.identity) {
-      throw EInOutError(static_cast<std::int32_t>(platform::kAccessDenied));
+      throw EInOutError(platform::ErrorCode::kAccessDenied);
     }
     CheckUnchanged(input, book.stamp);
     ThrowOnError(output.Truncate(0));
@@ -110,7 +110,7 @@ void SaveOutDatei(platform::File& input, const LoadedBook& book, const ExchangeP
     ThrowOnError(output.Close());
     // An empty text leaves an empty file, which is no saved book.
     if (book.layout.pages == 0) {
-      throw EInOutError(static_cast<std::int32_t>(platform::kInvalidData));
+      throw EInOutError(platform::ErrorCode::kInvalidData);
     }
     WriteLine(u"OK.");
     return;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/temp_folder_for_test.h"
 #include "program/run_state.h"
+#include "platform/temp_folder_for_test.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "console/exception.h"
 #include "console/format.h"
 #include "console/konsole.h"
+#include "platform/platform.h"
 #include "program/argument_check.h"
-#include "program/error_mode_guard.h"
 #include "program/page_exchange.h"
 #include "program/version.h"
 
@@ -42,7 +42,8 @@ void ExchangeMainSequence() {
 }
 
 ExitStatus RunProgram(MainSequence main_sequence) {
-  const ErrorModeGuard silent_critical_errors;
+  // Console modes on and critical errors silent while the run lasts.
+  const platform::ConsoleSession session;
   bool reported = false;
   try {
     try {

@@ -11,9 +11,10 @@ using MainSequence = void (*)();
 // version, that alone.
 void ExchangeMainSequence();
 
-// Runs the main sequence with critical errors failing silently, reports a
-// failure that no stage handled, restores the error mode and writes what is
-// still buffered for standard output. Returns the exit status.
+// Runs the main sequence inside a console session (console modes on,
+// critical errors failing silently), reports a failure that no stage handled,
+// writes what is still buffered for standard output and ends the session,
+// which restores the error mode. Returns the exit status.
 ExitStatus RunProgram(MainSequence main_sequence = ExchangeMainSequence);
 
 // Exit code 0, both names empty, the banner between two empty lines.

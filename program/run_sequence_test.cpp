@@ -7,10 +7,10 @@
 
 namespace {
 
-// The error mode seen while the main sequence runs.
-std::uint32_t mode_during_run = 0;
+// Whether critical errors failed silently while the main sequence ran.
+bool silent_during_run = false;
 
-void RecordErrorMode() { mode_during_run = platform::SetErrorMode(platform::kFailCriticalErrors); }
+void RecordErrorMode() { silent_during_run = platform::CriticalErrorsFailSilently(); }
 
 void FailWithoutMemory() {
   RecordErrorMode();
@@ -43,26 +43,26 @@ TEST(RunProgram, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfter
       {"failure report", FailWithoutMemory, ExitStatus::kStageFailed},
   };
   for (const Case& c : cases) {
-    const std::uint32_t before = 0x8002;
-    platform::SetErrorMode(before);
-    mode_during_run = 0;
+    const std::uint32_t before = platform::ProcessErrorMode();
+    silent_during_run = false;
     EXPECT_EQ(RunProgram(c.sequence), c.status) << c.what;
-    EXPECT_EQ(mode_during_run, platform::kFailCriticalErrors) << c.what;
-    EXPECT_EQ(platform::SetErrorMode(0), before) << c.what;
+    EXPECT_TRUE(silent_during_run) << c.what;
+    EXPECT_EQ(platform::ProcessErrorMode(), before) << c.what;
   }
 }
 
 using RunProgramOnFiles = TempFolderTest;
 
 TEST_F(RunProgramOnFiles, ErrorModeIsRestoredAfterAnExchange) {
-  if (platform::ArgumentConventionInUse() == platform::ArgumentConvention::kWindows) {
+  if (platform::kArgumentConvention == platform::ArgumentConvention::kWindows) {
     GTEST_SKIP() << "the Windows build reads its own command line, not argv";
   }
   Write("in.brl", "a\f\r\nb");
 
-  platform::SetErrorMode(0x8001);
+  const std::uint32_t before = platform::ProcessErrorMode();
   EXPECT_EQ(RunWith({PathOf("in.brl").string(), PathOf("out.brl").string()}), ExitStatus::kSuccess);
-  EXPECT_EQ(platform::SetErrorMode(0), 0x8001u);
+  EXPECT_EQ(platform::ProcessErrorMode(), before);
+  EXPECT_FALSE(platform::CriticalErrorsFailSilently());
   EXPECT_TRUE(Exists("out.brl"));
 }
 

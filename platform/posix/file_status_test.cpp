@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/platform.h"
@@ -11,7 +12,7 @@
 namespace platform::posix {
 namespace {
 
-mode_t PermissionsOf(const std::string& path) {
+mode_t PermissionsOf(const std::filesystem::path& path) {
   struct stat status {};
   EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
   return status.st_mode & 07777;
@@ -29,9 +30,9 @@ TEST(PosixFileStatusTest, LinksAreJudgedByTheirTarget) {
   EXPECT_FALSE(FileExists(folder.Name("folder link")));
   EXPECT_FALSE(FileExists(folder.Name("dangling link")));
 
-  EXPECT_EQ(FindFirstEntrySize(folder.Name("file link")), 5);
-  EXPECT_EQ(FindFirstEntrySize(folder.Name("folder link")), 0);
-  EXPECT_EQ(FindFirstEntrySize(folder.Name("dangling link")), std::nullopt);
+  EXPECT_EQ(FileSizeAt(folder.Name("file link")), 5);
+  EXPECT_EQ(FileSizeAt(folder.Name("folder link")), 0);
+  EXPECT_EQ(FileSizeAt(folder.Name("dangling link")), std::nullopt);
 
   const auto in = IdentityOf(folder.Name("in.brl"));
   ASSERT_TRUE(in.has_value());
@@ -72,21 +73,22 @@ TEST(PosixFileStatusTest, NamesThatAreNotUtf8) {
   EXPECT_EQ(name.substr(name.size() - 8), u"caf\xDCE9.brl");
 
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), kSuccess);
-  EXPECT_EQ(file.Close(), kSuccess);
+  ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
   EXPECT_EQ(access(folder.Path("caf\xE9.brl").c_str(), F_OK), 0);
   EXPECT_TRUE(FileExists(name));
-  EXPECT_EQ(FindFirstEntrySize(name), 0);
+  EXPECT_EQ(FileSizeAt(name), 0);
   EXPECT_EQ(FullPathName(name), name);
 }
 
 TEST(PosixFileStatusTest, NamesThatNoFileCanHave) {
   TestFolder folder;
-  for (const Text& name : {folder.Name("in") + Text(u"\0.brl", 5), folder.Name("in") + u"\xD800"}) {
+  for (const Text& name :
+       {folder.Name("in") + Text(u"\0.brl", 5), folder.Name("in") + u"\xD800"}) {
     File file;
-    EXPECT_EQ(file.Open(name, File::Mode::kWriteExclusive), kInvalidName);
+    EXPECT_EQ(file.Open(name, File::Mode::kWriteExclusive), ErrorCode::kInvalidName);
     EXPECT_FALSE(FileExists(name));
-    EXPECT_EQ(FindFirstEntrySize(name), std::nullopt);
+    EXPECT_EQ(FileSizeAt(name), std::nullopt);
     EXPECT_EQ(IdentityOf(name), std::nullopt);
     MakeReplaceable(name);
   }

@@ -7,7 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/scratch_folder.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/system.h"
 
 namespace platform::win32 {
 namespace {
@@ -27,9 +27,9 @@ TEST_F(Win32FilesTest, ExistenceFollowsTheAttributes) {
 TEST_F(Win32FilesTest, AFileHeldWithoutSharingStillExists) {
   const Text name = Write(u"held.brl", "x");
   File held;
-  ASSERT_EQ(held.Open(name, File::Mode::kWriteExclusive), kSuccess);
+  ASSERT_EQ(held.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
   EXPECT_TRUE(FileExists(name));
-  EXPECT_EQ(FindFirstEntrySize(name), 1);
+  EXPECT_EQ(FileSizeAt(name), 1);
   EXPECT_TRUE(IdentityOf(name).has_value());
 }
 
@@ -37,16 +37,16 @@ TEST_F(Win32FilesTest, EachOpenGrantsTheSharingOfItsUse) {
   const Text name = Write(u"shared.brl", "x");
   {
     File reader;
-    ASSERT_EQ(reader.Open(name, File::Mode::kReadShared), kSuccess);
+    ASSERT_EQ(reader.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
     File second_reader;
-    EXPECT_EQ(second_reader.Open(name, File::Mode::kReadShared), kSuccess);
+    EXPECT_EQ(second_reader.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
     File saver;
-    EXPECT_EQ(saver.Open(name, File::Mode::kWriteExclusive), kSharingViolation);
+    EXPECT_EQ(saver.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSharingViolation);
   }
   File saver;
-  ASSERT_EQ(saver.Open(name, File::Mode::kWriteExclusive), kSuccess);
+  ASSERT_EQ(saver.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
   File reader;
-  EXPECT_EQ(reader.Open(name, File::Mode::kReadShared), kSharingViolation);
+  EXPECT_EQ(reader.Open(name, File::Mode::kReadShared), ErrorCode::kSharingViolation);
 }
 
 TEST_F(Win32FilesTest, MakeReplaceableLetsTheSaveReplaceAProtectedFile) {
@@ -60,10 +60,10 @@ TEST_F(Win32FilesTest, MakeReplaceableLetsTheSaveReplaceAProtectedFile) {
   MakeReplaceable(name);
   EXPECT_EQ(::GetFileAttributesW(W(name)) & kProtection, 0u);
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), kSuccess);
-  EXPECT_EQ(file.Truncate(0), kSuccess);
+  ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_EQ(file.Truncate(0), ErrorCode::kSuccess);
   FileStamp stamp;
-  EXPECT_EQ(file.Stamp(stamp), kSuccess);
+  EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, 0);
   MakeReplaceable(Path(u"missing.brl"));  // nothing to do, and no harm
   EXPECT_FALSE(FileExists(Path(u"missing.brl")));
@@ -94,20 +94,20 @@ TEST_F(Win32FilesTest, SizesAndReadsUse64BitPositions) {
   constexpr std::int64_t kBeyond4GiB = (std::int64_t{1} << 32) + 5;
   {
     File file;
-    ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), kSuccess);
-    ASSERT_EQ(file.Truncate(kBeyond4GiB), kSuccess);  // sparse where the file system can
+    ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+    ASSERT_EQ(file.Truncate(kBeyond4GiB), ErrorCode::kSuccess);  // sparse where the file system can
     const std::string_view end[] = {"end"};
-    ASSERT_EQ(file.WriteAll(end), kSuccess);
+    ASSERT_EQ(file.WriteAll(end), ErrorCode::kSuccess);
   }
-  EXPECT_EQ(FindFirstEntrySize(name), kBeyond4GiB + 3);
+  EXPECT_EQ(FileSizeAt(name), kBeyond4GiB + 3);
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kReadShared), kSuccess);
+  ASSERT_EQ(file.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
   FileStamp stamp;
-  EXPECT_EQ(file.Stamp(stamp), kSuccess);
+  EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, kBeyond4GiB + 3);
   char bytes[8] = {};
   std::size_t done = 0;
-  EXPECT_EQ(file.ReadAt(kBeyond4GiB + 1, bytes, sizeof bytes, done), kSuccess);
+  EXPECT_EQ(file.ReadAt(kBeyond4GiB + 1, bytes, sizeof bytes, done), ErrorCode::kSuccess);
   EXPECT_EQ(std::string(bytes, done), "nd");
 }
 

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "platform/platform.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/system.h"
 
 namespace platform::win32 {
 
