@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/temp_folder_for_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

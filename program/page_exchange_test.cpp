@@ -7,7 +7,7 @@
 #include <string>
 
 #include "program/run_state.h"
-#include "platform/temp_folder_for_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/exception.h"
-#include "platform/temp_folder_for_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/platform.h"
-#include "platform/posix/test_folder.h"
+#include "testing/temp_folder.h"
 
 namespace platform::posix {
 namespace {
@@ -48,8 +48,8 @@ const std::string kMebibyte = [] {
 }();
 
 TEST(PosixConsoleTest, RedirectedToAFile) {
-  TestFolder folder;
-  const int out = open(folder.Path("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  TempFolder folder;
+  const int out = open(folder.PathOf("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_GE(out, 0);
   OutputKind kind{};
   ErrorCode error = ErrorCode::kSuccess;
@@ -61,7 +61,7 @@ TEST(PosixConsoleTest, RedirectedToAFile) {
   close(out);
   EXPECT_EQ(kind, OutputKind::kRedirected);
   EXPECT_EQ(error, ErrorCode::kSuccess);
-  EXPECT_EQ(folder.Contents("out"), kMebibyte);
+  EXPECT_EQ(folder.Read("out"), kMebibyte);
 }
 
 TEST(PosixConsoleTest, NonBlockingPipeLosesNothing) {
@@ -131,15 +131,15 @@ TEST(PosixConsoleTest, TerminalIsTheConsole) {
 }
 
 TEST(PosixConsoleTest, BeepIsOneBellOnStandardError) {
-  TestFolder folder;
-  const int err = open(folder.Path("err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  TempFolder folder;
+  const int err = open(folder.PathOf("err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_GE(err, 0);
   {
     Redirection redirection(STDERR_FILENO, err);
     MessageBeep();
   }
   close(err);
-  EXPECT_EQ(folder.Contents("err"), "\a");
+  EXPECT_EQ(folder.Read("err"), "\a");
 }
 
 }  // namespace

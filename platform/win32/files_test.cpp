@@ -6,26 +6,29 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/win32/scratch_folder.h"
 #include "platform/win32/system.h"
+#include "testing/temp_folder.h"
 
 namespace platform::win32 {
 namespace {
 
-using Win32FilesTest = ScratchFolderTest;
+class Win32FilesTest : public TempFolderTest {
+ protected:
+  static const wchar_t* W(const Text& text) { return Wide(text.c_str()); }
+};
 
 TEST_F(Win32FilesTest, ExistenceFollowsTheAttributes) {
-  const Text hidden = Write(u"hidden.brl", "x");
+  const Text hidden = Write("hidden.brl", "x");
   ASSERT_TRUE(::SetFileAttributesW(
       W(hidden), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY));
   EXPECT_TRUE(FileExists(hidden));
-  EXPECT_FALSE(FileExists(Path(u"missing\\file.brl")));
+  EXPECT_FALSE(FileExists(NameOf("missing\\file.brl")));
   // A W function would stop at the NUL and find the file before it.
   EXPECT_FALSE(FileExists(hidden + u'\0' + u"more"));
 }
 
 TEST_F(Win32FilesTest, AFileHeldWithoutSharingStillExists) {
-  const Text name = Write(u"held.brl", "x");
+  const Text name = Write("held.brl", "x");
   File held;
   ASSERT_EQ(held.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
   EXPECT_TRUE(FileExists(name));
@@ -34,7 +37,7 @@ TEST_F(Win32FilesTest, AFileHeldWithoutSharingStillExists) {
 }
 
 TEST_F(Win32FilesTest, EachOpenGrantsTheSharingOfItsUse) {
-  const Text name = Write(u"shared.brl", "x");
+  const Text name = Write("shared.brl", "x");
   {
     File reader;
     ASSERT_EQ(reader.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
@@ -50,7 +53,7 @@ TEST_F(Win32FilesTest, EachOpenGrantsTheSharingOfItsUse) {
 }
 
 TEST_F(Win32FilesTest, MakeReplaceableLetsTheSaveReplaceAProtectedFile) {
-  const Text name = Write(u"protected.brl", "old");
+  const Text name = Write("protected.brl", "old");
   ASSERT_TRUE(::SetFileAttributesW(
       W(name), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
   constexpr DWORD kProtection =
@@ -65,13 +68,13 @@ TEST_F(Win32FilesTest, MakeReplaceableLetsTheSaveReplaceAProtectedFile) {
   FileStamp stamp;
   EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, 0);
-  MakeReplaceable(Path(u"missing.brl"));  // nothing to do, and no harm
-  EXPECT_FALSE(FileExists(Path(u"missing.brl")));
+  MakeReplaceable(NameOf("missing.brl"));  // nothing to do, and no harm
+  EXPECT_FALSE(FileExists(NameOf("missing.brl")));
 }
 
 TEST_F(Win32FilesTest, IdentityTellsTheSameFileByAnotherRoute) {
-  const Text file = Write(u"file.brl", "x");
-  const Text hard_link = Path(u"hard.brl");
+  const Text file = Write("file.brl", "x");
+  const Text hard_link = NameOf("hard.brl");
   ASSERT_TRUE(::CreateHardLinkW(W(hard_link), W(file), nullptr));
 
   const auto identity = IdentityOf(file);
@@ -90,7 +93,7 @@ TEST_F(Win32FilesTest, FullPathNameIsNotLimitedTo260CodeUnits) {
 }
 
 TEST_F(Win32FilesTest, SizesAndReadsUse64BitPositions) {
-  const Text name = Write(u"large.brl", "");
+  const Text name = Write("large.brl", "");
   constexpr std::int64_t kBeyond4GiB = (std::int64_t{1} << 32) + 5;
   {
     File file;
