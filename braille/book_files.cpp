@@ -3,7 +3,7 @@
 #include "console/exception.h"
 
 void ThrowOnError(platform::ErrorCode code) {
-  if (code != platform::kSuccess) throw InOutError(static_cast<std::int32_t>(code));
+  if (code != platform::ErrorCode::kSuccess) throw InOutError(code);
 }
 
 std::size_t FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {

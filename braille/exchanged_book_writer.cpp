@@ -35,7 +35,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kSmallSlice = 256;
 
 // The book is no longer what the load found.
-[[noreturn]] void ThrowChanged() { throw InOutError(platform::kInvalidData); }
+[[noreturn]] void ThrowChanged() { throw InOutError(platform::ErrorCode::kInvalidData); }
 
 struct Page {
   std::uint64_t begin = 0;

@@ -29,37 +29,20 @@ class PlatformOutputDevice : public OutputDevice {
 }  // namespace
 
 Console::Console()
-    : platform_device_(std::make_unique<PlatformOutputDevice>()), channel_(*platform_device_) {
-  TakeStdHandles();
-  SetRawOutput(false);
-  SetInputProcessing(true);
-}
+    : platform_device_(std::make_unique<PlatformOutputDevice>()), channel_(*platform_device_) {}
 
 Console::Console(OutputDevice& device) : channel_(device) {}
-
-void Console::TakeStdHandles() {
-  input_ = platform::GetStdHandle(platform::StdStream::kInput);
-  output_ = platform::GetStdHandle(platform::StdStream::kOutput);
-}
-
-void Console::SetRawOutput(bool raw) {
-  platform::ChangeConsoleMode(output_, platform::kProcessedOutput, !raw);
-}
-
-void Console::SetInputProcessing(bool on) {
-  platform::ChangeConsoleMode(input_, platform::kProcessedInput, on);
-}
 
 void Console::WriteText(std::u16string_view text) { channel_.Write(text); }
 
 void Console::WriteLine(std::u16string_view text) {
   platform::Text line(text);
-  line.append(platform::ConsoleLineEnd());
+  line.append(platform::kConsoleLineEnd);
   WriteText(line);
 }
 
 void Console::ShowBanner(std::u16string_view years, std::u16string_view version) {
-  WriteLine(Format(u"%s %s (%s)", {ExecutableFileName(), version, platform::BuildTag()}));
+  WriteLine(Format(u"%s %s (%s)", {ExecutableFileName(), version, platform::kBuildTag}));
   WriteText(kNotice);
   WriteLine(Format(u"%s %s", {kMaker, years}));
   WriteLine(Format(u"    E-Mail: %s, Internet: %s", {kEmail, kWeb}));
@@ -67,17 +50,17 @@ void Console::ShowBanner(std::u16string_view years, std::u16string_view version)
 
 void Console::Flush() {
   const platform::ErrorCode error = channel_.Flush();
-  if (error != platform::kSuccess) throw InOutError(static_cast<std::int32_t>(error));
+  if (error != platform::ErrorCode::kSuccess) throw InOutError(error);
 }
 
 void Console::Beep() {
-  platform::ErrorCode error = platform::kSuccess;
-  if (platform::BeepIsWrittenToAStream()) error = channel_.Flush();
+  platform::ErrorCode error = platform::ErrorCode::kSuccess;
+  if (platform::kBeepIsWrittenToAStream) error = channel_.Flush();
   platform::MessageBeep();
-  if (error != platform::kSuccess) throw InOutError(static_cast<std::int32_t>(error));
+  if (error != platform::ErrorCode::kSuccess) throw InOutError(error);
 }
 
-bool Console::FlushAtExit() { return channel_.Flush() == platform::kSuccess; }
+bool Console::FlushAtExit() { return channel_.Flush() == platform::ErrorCode::kSuccess; }
 
 platform::Text ExecutableFileName() {
   const platform::Text path = platform::ExecutablePath();

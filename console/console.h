@@ -10,11 +10,10 @@
 
 class Console {
  public:
-  // Start-up, once, before the program's own run: takes the standard handles
-  // and switches processed output and processed input on. Text goes to
-  // standard output as the platform provides it.
+  // Text goes to standard output as the platform provides it. The console
+  // modes the run needs are set by its platform::ConsoleSession.
   Console();
-  // Text goes to `device`; the console modes are left alone.
+  // Text goes to `device`.
   explicit Console(OutputDevice& device);
 
   Console(const Console&) = delete;
@@ -47,17 +46,8 @@ class Console {
   bool FlushAtExit();
 
  private:
-  // Takes the standard input and output handles.
-  void TakeStdHandles();
-  // true: processed output off on standard output; false: on.
-  void SetRawOutput(bool raw);
-  // true: processed input on on standard input; false: off.
-  void SetInputProcessing(bool on);
-
   std::unique_ptr<OutputDevice> platform_device_;  // empty when another device was given
   OutputChannel channel_;
-  platform::StdHandle input_ = 0;
-  platform::StdHandle output_ = 0;
 };
 
 // The running program's file name: its full path after the last path

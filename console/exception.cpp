@@ -1,30 +1,30 @@
 #include "console/exception.h"
 
+#include <cstdint>
 #include <string>
 
-InOutError::InOutError(std::int32_t error_code)
+InOutError::InOutError(platform::ErrorCode error_code)
     : Exception(MessageFor(error_code)), error_code_(error_code) {}
 
-platform::Text InOutError::MessageFor(std::int32_t error_code) {
-  switch (error_code) {
-    case 2:
-      return u"Datei nicht gefunden";
-    case 3:
-      return u"Ungültiger Dateiname";
-    case 4:
-      return u"Zu viele geöffnete Dateien";
-    case 5:
-      return u"Dateizugriff verweigert";
-    case 100:
-      return u"Versuch hinter dem Dateiende zu lesen";
-    case 101:
-      return u"Zu wenig Speicherplatz";
-    case 106:
-      return u"Ungültige numerische Eingabe";
-    default:
-      break;
+platform::Text InOutError::MessageFor(platform::ErrorCode error_code) {
+  // The codes with a message of their own; every other code reads
+  // "E/A-Fehler" and its number.
+  using enum platform::ErrorCode;
+  static constexpr struct {
+    platform::ErrorCode code;
+    std::u16string_view message;
+  } kMessages[] = {
+      {kFileNotFound, u"Datei nicht gefunden"},
+      {kPathNotFound, u"Ungültiger Dateiname"},
+      {kTooManyOpenFiles, u"Zu viele geöffnete Dateien"},
+      {kAccessDenied, u"Dateizugriff verweigert"},
+  };
+  for (const auto& [code, message] : kMessages) {
+    if (code == error_code) return platform::Text(message);
   }
+  // The number as the design shows it: a signed 32-bit integer.
+  const auto number = static_cast<std::int32_t>(static_cast<std::uint32_t>(error_code));
   platform::Text text = u"E/A-Fehler ";
-  for (char c : std::to_string(error_code)) text.push_back(static_cast<char16_t>(c));
+  for (char c : std::to_string(number)) text.push_back(static_cast<char16_t>(c));
   return text;
 }

@@ -24,20 +24,17 @@ class Exception {
 // A failure of input or output. The message follows from the error code.
 class InOutError : public Exception {
  public:
-  // Code used when standard output cannot be opened.
-  static constexpr std::int32_t kNoStandardOutput = 105;
-
-  explicit InOutError(std::int32_t error_code);
+  explicit InOutError(platform::ErrorCode error_code);
 
   std::u16string_view ClassName() const override { return u"EInOutError"; }
 
   // The German message for an error code.
-  static platform::Text MessageFor(std::int32_t error_code);
+  static platform::Text MessageFor(platform::ErrorCode error_code);
 
-  std::int32_t error_code() const { return error_code_; }
+  platform::ErrorCode error_code() const { return error_code_; }
 
  private:
-  std::int32_t error_code_;
+  platform::ErrorCode error_code_;
 };
 
 class OutOfMemory : public Exception {

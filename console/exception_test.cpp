@@ -5,17 +5,18 @@
 namespace {
 
 TEST(InOutError, MessageFollowsTheErrorCode) {
-  const std::pair<std::int32_t, platform::Text> cases[] = {
-      {2, u"Datei nicht gefunden"},
-      {3, u"Ungültiger Dateiname"},
-      {4, u"Zu viele geöffnete Dateien"},
-      {5, u"Dateizugriff verweigert"},
-      {100, u"Versuch hinter dem Dateiende zu lesen"},
-      {101, u"Zu wenig Speicherplatz"},
-      {106, u"Ungültige numerische Eingabe"},
-      {105, u"E/A-Fehler 105"},
-      {112, u"E/A-Fehler 112"},
-      {0, u"E/A-Fehler 0"},
+  using enum platform::ErrorCode;
+  const std::pair<platform::ErrorCode, platform::Text> cases[] = {
+      {kFileNotFound, u"Datei nicht gefunden"},
+      {kPathNotFound, u"Ungültiger Dateiname"},
+      {kTooManyOpenFiles, u"Zu viele geöffnete Dateien"},
+      {kAccessDenied, u"Dateizugriff verweigert"},
+      {kNoStandardOutput, u"E/A-Fehler 105"},
+      {kDiskFull, u"E/A-Fehler 112"},
+      {kSuccess, u"E/A-Fehler 0"},
+      // A number that Windows reports and the enumeration does not name.
+      {platform::ErrorCode{38}, u"E/A-Fehler 38"},
+      {platform::ErrorCode{0xFFFFFFFF}, u"E/A-Fehler -1"},
   };
   for (const auto& [code, message] : cases) {
     InOutError error(code);

@@ -6,12 +6,12 @@
 
 void OutputChannel::Write(platform::TextView text) {
   if (text.empty()) return;
-  if (platform::ErrorCode error = Open(); error != platform::kSuccess) {
-    throw InOutError(static_cast<std::int32_t>(error));
+  if (platform::ErrorCode error = Open(); error != platform::ErrorCode::kSuccess) {
+    throw InOutError(error);
   }
 
   const std::string bytes = device_.Encode(code_page_, text);
-  platform::ErrorCode error = platform::kSuccess;
+  platform::ErrorCode error = platform::ErrorCode::kSuccess;
   std::string_view rest = bytes;
   while (!rest.empty()) {
     const std::size_t take = std::min(rest.size(), kBufferSize - used_);
@@ -21,23 +21,23 @@ void OutputChannel::Write(platform::TextView text) {
     if (used_ == kBufferSize) {
       error = WriteBuffer();
       // After a failed write the rest of the text is dropped.
-      if (error != platform::kSuccess) break;
+      if (error != platform::ErrorCode::kSuccess) break;
     }
   }
-  if (error == platform::kSuccess && console_ && used_ > 0) error = WriteBuffer();
-  if (error != platform::kSuccess) throw InOutError(static_cast<std::int32_t>(error));
+  if (error == platform::ErrorCode::kSuccess && console_ && used_ > 0) error = WriteBuffer();
+  if (error != platform::ErrorCode::kSuccess) throw InOutError(error);
 }
 
 platform::ErrorCode OutputChannel::Flush() {
-  if (!open_ || used_ == 0) return platform::kSuccess;
+  if (!open_ || used_ == 0) return platform::ErrorCode::kSuccess;
   return WriteBuffer();
 }
 
 platform::ErrorCode OutputChannel::Open() {
-  if (open_) return platform::kSuccess;
+  if (open_) return platform::ErrorCode::kSuccess;
   switch (device_.Kind()) {
     case platform::OutputKind::kMissing:
-      return InOutError::kNoStandardOutput;
+      return platform::ErrorCode::kNoStandardOutput;
     case platform::OutputKind::kConsole:
       console_ = true;
       code_page_ = device_.ConsoleCodePage();
@@ -48,7 +48,7 @@ platform::ErrorCode OutputChannel::Open() {
       break;
   }
   open_ = true;
-  return platform::kSuccess;
+  return platform::ErrorCode::kSuccess;
 }
 
 platform::ErrorCode OutputChannel::WriteBuffer() {

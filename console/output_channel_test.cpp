@@ -15,7 +15,7 @@ class RecordingDevice : public OutputDevice {
   platform::OutputKind kind = platform::OutputKind::kRedirected;
   std::uint32_t console_code_page = platform::kUtf8CodePage;
   std::uint32_t redirected_code_page = 1252;
-  platform::ErrorCode fail_with = platform::kSuccess;
+  platform::ErrorCode fail_with = platform::ErrorCode::kSuccess;
   std::vector<std::string> writes;
   int kind_queries = 0;
 
@@ -47,7 +47,7 @@ TEST(OutputChannel, RedirectedOutputWaitsForFullBlocksOfTheBuffer) {
   ASSERT_EQ(device.writes.size(), 1u);
   EXPECT_EQ(device.writes[0].size(), 128u);
 
-  EXPECT_EQ(channel.Flush(), platform::kSuccess);
+  EXPECT_EQ(channel.Flush(), platform::ErrorCode::kSuccess);
   ASSERT_EQ(device.writes.size(), 2u);
   EXPECT_EQ(device.writes[1].size(), 32u);
 }
@@ -66,7 +66,7 @@ TEST(OutputChannel, ConsoleOutputIsWrittenAtOnceInBlocksOfTheBuffer) {
   channel.Write(u"\r\n");
   ASSERT_EQ(device.writes.size(), 4u);
   EXPECT_EQ(device.writes[3], "\r\n");
-  EXPECT_EQ(channel.Flush(), platform::kSuccess);
+  EXPECT_EQ(channel.Flush(), platform::ErrorCode::kSuccess);
   EXPECT_EQ(device.writes.size(), 4u);
 }
 
@@ -93,7 +93,7 @@ TEST(OutputChannel, EmptyTextOpensNothingAndCannotFail) {
   OutputChannel channel(device);
   channel.Write(u"");
   EXPECT_EQ(device.kind_queries, 0);
-  EXPECT_EQ(channel.Flush(), platform::kSuccess);
+  EXPECT_EQ(channel.Flush(), platform::ErrorCode::kSuccess);
 }
 
 TEST(OutputChannel, MissingStandardOutputFailsWithCode105EachTime) {
@@ -105,7 +105,7 @@ TEST(OutputChannel, MissingStandardOutputFailsWithCode105EachTime) {
       channel.Write(u"a");
       FAIL() << "no failure";
     } catch (const InOutError& e) {
-      EXPECT_EQ(e.error_code(), 105);
+      EXPECT_EQ(e.error_code(), platform::ErrorCode::kNoStandardOutput);
       EXPECT_EQ(e.Message(), u"E/A-Fehler 105");
     }
   }
@@ -114,20 +114,20 @@ TEST(OutputChannel, MissingStandardOutputFailsWithCode105EachTime) {
 
 TEST(OutputChannel, FailedWriteRaisesItsCodeAndDropsTheRestOfTheText) {
   RecordingDevice device;
-  device.fail_with = platform::kDiskFull;
+  device.fail_with = platform::ErrorCode::kDiskFull;
   OutputChannel channel(device);
 
   try {
     channel.Write(Letters(300));
     FAIL() << "no failure";
   } catch (const InOutError& e) {
-    EXPECT_EQ(e.error_code(), 112);
+    EXPECT_EQ(e.error_code(), platform::ErrorCode::kDiskFull);
   }
   EXPECT_EQ(device.writes.size(), 1u);
-  EXPECT_EQ(channel.Flush(), platform::kSuccess);  // nothing left over
+  EXPECT_EQ(channel.Flush(), platform::ErrorCode::kSuccess);  // nothing left over
 
   // The next text tries the channel afresh.
-  device.fail_with = platform::kSuccess;
+  device.fail_with = platform::ErrorCode::kSuccess;
   channel.Write(Letters(128));
   EXPECT_EQ(device.writes.size(), 2u);
 }
@@ -136,9 +136,9 @@ TEST(OutputChannel, FailedFlushIsReportedWithItsCode) {
   RecordingDevice device;
   OutputChannel channel(device);
   channel.Write(u"abc");
-  device.fail_with = platform::kBrokenPipe;
-  EXPECT_EQ(channel.Flush(), platform::kBrokenPipe);
-  EXPECT_EQ(channel.Flush(), platform::kSuccess);  // the lost bytes are not tried again
+  device.fail_with = platform::ErrorCode::kBrokenPipe;
+  EXPECT_EQ(channel.Flush(), platform::ErrorCode::kBrokenPipe);
+  EXPECT_EQ(channel.Flush(), platform::ErrorCode::kSuccess);  // the lost bytes are not tried again
 }
 
 }  // namespace

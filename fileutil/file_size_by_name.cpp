@@ -5,7 +5,7 @@ std::int64_t FileSizeByName(platform::TextView name) noexcept {
     // A name that cannot be expanded gives an empty path, which the lookup
     // does not find.
     const platform::Text full_path = platform::FullPathName(name);
-    return platform::FindFirstEntrySize(full_path).value_or(-1);
+    return platform::FileSizeAt(full_path).value_or(-1);
   } catch (...) {
     // Only the memory for the full path can fail; the lookup found nothing.
     return -1;

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/temp_folder_for_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

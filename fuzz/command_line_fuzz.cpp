@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_target.h"
 #include "params/command_line.h"
 
 namespace {
@@ -65,7 +66,7 @@ std::vector<Text> ReferenceSplit(const Text& line) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
   Text line;
   for (std::size_t i = 0; i + 1 < size; i += 2) {
     line.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));

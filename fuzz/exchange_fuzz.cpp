@@ -19,6 +19,7 @@
 
 #include "braille/exchange_bytes.h"
 #include "braille/file_decoder.h"
+#include "fuzz/fuzz_target.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ std::optional<Text> DecodeInPieces(std::string_view file) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
   const std::string_view file(reinterpret_cast<const char*>(data), size);
 
   const std::optional<std::string> expected = ReferenceExchange(file);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_target.h"
 #include "params/param_list.h"
 #include "platform/platform.h"
 
@@ -124,7 +125,7 @@ void Expect(const ParamList& params, const std::vector<Text>& expected, bool opt
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
   if (size < 2) return 0;
   const bool posix = data[0] & 1;
   const bool raise_letter = data[0] & 2;

@@ -25,7 +25,7 @@ char16_t UpperCaseOf(char16_t c) {
 
 ParamList::ParamList(const std::vector<platform::Text>& given, const PrefixSet& prefixes,
                      OptionCase option_case)
-    : ParamList(platform::ArgumentConventionInUse(),
+    : ParamList(platform::kArgumentConvention,
                 given.empty() ? ProcessArguments() : std::vector<platform::Text>{}, given, prefixes,
                 option_case) {}
 

@@ -201,7 +201,7 @@ TEST(ParamListTest, TheProgramsConstructorWalksAGivenListByTheConventionInUse) {
   const Text prefix(1, OptionPrefix());
   const ParamList params({u"x" + prefix + u"y", prefix + u"a"}, Prefixes(OptionPrefix()),
                          OptionCase::kSecondUpper);
-  const Tokens expected = platform::ArgumentConventionInUse() == ArgumentConvention::kWindows
+  const Tokens expected = platform::kArgumentConvention == ArgumentConvention::kWindows
                               ? Tokens{{u"x"}, {u"/Y", u"/A"}}
                               : Tokens{{u"x-y"}, {u"-A"}};
   EXPECT_EQ(Read(params), expected);

@@ -5,12 +5,12 @@
 
 #include "platform/platform.h"
 
-// Process arguments 1 to N as the convention delivers them: on Windows the
-// split of the whole command line, on POSIX argv after the program's name,
-// each argument as it stands.
-std::vector<platform::Text> ProcessArguments(platform::ArgumentConvention convention);
+// Process arguments 1 to N of a command line as its convention delivers
+// them: on Windows the split of the whole command line, on POSIX argv after
+// the program's name, each argument as it stands.
+std::vector<platform::Text> ProcessArguments(const platform::CommandLine& command_line);
 
-// The process arguments of the convention in use.
+// The process arguments of the running process.
 std::vector<platform::Text> ProcessArguments();
 
 // The character that opens an option: "/" on Windows, "-" on POSIX.

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/temp_folder_for_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::ErrorCode;
 using platform::File;
 using platform::Text;
 
@@ -24,7 +25,7 @@ class FilesTest : public TempFolderTest {
     char buffer[3];
     for (;;) {
       std::size_t done = 0;
-      EXPECT_EQ(file.Read(buffer, sizeof buffer, done), platform::kSuccess);
+      EXPECT_EQ(file.Read(buffer, sizeof buffer, done), ErrorCode::kSuccess);
       if (done == 0) return bytes;
       bytes.append(buffer, done);
     }
@@ -32,7 +33,7 @@ class FilesTest : public TempFolderTest {
 };
 
 // The bytes of the slices, in order, as one write.
-platform::ErrorCode WriteText(File& file, std::string_view first, std::string_view second = {}) {
+ErrorCode WriteText(File& file, std::string_view first, std::string_view second = {}) {
   const std::string_view slices[] = {first, {}, second};
   return file.WriteAll(slices);
 }
@@ -40,15 +41,15 @@ platform::ErrorCode WriteText(File& file, std::string_view first, std::string_vi
 TEST_F(FilesTest, WrittenBytesReadBack) {
   const std::string bytes("line\r\n\0\xFF\x0C end", 14);
   File file;
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), platform::kSuccess);
-  EXPECT_EQ(WriteText(file, bytes.substr(0, 5), bytes.substr(5)), platform::kSuccess);
-  EXPECT_EQ(file.Close(), platform::kSuccess);
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_EQ(WriteText(file, bytes.substr(0, 5), bytes.substr(5)), ErrorCode::kSuccess);
+  EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
   EXPECT_FALSE(file.IsOpen());
-  EXPECT_EQ(file.Close(), platform::kSuccess);  // closing again does nothing
+  EXPECT_EQ(file.Close(), ErrorCode::kSuccess);  // closing again does nothing
 
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kReadShared), platform::kSuccess);
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
   platform::FileStamp stamp;
-  EXPECT_EQ(file.Stamp(stamp), platform::kSuccess);
+  EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, static_cast<std::int64_t>(bytes.size()));
   EXPECT_EQ(ReadAll(file), bytes);
 }
@@ -56,16 +57,16 @@ TEST_F(FilesTest, WrittenBytesReadBack) {
 TEST_F(FilesTest, ReadAtReadsFromAnyOffset) {
   Write("in.brl", "0123456789");
   File file;
-  ASSERT_EQ(file.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
+  ASSERT_EQ(file.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
   char buffer[4];
   std::size_t done = 0;
-  EXPECT_EQ(file.ReadAt(6, buffer, sizeof buffer, done), platform::kSuccess);
+  EXPECT_EQ(file.ReadAt(6, buffer, sizeof buffer, done), ErrorCode::kSuccess);
   EXPECT_EQ(std::string(buffer, done), "6789");
-  EXPECT_EQ(file.ReadAt(8, buffer, sizeof buffer, done), platform::kSuccess);
+  EXPECT_EQ(file.ReadAt(8, buffer, sizeof buffer, done), ErrorCode::kSuccess);
   EXPECT_EQ(std::string(buffer, done), "89");
-  EXPECT_EQ(file.ReadAt(10, buffer, sizeof buffer, done), platform::kSuccess);
+  EXPECT_EQ(file.ReadAt(10, buffer, sizeof buffer, done), ErrorCode::kSuccess);
   EXPECT_EQ(done, 0u);
-  EXPECT_EQ(file.ReadAt(std::uint64_t{1} << 40, buffer, sizeof buffer, done), platform::kSuccess);
+  EXPECT_EQ(file.ReadAt(std::uint64_t{1} << 40, buffer, sizeof buffer, done), ErrorCode::kSuccess);
   EXPECT_EQ(done, 0u);
 }
 
@@ -76,19 +77,19 @@ TEST_F(FilesTest, ManySlicesGoOutInOrder) {
   std::vector<std::string_view> slices(pieces.begin(), pieces.end());
   for (const std::string& piece : pieces) expected += piece;
   File file;
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), platform::kSuccess);
-  EXPECT_EQ(file.WriteAll(slices), platform::kSuccess);
-  EXPECT_EQ(file.Close(), platform::kSuccess);
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_EQ(file.WriteAll(slices), ErrorCode::kSuccess);
+  EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
   EXPECT_EQ(Read("out.brl"), expected);
 }
 
 TEST_F(FilesTest, ReadersShareAFileButCannotWriteIt) {
   Write("in.brl", "abc");
   File first, second;
-  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
-  ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
+  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
   EXPECT_EQ(ReadAll(second), "abc");
-  EXPECT_NE(WriteText(first, "x"), platform::kSuccess);
+  EXPECT_NE(WriteText(first, "x"), ErrorCode::kSuccess);
   EXPECT_EQ(Read("in.brl"), "abc");
 }
 
@@ -96,30 +97,30 @@ TEST_F(FilesTest, ReadersShareAFileButCannotWriteIt) {
 TEST_F(FilesTest, WritingKeepsAnExistingFileUntilItIsTruncated) {
   Write("out.brl", "old contents");
   File file;
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), platform::kSuccess);
+  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
   platform::FileStamp stamp;
-  EXPECT_EQ(file.Stamp(stamp), platform::kSuccess);
+  EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, 12);
-  EXPECT_EQ(file.Truncate(0), platform::kSuccess);
-  EXPECT_EQ(WriteText(file, "new"), platform::kSuccess);
-  EXPECT_EQ(file.Close(), platform::kSuccess);
+  EXPECT_EQ(file.Truncate(0), ErrorCode::kSuccess);
+  EXPECT_EQ(WriteText(file, "new"), ErrorCode::kSuccess);
+  EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
   EXPECT_EQ(Read("out.brl"), "new");
 }
 
 TEST_F(FilesTest, AStampTellsTheFileAndItsChanges) {
   Write("in.brl", "abc");
   File first, second;
-  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
-  ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
+  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
   platform::FileStamp one, two;
-  ASSERT_EQ(first.Stamp(one), platform::kSuccess);
-  ASSERT_EQ(second.Stamp(two), platform::kSuccess);
+  ASSERT_EQ(first.Stamp(one), ErrorCode::kSuccess);
+  ASSERT_EQ(second.Stamp(two), ErrorCode::kSuccess);
   EXPECT_EQ(one, two);
   EXPECT_EQ(platform::IdentityOf(NameOf("in.brl")), one.identity);
   second.Close();
   Write("other.brl", "abc");
-  ASSERT_EQ(second.Open(NameOf("other.brl"), File::Mode::kReadShared), platform::kSuccess);
-  ASSERT_EQ(second.Stamp(two), platform::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("other.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(second.Stamp(two), ErrorCode::kSuccess);
   EXPECT_NE(one.identity, two.identity);
 }
 
@@ -128,13 +129,13 @@ TEST_F(FilesTest, OpenFailures) {
   const struct {
     const char* name;
     File::Mode mode;
-    platform::ErrorCode error;
+    ErrorCode error;
   } cases[] = {
-      {"missing.brl", File::Mode::kReadShared, platform::kFileNotFound},
-      {"no folder/in.brl", File::Mode::kReadShared, platform::kPathNotFound},
-      {"no folder/out.brl", File::Mode::kWriteExclusive, platform::kPathNotFound},
-      {"folder", File::Mode::kReadShared, platform::kAccessDenied},
-      {"folder", File::Mode::kWriteExclusive, platform::kAccessDenied},
+      {"missing.brl", File::Mode::kReadShared, ErrorCode::kFileNotFound},
+      {"no folder/in.brl", File::Mode::kReadShared, ErrorCode::kPathNotFound},
+      {"no folder/out.brl", File::Mode::kWriteExclusive, ErrorCode::kPathNotFound},
+      {"folder", File::Mode::kReadShared, ErrorCode::kAccessDenied},
+      {"folder", File::Mode::kWriteExclusive, ErrorCode::kAccessDenied},
   };
   for (const auto& c : cases) {
     File file;
@@ -148,7 +149,7 @@ TEST_F(FilesTest, OpenFailures) {
 TEST_F(FilesTest, MovingHandsTheOpenFileOver) {
   Write("in.brl", "moved");
   File first;
-  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), platform::kSuccess);
+  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
   File second(std::move(first));
   EXPECT_FALSE(first.IsOpen());
   File third;
@@ -167,14 +168,14 @@ TEST_F(FilesTest, FileExistsForFilesOnly) {
   EXPECT_FALSE(platform::FileExists(u""));
 }
 
-TEST_F(FilesTest, FindFirstEntrySize) {
+TEST_F(FilesTest, FileSizeAt) {
   Write("in.brl", "12345");
   Write("empty.brl", "");
   fs::create_directory(PathOf("folder"));
-  EXPECT_EQ(platform::FindFirstEntrySize(NameOf("in.brl")), 5);
-  EXPECT_EQ(platform::FindFirstEntrySize(NameOf("empty.brl")), 0);
-  EXPECT_EQ(platform::FindFirstEntrySize(NameOf("folder")), 0);
-  EXPECT_EQ(platform::FindFirstEntrySize(NameOf("missing.brl")), std::nullopt);
+  EXPECT_EQ(platform::FileSizeAt(NameOf("in.brl")), 5);
+  EXPECT_EQ(platform::FileSizeAt(NameOf("empty.brl")), 0);
+  EXPECT_EQ(platform::FileSizeAt(NameOf("folder")), 0);
+  EXPECT_EQ(platform::FileSizeAt(NameOf("missing.brl")), std::nullopt);
 }
 
 TEST_F(FilesTest, FullPathNameIsAbsolute) {

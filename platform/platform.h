@@ -1,9 +1,15 @@
 // The operating system services seitentausch uses, behind one interface.
 //
-// There are two implementations, chosen when the program is built:
-// platform/win32/ calls the Win32 functions; platform/posix/ stands in for
-// them on Linux and other POSIX systems. Nothing above this layer includes an
-// operating system header.
+// The interface states what the program needs; two implementations, chosen
+// when the program is built, provide it: platform/win32/ calls the Win32
+// functions; platform/posix/ stands in for them on Linux and other POSIX
+// systems (the stand-ins are listed in the conventions of the project). The
+// two folders mirror each other file for file: a file of one side does the
+// same part of the work as the file of that name on the other (only
+// win32/character_boundary.* has no counterpart: POSIX knows no double-byte
+// code page). Logic that
+// needs no system call lives in platform/common/, compiled and tested in both
+// builds. Nothing above this layer includes an operating system header.
 //
 // Conventions of the interface:
 // - Text is UTF-16 (std::u16string). Bytes appear only where text leaves or
@@ -15,12 +21,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
+
+#include "platform/common/argument_convention.h"
+#include "platform/posix/traits.h"
+#include "platform/win32/traits.h"
 
 namespace platform {
 
@@ -29,24 +41,69 @@ using TextView = std::u16string_view;
 
 // ---------------------------------------------------------------- errors
 
-using ErrorCode = std::uint32_t;
+// What went wrong, with Windows' numbers on every platform (0 is success), so
+// that a failure reads the same in both builds. The Windows layer passes on
+// whatever number a call reports (GetLastError), so a code may hold a value
+// that has no name here; the POSIX layer translates errno into the named ones.
+enum class ErrorCode : std::uint32_t {
+  kSuccess = 0,
+  kFileNotFound = 2,
+  kPathNotFound = 3,
+  kTooManyOpenFiles = 4,
+  kAccessDenied = 5,
+  kNotEnoughMemory = 8,
+  kInvalidData = 13,
+  kWriteFault = 29,
+  kReadFault = 30,
+  kSharingViolation = 32,
+  kInvalidParameter = 87,
+  // No Windows number: the code of the design for a standard output that
+  // cannot be opened (the runtime's "file not open for output").
+  kNoStandardOutput = 105,
+  kBrokenPipe = 109,
+  kDiskFull = 112,
+  kInvalidName = 123,
+  kNoUnicodeTranslation = 1113,
+};
 
-inline constexpr ErrorCode kSuccess = 0;
-inline constexpr ErrorCode kFileNotFound = 2;
-inline constexpr ErrorCode kPathNotFound = 3;
-inline constexpr ErrorCode kTooManyOpenFiles = 4;
-inline constexpr ErrorCode kAccessDenied = 5;
-inline constexpr ErrorCode kNotEnoughMemory = 8;
-inline constexpr ErrorCode kInvalidData = 13;
-inline constexpr ErrorCode kWriteFault = 29;
-inline constexpr ErrorCode kReadFault = 30;
-inline constexpr ErrorCode kSharingViolation = 32;
-inline constexpr ErrorCode kInvalidParameter = 87;
-inline constexpr ErrorCode kBrokenPipe = 109;
-inline constexpr ErrorCode kDiskFull = 112;
-inline constexpr ErrorCode kInvalidName = 123;
-inline constexpr ErrorCode kNoUnicodeTranslation = 1113;
-inline constexpr ErrorCode kNoData = 232;
+// Writes the number, for test failure messages.
+std::ostream& operator<<(std::ostream& out, ErrorCode code);
+
+// ---------------------------------------------------------------- traits
+
+// The facts of the platform that never change while the program runs, as
+// constants of the build: PosixTraits (platform/posix/traits.h) or
+// Win32Traits (platform/win32/traits.h). Both sets are plain values without
+// any system header, so that tests can check either in either build.
+#if defined(_WIN32)
+using Traits = Win32Traits;
+#else
+using Traits = PosixTraits;
+#endif
+
+// The argument convention of the build.
+inline constexpr ArgumentConvention kArgumentConvention = Traits::kArgumentConvention;
+
+// A short tag naming the platform the program was built for ("Linux", "Win64").
+inline constexpr TextView kBuildTag = Traits::kBuildTag;
+
+// True for the characters after which a file name starts in a path:
+// "\" and ":" on Windows, "/" on POSIX.
+constexpr bool IsPathSeparator(char16_t c) { return Traits::IsPathSeparator(c); }
+
+// True where the beep is a byte on a standard stream (POSIX: BEL on standard
+// error), which a log of both streams mixes with standard output: what
+// standard output still buffers must go out before it. False where the beep
+// is a sound of its own (Windows).
+inline constexpr bool kBeepIsWrittenToAStream = Traits::kBeepIsWrittenToAStream;
+
+// The line end of console text: CR LF on Windows; LF on POSIX, where text
+// files and terminals end their lines with LF. Braille files are no console
+// text: their lines end with CR LF on every platform.
+inline constexpr TextView kConsoleLineEnd = Traits::kConsoleLineEnd;
+
+// True where the file system takes names without regard to case (Windows).
+inline constexpr bool kFileNamesIgnoreCase = Traits::kFileNamesIgnoreCase;
 
 // ---------------------------------------------------------------- process
 
@@ -54,61 +111,63 @@ inline constexpr ErrorCode kNoData = 232;
 // write to a pipe whose reader has gone fail with an error instead of a signal.
 void InitProcess(int argc, char** argv);
 
-// How the command line reaches the program and how options are written.
-enum class ArgumentConvention {
-  // The whole command line as one text (GetCommandLineW), split by the
-  // program itself; options open with "/" anywhere in an argument.
-  kWindows,
-  // A ready list of arguments (argv); an option is a whole argument that
-  // starts with "-", and "--" ends the options.
-  kPosix,
+// The command line in the form of the convention in use.
+// Windows: the whole command line, program name included (GetCommandLineW).
+struct WholeCommandLine {
+  Text line;
 };
-ArgumentConvention ArgumentConventionInUse();
+// POSIX: the process arguments after the program's name (argv[1..]), each as
+// it stands; bytes that are not UTF-8 are kept as U+DC80..U+DCFF.
+struct ArgumentList {
+  std::vector<Text> arguments;
+};
+using CommandLine = std::variant<WholeCommandLine, ArgumentList>;
 
-// The whole command line, program name included (Windows convention only;
-// empty elsewhere).
-Text WholeCommandLine();
-
-// The process arguments after the program's name (POSIX convention only;
-// empty elsewhere). Bytes that are not UTF-8 are kept as U+DC80..U+DCFF.
-std::vector<Text> ArgumentList();
+// The command line of the running process: a WholeCommandLine under the
+// Windows convention, an ArgumentList under the POSIX convention.
+CommandLine ProcessCommandLine();
 
 // Full path of the running program's own file (GetModuleFileNameW).
 Text ExecutablePath();
 
-// A short tag naming the platform the program was built for ("Linux", "Win64").
-TextView BuildTag();
-
-// True for the characters after which a file name starts in a path:
-// "\" and ":" on Windows, "/" on POSIX.
-bool IsPathSeparator(char16_t c);
-
-// The process error mode (SetErrorMode): sets the new mode and returns the old.
-inline constexpr std::uint32_t kFailCriticalErrors = 1;  // SEM_FAILCRITICALERRORS
-std::uint32_t SetErrorMode(std::uint32_t mode);
-
 // The default sound (MessageBeep with MB_OK); BEL on standard error on POSIX.
 void MessageBeep();
 
-// True where the beep is a byte on a standard stream (POSIX: BEL on standard
-// error), which a log of both streams mixes with standard output: what
-// standard output still buffers must go out before it. False where the beep
-// is a sound of its own (Windows).
-bool BeepIsWrittenToAStream();
+// ---------------------------------------------------------------- session
+
+// What a run changes in its process and console, set up when the session
+// starts and put back when it ends; one session lasts the whole run.
+//
+// Construction switches processed output on for standard output and
+// processed input on for standard input (console modes; a handle that is no
+// console is left as it is) and sets the process error mode so that critical
+// errors fail silently (SetErrorMode with SEM_FAILCRITICALERRORS), keeping the
+// old mode. Destruction restores the old error mode; the console modes stay
+// switched on, as designed.
+//
+// POSIX has no console modes and no error mode: there the error mode is a
+// value that the layer keeps, set and restored alike, with no other effect.
+class ConsoleSession {
+ public:
+  ConsoleSession();
+  ~ConsoleSession();
+  ConsoleSession(const ConsoleSession&) = delete;
+  ConsoleSession& operator=(const ConsoleSession&) = delete;
+
+ private:
+  std::uint32_t saved_error_mode_;
+};
+
+// The process error mode as it stands (GetErrorMode; on POSIX the value the
+// layer keeps). Only a ConsoleSession changes it; tests read it to see that
+// a run puts back what it found.
+std::uint32_t ProcessErrorMode();
+
+// True while the process error mode lets critical errors fail silently, as
+// it does inside a ConsoleSession.
+bool CriticalErrorsFailSilently();
 
 // ---------------------------------------------------------------- console
-
-enum class StdStream { kInput, kOutput };
-
-// An opaque standard handle (GetStdHandle).
-using StdHandle = std::intptr_t;
-StdHandle GetStdHandle(StdStream stream);
-
-// Reads the console mode of the handle, sets or clears the given bits and
-// writes it back. Failures (a handle that is no console) are ignored.
-inline constexpr std::uint32_t kProcessedOutput = 1;  // ENABLE_PROCESSED_OUTPUT
-inline constexpr std::uint32_t kProcessedInput = 1;   // ENABLE_PROCESSED_INPUT
-void ChangeConsoleMode(StdHandle handle, std::uint32_t bits, bool set);
 
 enum class OutputKind {
   kMissing,     // the type of standard output cannot be determined
@@ -119,11 +178,6 @@ OutputKind StdOutputKind();
 
 // One write of the bytes to standard output (WriteFile).
 ErrorCode WriteStdOutput(const char* data, std::size_t size);
-
-// The line end of console text: CR LF on Windows; LF on POSIX, where text
-// files and terminals end their lines with LF. Braille files are no console
-// text: their lines end with CR LF on every platform.
-TextView ConsoleLineEnd();
 
 // ---------------------------------------------------------------- code pages
 
@@ -158,7 +212,8 @@ std::string EncodeForDisplay(std::uint32_t code_page, TextView text);
 
 // True where every byte decodes in the ANSI code page to a character that
 // encodes back to that byte alone, as in 1252: a file without a mark then
-// needs no decoding to be copied.
+// needs no decoding to be copied. Always true on POSIX (1252); on Windows it
+// depends on the code page of the system the program runs on.
 bool AnsiCodePageKeepsBytes();
 
 // Simple upper-casing, one code unit for one code unit (CharUpperBuffW).
@@ -234,9 +289,6 @@ class File {
 // a directory.
 bool FileExists(TextView name);
 
-// True where the file system takes names without regard to case (Windows).
-bool FileNamesIgnoreCase();
-
 // Full-path expansion (GetFullPathNameW, 260 code units and then the size it
 // asks for): absolute against the current directory. On POSIX the folder
 // part is resolved as the system resolves it (links followed, as realpath()
@@ -246,9 +298,10 @@ bool FileNamesIgnoreCase();
 // expanded.
 Text FullPathName(TextView name);
 
-// The size of the first directory entry a lookup of the full path finds
-// (FindFirstFileW; a link's target on POSIX), or nothing.
-std::optional<std::int64_t> FindFirstEntrySize(TextView full_path);
+// The size of the file a full path names, as its directory entry gives it
+// (FindFirstFileW: 0 for a folder, and the first match of a name with
+// wildcards; on POSIX stat(), links followed), or nothing when there is none.
+std::optional<std::int64_t> FileSizeAt(TextView full_path);
 
 // Sets the attributes of an existing file (a link's final target) so that
 // the save can replace it: SetFileAttributesW to 0 on Windows, owner write

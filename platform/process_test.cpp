@@ -1,16 +1,45 @@
-// The process services.
+// The process services and the console session.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <variant>
 
 #include "platform/platform.h"
 
 namespace {
 
-TEST(SetErrorModeTest, ReturnsThePreviousMode) {
-  const std::uint32_t before = platform::SetErrorMode(platform::kFailCriticalErrors);
-  EXPECT_EQ(platform::SetErrorMode(before), platform::kFailCriticalErrors);
-  EXPECT_EQ(platform::SetErrorMode(before), before);
+TEST(ConsoleSessionTest, CriticalErrorsFailSilentlyWhileASessionLasts) {
+  const std::uint32_t before = platform::ProcessErrorMode();
+  {
+    const platform::ConsoleSession session;
+    EXPECT_TRUE(platform::CriticalErrorsFailSilently());
+  }
+  EXPECT_EQ(platform::ProcessErrorMode(), before);
+}
+
+TEST(ConsoleSessionTest, EachSessionRestoresTheModeItFound) {
+  const std::uint32_t before = platform::ProcessErrorMode();
+  std::uint32_t outer_mode = 0;
+  {
+    const platform::ConsoleSession outer;
+    outer_mode = platform::ProcessErrorMode();
+    {
+      const platform::ConsoleSession inner;
+      EXPECT_TRUE(platform::CriticalErrorsFailSilently());
+    }
+    EXPECT_EQ(platform::ProcessErrorMode(), outer_mode);
+    EXPECT_TRUE(platform::CriticalErrorsFailSilently());
+  }
+  EXPECT_EQ(platform::ProcessErrorMode(), before);
+}
+
+TEST(CommandLineTest, TheFormOfTheConvention) {
+  const platform::CommandLine line = platform::ProcessCommandLine();
+  if constexpr (platform::kArgumentConvention == platform::ArgumentConvention::kWindows) {
+    EXPECT_TRUE(std::holds_alternative<platform::WholeCommandLine>(line));
+  } else {
+    EXPECT_TRUE(std::holds_alternative<platform::ArgumentList>(line));
+  }
 }
 
 TEST(ExecutablePathTest, NamesThisProgramsFile) {

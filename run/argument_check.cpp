@@ -20,7 +20,7 @@ ExitStatus Refuse(Console& console, std::u16string_view message) {
 // A name as the file system compares it.
 platform::Text ComparableFullPath(std::u16string_view name) {
   platform::Text path = platform::FullPathName(name);
-  return platform::FileNamesIgnoreCase() ? platform::UpperCase(path) : path;
+  return platform::kFileNamesIgnoreCase ? platform::UpperCase(path) : path;
 }
 
 // Whether the two names reach one file: the same full path, or (where the

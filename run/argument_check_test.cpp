@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "params/process_arguments.h"
-#include "platform/temp_folder_for_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -20,6 +20,5 @@ const OptionTexts& OptionTextsInUse() {
       kVersionOption,
       {Format(u"%s   =  Zeigt die Version.", {kVersionOption}),
        u"--          =  Beendet die Optionen: Alles danach ist ein Dateiname."}};
-  return platform::ArgumentConventionInUse() == platform::ArgumentConvention::kWindows ? windows
-                                                                                       : posix;
+  return platform::kArgumentConvention == platform::ArgumentConvention::kWindows ? windows : posix;
 }

@@ -24,7 +24,7 @@ void ReportStageFailure(Console& console, std::u16string_view message_format,
 void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
   platform::FileStamp now;
   ThrowOnError(input.Stamp(now));
-  if (now != loaded) throw InOutError(static_cast<std::int32_t>(platform::kInvalidData));
+  if (now != loaded) throw InOutError(platform::ErrorCode::kInvalidData);
 }
 
 }  // namespace
@@ -60,11 +60,11 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
         ThrowOnError(input.Read(block.data(), block.size(), done));
         if (done == 0) break;
         if (!scanner.Add(std::string_view(block.data(), done))) {
-          throw InOutError(static_cast<std::int32_t>(platform::kNoUnicodeTranslation));
+          throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
         }
       }
       const std::optional<BookLayout> layout = scanner.Finish();
-      if (!layout) throw InOutError(static_cast<std::int32_t>(platform::kNoUnicodeTranslation));
+      if (!layout) throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
       book.layout = *layout;
       console.WriteLine(u"OK.");
       return book;
@@ -97,7 +97,7 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       platform::FileStamp output_stamp;
       ThrowOnError(output.Stamp(output_stamp));
       if (output_stamp.identity == book.stamp.identity) {
-        throw InOutError(static_cast<std::int32_t>(platform::kAccessDenied));
+        throw InOutError(platform::ErrorCode::kAccessDenied);
       }
       CheckUnchanged(input, book.stamp);
       ThrowOnError(output.Truncate(0));
@@ -108,7 +108,7 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       ThrowOnError(output.Close());
       // An empty text leaves an empty file, which is no saved book.
       if (book.layout.pages == 0) {
-        throw InOutError(static_cast<std::int32_t>(platform::kInvalidData));
+        throw InOutError(platform::ErrorCode::kInvalidData);
       }
       console.WriteLine(u"OK.");
     });

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/temp_folder_for_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "console/exception.h"
 #include "console/format.h"
+#include "platform/platform.h"
 #include "run/argument_check.h"
-#include "run/error_mode_guard.h"
 #include "run/page_exchange.h"
 #include "run/version.h"
 
@@ -42,7 +42,8 @@ ExitStatus ExchangeMainSequence(Console& console) {
 }
 
 ExitStatus RunSequence(Console& console, const MainSequence& main_sequence) {
-  const ErrorModeGuard silent_critical_errors;
+  // Console modes on and critical errors silent while the run lasts.
+  const platform::ConsoleSession session;
   ExitStatus status = ExitStatus::kSuccess;
   bool reported = false;
   try {

@@ -15,9 +15,10 @@ using MainSequence = std::function<ExitStatus(Console&)>;
 // the version, that alone.
 ExitStatus ExchangeMainSequence(Console& console);
 
-// Runs the main sequence with critical errors failing silently, reports a
-// failure that no stage handled, restores the error mode and writes what is
-// still buffered for standard output. Returns the exit status: the main
+// Runs the main sequence inside a console session (console modes on,
+// critical errors failing silently), reports a failure that no stage handled,
+// writes what is still buffered for standard output and ends the session,
+// which restores the error mode. Returns the exit status: the main
 // sequence's own, kStageFailed after the failure report, kOutputBroken when
 // standard output could not take that report.
 ExitStatus RunSequence(Console& console, const MainSequence& main_sequence = ExchangeMainSequence);

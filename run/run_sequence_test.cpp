@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/exception.h"
-#include "platform/temp_folder_for_test.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ class TestOutput : public OutputDevice {
     return platform::EncodeForDisplay(code_page, text);
   }
   platform::ErrorCode Write(const char* data, std::size_t size) override {
-    if (fail) return platform::kDiskFull;
+    if (fail) return platform::ErrorCode::kDiskFull;
     written.append(data, size);
-    return platform::kSuccess;
+    return platform::ErrorCode::kSuccess;
   }
 };
 
@@ -38,7 +38,7 @@ ExitStatus WriteAndSucceed(Console& console) {
 }
 ExitStatus FailWithoutMemory(Console&) { throw OutOfMemory(); }
 ExitStatus FailToAllocate(Console&) { throw std::bad_alloc(); }
-ExitStatus FailToWrite(Console&) { throw InOutError(112); }
+ExitStatus FailToWrite(Console&) { throw InOutError(platform::ErrorCode::kDiskFull); }
 
 TEST(RunSequence, ExitStatusTellsTheOutcome) {
   struct Case {
@@ -74,8 +74,8 @@ TEST(RunSequence, ExitStatusTellsTheOutcome) {
     Console console(output);
     EXPECT_EQ(RunSequence(console, c.sequence), c.status);
     if (!c.report.empty()) {
-      const std::string line_end(platform::ConsoleLineEnd().begin(),
-                                 platform::ConsoleLineEnd().end());
+      const std::string line_end(platform::kConsoleLineEnd.begin(),
+                                 platform::kConsoleLineEnd.end());
       EXPECT_TRUE(output.written.ends_with(line_end + c.report + line_end)) << output.written;
     }
   }
@@ -85,22 +85,21 @@ TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfte
   for (const MainSequence& failing : std::vector<MainSequence>{Refuse, FailWithoutMemory}) {
     TestOutput output;
     Console console(output);
-    const std::uint32_t before = 0x8002;
-    platform::SetErrorMode(before);
-    std::uint32_t mode_during_run = 0;
+    const std::uint32_t before = platform::ProcessErrorMode();
+    bool silent_during_run = false;
     RunSequence(console, [&](Console& c) {
-      mode_during_run = platform::SetErrorMode(platform::kFailCriticalErrors);
+      silent_during_run = platform::CriticalErrorsFailSilently();
       return failing(c);
     });
-    EXPECT_EQ(mode_during_run, platform::kFailCriticalErrors);
-    EXPECT_EQ(platform::SetErrorMode(0), before);
+    EXPECT_TRUE(silent_during_run);
+    EXPECT_EQ(platform::ProcessErrorMode(), before);
   }
 }
 
 using RunSequenceOnFiles = TempFolderTest;
 
 TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
-  if (platform::ArgumentConventionInUse() == platform::ArgumentConvention::kWindows) {
+  if (platform::kArgumentConvention == platform::ArgumentConvention::kWindows) {
     GTEST_SKIP() << "the Windows build reads its own command line, not argv";
   }
   Write("in.brl", "a\f\r\nb");
@@ -111,11 +110,12 @@ TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
   argv.push_back(nullptr);
   platform::InitProcess(static_cast<int>(args.size()), argv.data());
 
-  platform::SetErrorMode(0x8001);
+  const std::uint32_t before = platform::ProcessErrorMode();
   TestOutput output;
   Console console(output);
   EXPECT_EQ(RunSequence(console), ExitStatus::kSuccess);
-  EXPECT_EQ(platform::SetErrorMode(0), 0x8001u);
+  EXPECT_EQ(platform::ProcessErrorMode(), before);
+  EXPECT_FALSE(platform::CriticalErrorsFailSilently());
   EXPECT_TRUE(Exists("out.brl"));
 }
 

@@ -1,18 +1,34 @@
-// Standard output and the console. POSIX terminals have no console modes to
-// change; a terminal on standard output counts as the console.
+// The console session and standard output. POSIX terminals have no console
+// modes to change and the process no error mode: the session keeps the error
+// mode as a value of the layer. A terminal on standard output counts as the
+// console.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "platform/platform.h"
-#include "platform/posix/descriptor_io.h"
+#include "platform/posix/io.h"
 
 namespace platform {
+namespace {
 
-StdHandle GetStdHandle(StdStream stream) {
-  return stream == StdStream::kInput ? STDIN_FILENO : STDOUT_FILENO;
-}
+// SEM_FAILCRITICALERRORS, the mode a session sets.
+constexpr std::uint32_t kFailCriticalErrors = 1;
 
-void ChangeConsoleMode(StdHandle /*handle*/, std::uint32_t /*bits*/, bool /*set*/) {}
+// The process error mode (conventions: a process-wide value kept by the
+// layer, with no other effect).
+std::atomic<std::uint32_t> error_mode{0};
+
+}  // namespace
+
+ConsoleSession::ConsoleSession() : saved_error_mode_(error_mode.exchange(kFailCriticalErrors)) {}
+
+ConsoleSession::~ConsoleSession() { error_mode.store(saved_error_mode_); }
+
+std::uint32_t ProcessErrorMode() { return error_mode.load(); }
+
+bool CriticalErrorsFailSilently() { return (error_mode.load() & kFailCriticalErrors) != 0; }
 
 OutputKind StdOutputKind() {
   struct stat status {};
@@ -24,7 +40,5 @@ ErrorCode WriteStdOutput(const char* data, std::size_t size) {
   std::size_t done = 0;
   return posix::WriteAll(STDOUT_FILENO, data, size, done);
 }
-
-TextView ConsoleLineEnd() { return u"\n"; }
 
 }  // namespace platform

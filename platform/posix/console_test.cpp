@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/platform.h"
-#include "platform/posix/test_folder.h"
+#include "testing/temp_folder.h"
 
 namespace platform::posix {
 namespace {
@@ -48,11 +48,11 @@ const std::string kMebibyte = [] {
 }();
 
 TEST(PosixConsoleTest, RedirectedToAFile) {
-  TestFolder folder;
-  const int out = open(folder.Path("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  TempFolder folder;
+  const int out = open(folder.PathOf("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_GE(out, 0);
   OutputKind kind{};
-  ErrorCode error = kSuccess;
+  ErrorCode error = ErrorCode::kSuccess;
   {
     Redirection redirection(STDOUT_FILENO, out);
     kind = StdOutputKind();
@@ -60,8 +60,8 @@ TEST(PosixConsoleTest, RedirectedToAFile) {
   }
   close(out);
   EXPECT_EQ(kind, OutputKind::kRedirected);
-  EXPECT_EQ(error, kSuccess);
-  EXPECT_EQ(folder.Contents("out"), kMebibyte);
+  EXPECT_EQ(error, ErrorCode::kSuccess);
+  EXPECT_EQ(folder.Read("out"), kMebibyte);
 }
 
 TEST(PosixConsoleTest, NonBlockingPipeLosesNothing) {
@@ -74,7 +74,7 @@ TEST(PosixConsoleTest, NonBlockingPipeLosesNothing) {
     ssize_t count = 0;
     while ((count = read(ends[0], buffer, sizeof buffer)) > 0) received.append(buffer, count);
   });
-  ErrorCode error = kSuccess;
+  ErrorCode error = ErrorCode::kSuccess;
   {
     Redirection redirection(STDOUT_FILENO, ends[1]);
     error = WriteStdOutput(kMebibyte.data(), kMebibyte.size());
@@ -82,7 +82,7 @@ TEST(PosixConsoleTest, NonBlockingPipeLosesNothing) {
   }
   reader.join();
   close(ends[0]);
-  EXPECT_EQ(error, kSuccess);
+  EXPECT_EQ(error, ErrorCode::kSuccess);
   EXPECT_EQ(received.size(), kMebibyte.size());
   EXPECT_TRUE(received == kMebibyte);
 }
@@ -92,25 +92,25 @@ TEST(PosixConsoleTest, PipeWithoutReaderIsAnErrorNotASignal) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   close(ends[0]);
-  ErrorCode error = kSuccess;
+  ErrorCode error = ErrorCode::kSuccess;
   {
     Redirection redirection(STDOUT_FILENO, ends[1]);
     error = WriteStdOutput("lost", 4);
   }
   close(ends[1]);
-  EXPECT_EQ(error, kBrokenPipe);
+  EXPECT_EQ(error, ErrorCode::kBrokenPipe);
 }
 
 TEST(PosixConsoleTest, MissingStandardOutput) {
   OutputKind kind{};
-  ErrorCode error = kSuccess;
+  ErrorCode error = ErrorCode::kSuccess;
   {
     Redirection redirection(STDOUT_FILENO, -1);
     kind = StdOutputKind();
     error = WriteStdOutput("lost", 4);
   }
   EXPECT_EQ(kind, OutputKind::kMissing);
-  EXPECT_NE(error, kSuccess);
+  EXPECT_NE(error, ErrorCode::kSuccess);
 }
 
 TEST(PosixConsoleTest, TerminalIsTheConsole) {
@@ -131,15 +131,15 @@ TEST(PosixConsoleTest, TerminalIsTheConsole) {
 }
 
 TEST(PosixConsoleTest, BeepIsOneBellOnStandardError) {
-  TestFolder folder;
-  const int err = open(folder.Path("err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  TempFolder folder;
+  const int err = open(folder.PathOf("err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_GE(err, 0);
   {
     Redirection redirection(STDERR_FILENO, err);
     MessageBeep();
   }
   close(err);
-  EXPECT_EQ(folder.Contents("err"), "\a");
+  EXPECT_EQ(folder.Read("err"), "\a");
 }
 
 }  // namespace

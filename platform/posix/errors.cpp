@@ -7,34 +7,34 @@ namespace platform::posix {
 ErrorCode ErrorFromErrno(int error_number, ErrorCode other) {
   switch (error_number) {
     case ENOENT:
-      return kFileNotFound;
+      return ErrorCode::kFileNotFound;
     case ENOTDIR:
     case ELOOP:
-      return kPathNotFound;
+      return ErrorCode::kPathNotFound;
     case EMFILE:
     case ENFILE:
-      return kTooManyOpenFiles;
+      return ErrorCode::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-      return kAccessDenied;
+      return ErrorCode::kAccessDenied;
     case ENOMEM:
     case ENOBUFS:
-      return kNotEnoughMemory;
+      return ErrorCode::kNotEnoughMemory;
     case EBUSY:
     case ETXTBSY:
-      return kSharingViolation;
+      return ErrorCode::kSharingViolation;
     case EINVAL:
-      return kInvalidParameter;
+      return ErrorCode::kInvalidParameter;
     case EPIPE:
-      return kBrokenPipe;
+      return ErrorCode::kBrokenPipe;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      return kDiskFull;
+      return ErrorCode::kDiskFull;
     case ENAMETOOLONG:
-      return kInvalidName;
+      return ErrorCode::kInvalidName;
     default:
       return other;
   }

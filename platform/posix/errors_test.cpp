@@ -11,18 +11,22 @@ TEST(PosixErrorsTest, ErrnoValuesTakeWindowsNumbers) {
     int error_number;
     ErrorCode code;
   } cases[] = {
-      {ENOENT, kFileNotFound},     {ENOTDIR, kPathNotFound},    {ELOOP, kPathNotFound},
-      {EMFILE, kTooManyOpenFiles}, {ENFILE, kTooManyOpenFiles}, {EACCES, kAccessDenied},
-      {EPERM, kAccessDenied},      {EROFS, kAccessDenied},      {EISDIR, kAccessDenied},
-      {ENOMEM, kNotEnoughMemory},  {EBUSY, kSharingViolation},  {ETXTBSY, kSharingViolation},
-      {EINVAL, kInvalidParameter}, {EPIPE, kBrokenPipe},        {ENOSPC, kDiskFull},
-      {EDQUOT, kDiskFull},         {EFBIG, kDiskFull},          {ENAMETOOLONG, kInvalidName},
-      {EIO, kWriteFault},          {EBADF, kWriteFault},
+      {ENOENT, ErrorCode::kFileNotFound},     {ENOTDIR, ErrorCode::kPathNotFound},
+      {ELOOP, ErrorCode::kPathNotFound},      {EMFILE, ErrorCode::kTooManyOpenFiles},
+      {ENFILE, ErrorCode::kTooManyOpenFiles}, {EACCES, ErrorCode::kAccessDenied},
+      {EPERM, ErrorCode::kAccessDenied},      {EROFS, ErrorCode::kAccessDenied},
+      {EISDIR, ErrorCode::kAccessDenied},     {ENOMEM, ErrorCode::kNotEnoughMemory},
+      {EBUSY, ErrorCode::kSharingViolation},  {ETXTBSY, ErrorCode::kSharingViolation},
+      {EINVAL, ErrorCode::kInvalidParameter}, {EPIPE, ErrorCode::kBrokenPipe},
+      {ENOSPC, ErrorCode::kDiskFull},         {EDQUOT, ErrorCode::kDiskFull},
+      {EFBIG, ErrorCode::kDiskFull},          {ENAMETOOLONG, ErrorCode::kInvalidName},
+      {EIO, ErrorCode::kWriteFault},          {EBADF, ErrorCode::kWriteFault},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ErrorFromErrno(c.error_number, kWriteFault), c.code) << "errno " << c.error_number;
+    EXPECT_EQ(ErrorFromErrno(c.error_number, ErrorCode::kWriteFault), c.code)
+        << "errno " << c.error_number;
   }
-  EXPECT_EQ(ErrorFromErrno(EIO, kReadFault), kReadFault);
+  EXPECT_EQ(ErrorFromErrno(EIO, ErrorCode::kReadFault), ErrorCode::kReadFault);
 }
 
 }  // namespace

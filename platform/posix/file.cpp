@@ -20,9 +20,10 @@
 #include <utility>
 
 #include "platform/platform.h"
-#include "platform/posix/descriptor_io.h"
 #include "platform/posix/errors.h"
 #include "platform/posix/file_names.h"
+#include "platform/posix/io.h"
+#include "platform/posix/system.h"
 
 namespace platform {
 namespace {
@@ -31,23 +32,6 @@ static_assert(sizeof(off_t) >= sizeof(std::int64_t), "file positions must reach 
 
 // The slices one writev takes at most (IOV_MAX on Linux).
 constexpr std::size_t kGatheredSlices = 1024;
-
-// A descriptor that is closed unless it is released.
-class OpenDescriptor {
- public:
-  explicit OpenDescriptor(int descriptor) : descriptor_(descriptor) {}
-  ~OpenDescriptor() {
-    if (descriptor_ >= 0) close(descriptor_);
-  }
-  OpenDescriptor(const OpenDescriptor&) = delete;
-  OpenDescriptor& operator=(const OpenDescriptor&) = delete;
-
-  int Get() const { return descriptor_; }
-  int Release() { return std::exchange(descriptor_, -1); }
-
- private:
-  int descriptor_;
-};
 
 int OpenFlags(File::Mode mode) {
   const int common = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
@@ -73,10 +57,12 @@ ErrorCode OpenError(const std::string& name, int error_number) {
     if (slash != std::string::npos) {
       const std::string folder = slash == 0 ? "/" : name.substr(0, slash);
       struct stat status {};
-      if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return kPathNotFound;
+      if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return ErrorCode::kPathNotFound;
+      }
     }
   }
-  return posix::ErrorFromErrno(error_number, kAccessDenied);
+  return posix::ErrorFromErrno(error_number, ErrorCode::kAccessDenied);
 }
 
 }  // namespace
@@ -84,7 +70,7 @@ ErrorCode OpenError(const std::string& name, int error_number) {
 ErrorCode File::Open(TextView name, Mode mode) {
   Close();  // a file still open gives way to the new one
   const std::optional<std::string> native = posix::NativeName(name);
-  if (!native) return kInvalidName;
+  if (!native) return ErrorCode::kInvalidName;
 
   const int flags = OpenFlags(mode);
   int opened = -1;
@@ -92,40 +78,44 @@ ErrorCode File::Open(TextView name, Mode mode) {
     opened = open(native->c_str(), flags, 0666);
   } while (opened < 0 && errno == EINTR);
   if (opened < 0) return OpenError(*native, errno);
-  OpenDescriptor descriptor(opened);
+  posix::UniqueDescriptor descriptor(opened);
 
   struct stat status {};
-  if (fstat(descriptor.Get(), &status) != 0) return posix::ErrorFromErrno(errno, kAccessDenied);
-  if (!Admits(mode, status.st_mode)) return kAccessDenied;
+  if (fstat(descriptor.Get(), &status) != 0) {
+    return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+  }
+  if (!Admits(mode, status.st_mode)) return ErrorCode::kAccessDenied;
   if (fcntl(descriptor.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    return posix::ErrorFromErrno(errno, kAccessDenied);
+    return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
   handle_ = descriptor.Release();
-  return kSuccess;
+  return ErrorCode::kSuccess;
 }
 
 ErrorCode File::Read(void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
-  if (!IsOpen()) return kInvalidParameter;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
   return posix::ReadOnce(static_cast<int>(handle_), buffer, size, done);
 }
 
 ErrorCode File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
-  if (!IsOpen()) return kInvalidParameter;
-  if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return kSuccess;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
+  if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+    return ErrorCode::kSuccess;
+  }
   ssize_t count = 0;
   do {
     count = pread(static_cast<int>(handle_), buffer, std::min(size, posix::kMostPerCall),
                   static_cast<off_t>(offset));
   } while (count < 0 && errno == EINTR);
-  if (count < 0) return posix::ErrorFromErrno(errno, kReadFault);
+  if (count < 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
   done = static_cast<std::size_t>(count);
-  return kSuccess;
+  return ErrorCode::kSuccess;
 }
 
 ErrorCode File::WriteAll(std::span<const std::string_view> slices) {
-  if (!IsOpen()) return kInvalidParameter;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
   const int descriptor = static_cast<int>(handle_);
   std::array<iovec, kGatheredSlices> vector;
   // The slice written next, and how much of it is written already.
@@ -148,14 +138,15 @@ ErrorCode File::WriteAll(std::span<const std::string_view> slices) {
         std::size_t done = 0;
         const std::string_view rest = slices[next].substr(written);
         const ErrorCode error = posix::WriteAll(descriptor, rest.data(), rest.size(), done);
-        if (error != kSuccess) return error;
+        if (error != ErrorCode::kSuccess) return error;
         ++next;
         written = 0;
         continue;
       }
-      return posix::ErrorFromErrno(errno, kWriteFault);
+      return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
     }
-    if (result == 0) return kWriteFault;  // no progress, and none to expect from trying again
+    if (result == 0)
+      return ErrorCode::kWriteFault;  // no progress, and none to expect from trying again
     auto moved = static_cast<std::size_t>(result);
     while (next < slices.size() && moved >= slices[next].size() - written) {
       moved -= slices[next].size() - written;
@@ -164,48 +155,50 @@ ErrorCode File::WriteAll(std::span<const std::string_view> slices) {
     }
     written += moved;
   }
-  return kSuccess;
+  return ErrorCode::kSuccess;
 }
 
 ErrorCode File::Stamp(FileStamp& stamp) {
   stamp = {};
-  if (!IsOpen()) return kInvalidParameter;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
   struct stat status {};
   if (fstat(static_cast<int>(handle_), &status) != 0) {
-    return posix::ErrorFromErrno(errno, kReadFault);
+    return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
   }
   stamp.identity = {static_cast<std::uint64_t>(status.st_dev),
                     static_cast<std::uint64_t>(status.st_ino)};
   stamp.size = status.st_size;
   stamp.modified =
       static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
-  return kSuccess;
+  return ErrorCode::kSuccess;
 }
 
 ErrorCode File::Truncate(std::int64_t length) {
-  if (!IsOpen()) return kInvalidParameter;
-  if (length < 0) return kInvalidParameter;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
+  if (length < 0) return ErrorCode::kInvalidParameter;
   const int descriptor = static_cast<int>(handle_);
   int result = 0;
   do {
     result = ftruncate(descriptor, static_cast<off_t>(length));
   } while (result != 0 && errno == EINTR);
-  if (result != 0) return posix::ErrorFromErrno(errno, kWriteFault);
+  if (result != 0) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
   // Windows cuts at the file position; it stays at the new end there.
   if (lseek(descriptor, static_cast<off_t>(length), SEEK_SET) < 0) {
-    return posix::ErrorFromErrno(errno, kWriteFault);
+    return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
   }
-  return kSuccess;
+  return ErrorCode::kSuccess;
 }
 
 ErrorCode File::Close() {
-  if (!IsOpen()) return kSuccess;
+  if (!IsOpen()) return ErrorCode::kSuccess;
   const int descriptor = static_cast<int>(std::exchange(handle_, kClosed));
   // The descriptor is gone whatever close() reports, even when it was
   // interrupted, so it is never closed twice. Any other error tells of data
   // that may not have reached the disk.
-  if (close(descriptor) != 0 && errno != EINTR) return posix::ErrorFromErrno(errno, kWriteFault);
-  return kSuccess;
+  if (close(descriptor) != 0 && errno != EINTR) {
+    return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
+  }
+  return ErrorCode::kSuccess;
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// What the system knows of a named file, links followed.
+// What the system knows of a named file, links followed: existence, size,
+// identity, and the permission change before a save.
 #include <sys/stat.h>
 
 #include <optional>
@@ -26,7 +27,7 @@ bool FileExists(TextView name) {
   return status && !S_ISDIR(status->st_mode);
 }
 
-std::optional<std::int64_t> FindFirstEntrySize(TextView full_path) {
+std::optional<std::int64_t> FileSizeAt(TextView full_path) {
   const auto status = StatusOf(full_path);
   if (!status) return std::nullopt;
   if (S_ISDIR(status->st_mode)) return 0;

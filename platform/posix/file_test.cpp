@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/posix/test_folder.h"
+#include "testing/temp_folder.h"
 
 namespace platform::posix {
 namespace {
@@ -20,67 +20,71 @@ ErrorCode WriteText(File& file, std::string_view text) {
 }
 
 TEST(PosixFileTest, FifoIsRefusedAtOnce) {
-  TestFolder folder;
-  ASSERT_EQ(mkfifo(folder.Path("fifo").c_str(), 0666), 0);
+  TempFolder folder;
+  ASSERT_EQ(mkfifo(folder.PathOf("fifo").c_str(), 0666), 0);
   for (const File::Mode mode : kAllModes) {
     File file;  // a blocking open would wait here for a writer or reader
-    EXPECT_EQ(file.Open(folder.Name("fifo"), mode), kAccessDenied) << static_cast<int>(mode);
+    EXPECT_EQ(file.Open(folder.NameOf("fifo"), mode), ErrorCode::kAccessDenied)
+        << static_cast<int>(mode);
     EXPECT_FALSE(file.IsOpen());
   }
 }
 
 TEST(PosixFileTest, CharacterDeviceTakesWritesOnly) {
   File file;
-  EXPECT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), kAccessDenied);
-  ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kWriteExclusive), kSuccess);
-  EXPECT_EQ(WriteText(file, "abc"), kSuccess);
-  EXPECT_NE(file.Truncate(0), kSuccess);  // a device is no file to empty
+  EXPECT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), ErrorCode::kAccessDenied);
+  ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kSuccess);
+  EXPECT_NE(file.Truncate(0), ErrorCode::kSuccess);  // a device is no file to empty
 }
 
 TEST(PosixFileTest, FullDeviceReportsDiskFull) {
   File file;
-  if (file.Open(u"/dev/full", File::Mode::kWriteExclusive) != kSuccess) {
+  if (file.Open(u"/dev/full", File::Mode::kWriteExclusive) != ErrorCode::kSuccess) {
     GTEST_SKIP() << "no /dev/full";
   }
-  EXPECT_EQ(WriteText(file, "abc"), kDiskFull);
+  EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kDiskFull);
 }
 
 TEST(PosixFileTest, FileInThePlaceOfAFolder) {
-  TestFolder folder;
-  folder.Put("in.brl", "x");
+  TempFolder folder;
+  folder.Write("in.brl", "x");
   for (const File::Mode mode : kAllModes) {
     File file;
-    EXPECT_EQ(file.Open(folder.Name("in.brl/x"), mode), kPathNotFound) << static_cast<int>(mode);
+    EXPECT_EQ(file.Open(folder.NameOf("in.brl/x"), mode), ErrorCode::kPathNotFound)
+        << static_cast<int>(mode);
   }
 }
 
 TEST(PosixFileTest, DanglingLinkIsAMissingFile) {
-  TestFolder folder;
-  ASSERT_EQ(symlink("missing.brl", folder.Path("link").c_str()), 0);
+  TempFolder folder;
+  ASSERT_EQ(symlink("missing.brl", folder.PathOf("link").c_str()), 0);
   File file;
-  EXPECT_EQ(file.Open(folder.Name("link"), File::Mode::kReadShared), kFileNotFound);
-  ASSERT_EQ(symlink("missing", folder.Path("folder link").c_str()), 0);
-  EXPECT_EQ(file.Open(folder.Name("folder link/in.brl"), File::Mode::kReadShared), kPathNotFound);
+  EXPECT_EQ(file.Open(folder.NameOf("link"), File::Mode::kReadShared), ErrorCode::kFileNotFound);
+  ASSERT_EQ(symlink("missing", folder.PathOf("folder link").c_str()), 0);
+  EXPECT_EQ(file.Open(folder.NameOf("folder link/in.brl"), File::Mode::kReadShared),
+            ErrorCode::kPathNotFound);
 }
 
 TEST(PosixFileTest, ReadOnlyFileCannotBeWritten) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
-  TestFolder folder;
-  folder.Put("out.brl", "kept");
-  ASSERT_EQ(chmod(folder.Path("out.brl").c_str(), 0444), 0);
+  TempFolder folder;
+  folder.Write("out.brl", "kept");
+  ASSERT_EQ(chmod(folder.PathOf("out.brl").c_str(), 0444), 0);
   File file;
-  EXPECT_EQ(file.Open(folder.Name("out.brl"), File::Mode::kWriteExclusive), kAccessDenied);
-  EXPECT_EQ(folder.Contents("out.brl"), "kept");
+  EXPECT_EQ(file.Open(folder.NameOf("out.brl"), File::Mode::kWriteExclusive),
+            ErrorCode::kAccessDenied);
+  EXPECT_EQ(folder.Read("out.brl"), "kept");
 }
 
 TEST(PosixFileTest, NewFileHonoursTheUmask) {
-  TestFolder folder;
+  TempFolder folder;
   const mode_t old_mask = umask(022);
   File file;
-  EXPECT_EQ(file.Open(folder.Name("out.brl"), File::Mode::kWriteExclusive), kSuccess);
+  EXPECT_EQ(file.Open(folder.NameOf("out.brl"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
   umask(old_mask);
   struct stat status {};
-  ASSERT_EQ(stat(folder.Path("out.brl").c_str(), &status), 0);
+  ASSERT_EQ(stat(folder.PathOf("out.brl").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0644u);
 }
 

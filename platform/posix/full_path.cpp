@@ -4,7 +4,7 @@
 // link to a folder, is the x beside the link's target, not beside the link,
 // and every lookup of the expansion reaches the file an open of the name
 // reaches. Only where the folder does not exist are "." and ".." and
-// repeated "/" taken out of the text.
+// repeated "/" taken out of the text (platform/common/lexical_path.h).
 #include <errno.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/common/lexical_path.h"
 #include "platform/platform.h"
 #include "platform/posix/file_names.h"
 
@@ -30,33 +31,12 @@ std::optional<Text> CurrentDirectory() {
   return posix::TextFromNative(path);
 }
 
-// `path`, absolute, with "." and ".." and empty names taken out. A trailing
-// "/" stays, as it says the name is a folder.
-Text Normalized(TextView path) {
-  Text result;
-  std::size_t start = 0;
-  while (start < path.size()) {
-    std::size_t end = path.find(u'/', start);
-    if (end == TextView::npos) end = path.size();
-    const TextView part = path.substr(start, end - start);
-    if (part == u"..") {
-      result.resize(result.empty() ? 0 : result.rfind(u'/'));
-    } else if (!part.empty() && part != u".") {
-      result += u'/';
-      result += part;
-    }
-    start = end + 1;
-  }
-  if (result.empty() || path.back() == u'/') result += u'/';
-  return result;
-}
-
 // The expansion by the text alone.
 Text LexicalFullPath(TextView name) {
-  if (name.front() == u'/') return Normalized(name);
+  if (name.front() == u'/') return common::LexicallyNormalPath(name);
   const std::optional<Text> directory = CurrentDirectory();
   if (!directory) return {};
-  return Normalized(*directory + u'/' + Text(name));
+  return common::LexicallyNormalPath(*directory + u'/' + Text(name));
 }
 
 struct FreeDeleter {

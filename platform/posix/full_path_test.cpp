@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/posix/test_folder.h"
+#include "testing/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -48,12 +48,12 @@ TEST(PosixFullPathTest, DotsAndRepeatedSlashesGo) {
 }
 
 TEST(PosixFullPathTest, TheFolderIsResolvedAsTheSystemResolvesIt) {
-  posix::TestFolder folder;
-  ASSERT_EQ(mkdir(folder.Path("real").c_str(), 0777), 0);
-  ASSERT_EQ(mkdir(folder.Path("real/sub").c_str(), 0777), 0);
-  ASSERT_EQ(symlink("real/sub", folder.Path("L").c_str()), 0);
-  folder.Put("file.brl", "x");
-  const Text base(std::filesystem::canonical(folder.Path("")).u16string());
+  TempFolder folder;
+  ASSERT_EQ(mkdir(folder.PathOf("real").c_str(), 0777), 0);
+  ASSERT_EQ(mkdir(folder.PathOf("real/sub").c_str(), 0777), 0);
+  ASSERT_EQ(symlink("real/sub", folder.PathOf("L").c_str()), 0);
+  folder.Write("file.brl", "x");
+  const Text base(std::filesystem::canonical(folder.Folder()).u16string());
   const struct {
     const char* name;
     Text expansion;
@@ -71,12 +71,12 @@ TEST(PosixFullPathTest, TheFolderIsResolvedAsTheSystemResolvesIt) {
       {"file.brl/../x.brl", base + u"/x.brl"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FullPathName(folder.Name(c.name)), c.expansion) << c.name;
+    EXPECT_EQ(FullPathName(folder.NameOf(c.name)), c.expansion) << c.name;
   }
 
   // A relative name starts from the current directory, links and all.
   const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(folder.Path("L"));
+  std::filesystem::current_path(folder.PathOf("L"));
   const Text relative = FullPathName(u"../out.brl");
   std::filesystem::current_path(before);
   EXPECT_EQ(relative, base + u"/real/out.brl");

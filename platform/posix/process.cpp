@@ -1,15 +1,14 @@
-// The process: its arguments, its own file, its error mode and the beep.
+// The process: its command line, its own file and the beep.
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/posix/descriptor_io.h"
 #include "platform/posix/file_names.h"
+#include "platform/posix/io.h"
 
 namespace platform {
 namespace {
@@ -18,8 +17,6 @@ namespace {
 // process.
 int argument_count = 0;
 char** arguments = nullptr;
-
-std::atomic<std::uint32_t> error_mode{0};
 
 // The target of a symbolic link, or nothing.
 std::optional<std::string> LinkTarget(const char* link) {
@@ -46,14 +43,10 @@ void InitProcess(int argc, char** argv) {
   signal(SIGXFSZ, SIG_IGN);
 }
 
-ArgumentConvention ArgumentConventionInUse() { return ArgumentConvention::kPosix; }
-
-Text WholeCommandLine() { return {}; }
-
-std::vector<Text> ArgumentList() {
-  std::vector<Text> list;
+CommandLine ProcessCommandLine() {
+  ArgumentList list;
   for (int i = 1; i < argument_count && arguments[i] != nullptr; ++i) {
-    list.push_back(posix::TextFromNative(arguments[i]));
+    list.arguments.push_back(posix::TextFromNative(arguments[i]));
   }
   return list;
 }
@@ -63,10 +56,6 @@ Text ExecutablePath() {
   if (argument_count > 0 && arguments[0] != nullptr) return posix::TextFromNative(arguments[0]);
   return {};
 }
-
-bool IsPathSeparator(char16_t c) { return c == u'/'; }
-
-std::uint32_t SetErrorMode(std::uint32_t mode) { return error_mode.exchange(mode); }
 
 void MessageBeep() {
   static constexpr char kBell = '\a';

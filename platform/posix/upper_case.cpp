@@ -1,11 +1,14 @@
-#include "platform/posix/upper_case.h"
+// Simple upper-casing by the C library's Unicode case mapping, one code unit
+// for one; ASCII and Latin-1 alone where the system has no mapping
+// (platform/common/upper_case.h).
+#include "platform/common/upper_case.h"
 
 #include <locale.h>
 #include <wctype.h>
 
 #include "platform/platform.h"
 
-namespace platform::posix {
+namespace platform {
 namespace {
 
 // The C library's Unicode case mapping, from a locale of its own so that the
@@ -25,41 +28,24 @@ class CaseMapping {
   }
 
   bool Available() const { return locale_ != locale_t{}; }
-  wint_t UpperCaseOf(char16_t c) const { return towupper_l(c, locale_); }
+  char32_t UpperCaseOf(char16_t c) const { return static_cast<char32_t>(towupper_l(c, locale_)); }
 
  private:
   locale_t locale_;
 };
 
-bool IsSurrogate(wint_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+char16_t UpperCaseOf(char16_t c) {
+  if (c < 0x80) return common::BasicUpperCaseOf(c);
+  const CaseMapping& mapping = CaseMapping::Instance();
+  if (!mapping.Available()) return common::BasicUpperCaseOf(c);
+  return common::OneForOne(c, mapping.UpperCaseOf(c));
+}
 
 }  // namespace
 
-char16_t BasicUpperCaseOf(char16_t c) {
-  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - (u'a' - u'A'));
-  if (c >= u'à' && c <= u'þ' && c != u'÷') return static_cast<char16_t>(c - (u'à' - u'À'));
-  if (c == u'ÿ') return u'Ÿ';
-  if (c == u'µ') return u'\u039C';  // Greek capital mu
-  return c;
-}
-
-char16_t UpperCaseOf(char16_t c) {
-  if (c < 0x80) return BasicUpperCaseOf(c);
-  if (IsSurrogate(c)) return c;
-  const CaseMapping& mapping = CaseMapping::Instance();
-  if (!mapping.Available()) return BasicUpperCaseOf(c);
-  const wint_t upper = mapping.UpperCaseOf(c);
-  if (upper > 0xFFFF || IsSurrogate(upper)) return c;
-  return static_cast<char16_t>(upper);
-}
-
-}  // namespace platform::posix
-
-namespace platform {
-
 Text UpperCase(TextView text) {
   Text upper(text);
-  for (char16_t& c : upper) c = posix::UpperCaseOf(c);
+  for (char16_t& c : upper) c = UpperCaseOf(c);
   return upper;
 }
 

@@ -1,10 +1,10 @@
-#include "platform/posix/upper_case.h"
-
+// Upper-casing by the system's Unicode tables; the Latin-1 fallback is tested
+// in platform/common/upper_case_test.cpp.
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
 
-namespace platform::posix {
+namespace platform {
 namespace {
 
 TEST(PosixUpperCaseTest, UnicodeSimpleMapping) {
@@ -17,13 +17,5 @@ TEST(PosixUpperCaseTest, SurrogatesStayAsTheyAre) {
   EXPECT_EQ(UpperCase(u"\U00010428\xD801\xDC28\xDC80"), u"\U00010428\xD801\xDC28\xDC80");
 }
 
-TEST(PosixUpperCaseTest, BasicMappingWithoutTheSystemsTables) {
-  const Text lower = u"az\u00E0\u00F6\u00F7\u00F8\u00FE\u00FF\u00DF\u00B5\u044F09";
-  const Text upper = u"AZ\u00C0\u00D6\u00F7\u00D8\u00DE\u0178\u00DF\u039C\u044F09";
-  for (std::size_t i = 0; i < lower.size(); ++i) {
-    EXPECT_EQ(BasicUpperCaseOf(lower[i]), upper[i]) << "U+" << std::hex << int{lower[i]};
-  }
-}
-
 }  // namespace
-}  // namespace platform::posix
+}  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/win32/character_boundary.h"
 
-#include "platform/win32/windows_api.h"
+#include "platform/win32/system.h"
 
 namespace platform::win32 {
 namespace {

@@ -3,7 +3,7 @@
 #include "codec/unicode.h"
 #include "platform/platform.h"
 #include "platform/win32/character_boundary.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/system.h"
 
 namespace platform {
 namespace {
@@ -50,6 +50,8 @@ bool AppendEncoded(UINT code_page, DWORD flags, TextView text, std::string& out,
 }  // namespace
 
 std::uint32_t AnsiCodePage() { return ::GetACP(); }
+
+std::uint32_t ConsoleOutputCodePage() { return ::GetConsoleOutputCP(); }
 
 std::uint32_t RedirectedOutputCodePage() { return ::GetACP(); }
 

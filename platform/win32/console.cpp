@@ -1,23 +1,34 @@
-// Console services: the standard handles, console modes and the writes to
-// standard output.
+// The console session and standard output: console modes, the process error
+// mode and the writes to standard output.
 #include "platform/platform.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/errors.h"
+#include "platform/win32/system.h"
 
 namespace platform {
+namespace {
 
-StdHandle GetStdHandle(StdStream stream) {
-  const DWORD which = stream == StdStream::kInput ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE;
-  return reinterpret_cast<StdHandle>(::GetStdHandle(which));
-}
-
-void ChangeConsoleMode(StdHandle handle, std::uint32_t bits, bool set) {
-  const HANDLE console = reinterpret_cast<HANDLE>(handle);
+// Sets the mode bits on a standard handle. A handle that is no console fails
+// both calls; that is not an error here.
+void SwitchOn(DWORD std_handle, DWORD bits) {
+  const HANDLE console = ::GetStdHandle(std_handle);
   DWORD mode = 0;
-  // A handle that is no console fails both calls; that is not an error here.
   if (!::GetConsoleMode(console, &mode)) return;
-  mode = set ? (mode | bits) : (mode & ~DWORD{bits});
-  ::SetConsoleMode(console, mode);
+  ::SetConsoleMode(console, mode | bits);
 }
+
+}  // namespace
+
+ConsoleSession::ConsoleSession() {
+  SwitchOn(STD_OUTPUT_HANDLE, ENABLE_PROCESSED_OUTPUT);
+  SwitchOn(STD_INPUT_HANDLE, ENABLE_PROCESSED_INPUT);
+  saved_error_mode_ = ::SetErrorMode(SEM_FAILCRITICALERRORS);
+}
+
+ConsoleSession::~ConsoleSession() { ::SetErrorMode(saved_error_mode_); }
+
+std::uint32_t ProcessErrorMode() { return ::GetErrorMode(); }
+
+bool CriticalErrorsFailSilently() { return (::GetErrorMode() & SEM_FAILCRITICALERRORS) != 0; }
 
 OutputKind StdOutputKind() {
   switch (::GetFileType(::GetStdHandle(STD_OUTPUT_HANDLE))) {
@@ -35,13 +46,9 @@ ErrorCode WriteStdOutput(const char* data, std::size_t size) {
   DWORD written = 0;
   if (!::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), data, win32::ClampToDword(size), &written,
                    nullptr)) {
-    return ::GetLastError();
+    return win32::LastError();
   }
-  return written == size ? kSuccess : kWriteFault;
+  return written == size ? ErrorCode::kSuccess : ErrorCode::kWriteFault;
 }
-
-std::uint32_t ConsoleOutputCodePage() { return ::GetConsoleOutputCP(); }
-
-TextView ConsoleLineEnd() { return u"\r\n"; }
 
 }  // namespace platform

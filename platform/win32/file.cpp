@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "platform/platform.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/errors.h"
+#include "platform/win32/file_names.h"
+#include "platform/win32/io.h"
+#include "platform/win32/system.h"
 
 namespace platform {
 namespace {
@@ -30,18 +33,6 @@ OpenSettings SettingsFor(File::Mode mode) {
   return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
 }
 
-ErrorCode WriteWhole(HANDLE handle, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!::WriteFile(handle, bytes.data(), win32::ClampToDword(bytes.size()), &written, nullptr)) {
-      return ::GetLastError();
-    }
-    if (written == 0) return ERROR_WRITE_FAULT;  // no progress, and none to expect
-    bytes.remove_prefix(written);
-  }
-  return kSuccess;
-}
-
 std::int64_t Combine(DWORD high, DWORD low) {
   return static_cast<std::int64_t>((std::uint64_t{high} << 32) | low);
 }
@@ -50,98 +41,87 @@ std::int64_t Combine(DWORD high, DWORD low) {
 
 ErrorCode File::Open(TextView name, Mode mode) {
   Close();
-  if (!win32::UsableName(name)) return kInvalidName;
-  const Text path(name);
+  const std::optional<Text> native = win32::NativeName(name);
+  if (!native) return ErrorCode::kInvalidName;
   const OpenSettings settings = SettingsFor(mode);
   const HANDLE handle =
-      ::CreateFileW(win32::Wide(path.c_str()), settings.access, settings.share, nullptr,
+      ::CreateFileW(win32::Wide(native->c_str()), settings.access, settings.share, nullptr,
                     settings.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return ::GetLastError();
+  if (handle == INVALID_HANDLE_VALUE) return win32::LastError();
   handle_ = reinterpret_cast<std::intptr_t>(handle);
-  return kSuccess;
+  return ErrorCode::kSuccess;
 }
 
 ErrorCode File::Read(void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
-  if (!IsOpen()) return kInvalidParameter;
-  DWORD read = 0;
-  if (!::ReadFile(AsHandle(handle_), buffer, win32::ClampToDword(size), &read, nullptr)) {
-    const ErrorCode error = ::GetLastError();
-    return error == ERROR_HANDLE_EOF ? kSuccess : error;
-  }
-  done = read;
-  return kSuccess;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
+  return win32::ReadOnce(AsHandle(handle_), buffer, size, nullptr, done);
 }
 
 ErrorCode File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
-  if (!IsOpen()) return kInvalidParameter;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
   // On a handle opened for synchronous access the read waits, and the
   // offset of the OVERLAPPED structure says where it starts.
   OVERLAPPED at{};
   at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
   at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-  DWORD read = 0;
-  if (!::ReadFile(AsHandle(handle_), buffer, win32::ClampToDword(size), &read, &at)) {
-    const ErrorCode error = ::GetLastError();
-    return error == ERROR_HANDLE_EOF ? kSuccess : error;
-  }
-  done = read;
-  return kSuccess;
+  return win32::ReadOnce(AsHandle(handle_), buffer, size, &at, done);
 }
 
 ErrorCode File::WriteAll(std::span<const std::string_view> slices) {
-  if (!IsOpen()) return kInvalidParameter;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
+  const HANDLE handle = AsHandle(handle_);
   std::string gathered;
   for (const std::string_view slice : slices) {
     if (slice.size() >= kGatheredWriteSize) {
-      if (const ErrorCode error = WriteWhole(AsHandle(handle_), gathered); error != kSuccess) {
+      if (const ErrorCode error = win32::WriteAll(handle, gathered); error != ErrorCode::kSuccess) {
         return error;
       }
       gathered.clear();
-      if (const ErrorCode error = WriteWhole(AsHandle(handle_), slice); error != kSuccess) {
+      if (const ErrorCode error = win32::WriteAll(handle, slice); error != ErrorCode::kSuccess) {
         return error;
       }
       continue;
     }
     if (gathered.size() + slice.size() > kGatheredWriteSize) {
-      if (const ErrorCode error = WriteWhole(AsHandle(handle_), gathered); error != kSuccess) {
+      if (const ErrorCode error = win32::WriteAll(handle, gathered); error != ErrorCode::kSuccess) {
         return error;
       }
       gathered.clear();
     }
     gathered.append(slice);
   }
-  return WriteWhole(AsHandle(handle_), gathered);
+  return win32::WriteAll(handle, gathered);
 }
 
 ErrorCode File::Stamp(FileStamp& stamp) {
   stamp = {};
-  if (!IsOpen()) return kInvalidParameter;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
   BY_HANDLE_FILE_INFORMATION info{};
-  if (!::GetFileInformationByHandle(AsHandle(handle_), &info)) return ::GetLastError();
+  if (!::GetFileInformationByHandle(AsHandle(handle_), &info)) return win32::LastError();
   stamp.identity.volume = info.dwVolumeSerialNumber;
   stamp.identity.index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
   stamp.size = Combine(info.nFileSizeHigh, info.nFileSizeLow);
   stamp.modified = Combine(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
-  return kSuccess;
+  return ErrorCode::kSuccess;
 }
 
 ErrorCode File::Truncate(std::int64_t length) {
-  if (!IsOpen()) return kInvalidParameter;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
   LARGE_INTEGER position{};
   position.QuadPart = length;
   if (!::SetFilePointerEx(AsHandle(handle_), position, nullptr, FILE_BEGIN)) {
-    return ::GetLastError();
+    return win32::LastError();
   }
-  if (!::SetEndOfFile(AsHandle(handle_))) return ::GetLastError();
-  return kSuccess;
+  if (!::SetEndOfFile(AsHandle(handle_))) return win32::LastError();
+  return ErrorCode::kSuccess;
 }
 
 ErrorCode File::Close() {
-  if (!IsOpen()) return kSuccess;
+  if (!IsOpen()) return ErrorCode::kSuccess;
   const HANDLE handle = AsHandle(std::exchange(handle_, kClosed));
-  return ::CloseHandle(handle) ? kSuccess : ::GetLastError();
+  return ::CloseHandle(handle) ? ErrorCode::kSuccess : win32::LastError();
 }
 
 }  // namespace platform

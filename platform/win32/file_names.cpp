@@ -1,125 +1,14 @@
-// Questions about named files: existence, full path, directory entry size,
-// identity, and the attribute reset before a save.
-#include "platform/platform.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/file_names.h"
 
-namespace platform {
-namespace {
+namespace platform::win32 {
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-win32::UniqueHandle OpenExisting(const Text& name, DWORD access, DWORD share) {
-  return win32::UniqueHandle(::CreateFileW(win32::Wide(name.c_str()), access, share, nullptr,
-                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+std::optional<Text> NativeName(TextView name) {
+  if (name.find(u'\0') != TextView::npos) return std::nullopt;
+  return Text(name);
 }
 
-bool IsDirectory(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
-bool IsReparsePoint(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
-
-// The path of the file that an open handle reaches, links resolved
-// (GetFinalPathNameByHandleW, "\\?\" form); empty when it cannot be had.
-Text FinalPathOf(HANDLE handle) {
-  Text path(MAX_PATH + 1, u'\0');
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const DWORD length = ::GetFinalPathNameByHandleW(
-        handle, win32::Wide(path.data()), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.assign(length, u'\0');  // the room it asks for, its NUL included
-  }
-  return {};
+Text TextFromNative(const wchar_t* name, std::size_t length) {
+  return Text(reinterpret_cast<const char16_t*>(name), length);
 }
 
-}  // namespace
-
-bool FileExists(TextView name) {
-  if (!win32::UsableName(name)) return false;
-  const Text path(name);
-  const DWORD attributes = ::GetFileAttributesW(win32::Wide(path.c_str()));
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
-    if (!IsReparsePoint(attributes)) return !IsDirectory(attributes);
-    // A link: judged by whether its target opens for reading.
-    if (IsDirectory(attributes)) return false;
-    const win32::UniqueHandle target = OpenExisting(path, GENERIC_READ, FILE_SHARE_READ);
-    return target.IsValid() || ::GetLastError() == ERROR_SHARING_VIOLATION;
-  }
-  switch (::GetLastError()) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-      return false;
-    default: {
-      // The attributes are out of reach (access denied, for instance); the
-      // directory entry may still tell.
-      WIN32_FIND_DATAW entry{};
-      const win32::UniqueFind search(::FindFirstFileW(win32::Wide(path.c_str()), &entry));
-      return search.IsValid() && !IsDirectory(entry.dwFileAttributes);
-    }
-  }
-}
-
-Text FullPathName(TextView name) {
-  if (!win32::UsableName(name)) return {};
-  const Text path(name);
-  // Room for 260 code units first; a longer path is asked for again with
-  // exactly the room the first answer named, NUL included.
-  Text full(MAX_PATH, u'\0');
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const DWORD length =
-        ::GetFullPathNameW(win32::Wide(path.c_str()), static_cast<DWORD>(full.size()),
-                           win32::Wide(full.data()), nullptr);
-    if (length == 0) return {};
-    if (length < full.size()) {
-      full.resize(length);
-      return full;
-    }
-    full.assign(length, u'\0');
-  }
-  return {};
-}
-
-std::optional<std::int64_t> FindFirstEntrySize(TextView full_path) {
-  if (!win32::UsableName(full_path)) return std::nullopt;
-  const Text path(full_path);
-  WIN32_FIND_DATAW entry{};
-  const win32::UniqueFind search(::FindFirstFileW(win32::Wide(path.c_str()), &entry));
-  if (!search.IsValid()) return std::nullopt;
-  const std::uint64_t size = (std::uint64_t{entry.nFileSizeHigh} << 32) | entry.nFileSizeLow;
-  return static_cast<std::int64_t>(size);
-}
-
-void MakeReplaceable(TextView name) {
-  if (!win32::UsableName(name)) return;
-  Text path(name);
-  const DWORD attributes = ::GetFileAttributesW(win32::Wide(path.c_str()));
-  if (attributes != INVALID_FILE_ATTRIBUTES && IsReparsePoint(attributes)) {
-    // A link whose target opens for reading: the target is what the save
-    // replaces, so it is the target whose attributes go.
-    const win32::UniqueHandle target = OpenExisting(path, GENERIC_READ, kShareAll);
-    if (target.IsValid()) {
-      Text final_path = FinalPathOf(target.Get());
-      if (!final_path.empty()) path = std::move(final_path);
-    }
-  }
-  ::SetFileAttributesW(win32::Wide(path.c_str()), 0);
-}
-
-std::optional<FileIdentity> IdentityOf(TextView name) {
-  if (!win32::UsableName(name)) return std::nullopt;
-  const Text path(name);
-  // No access is needed to read the identity, and every sharing is granted,
-  // so that a file open elsewhere still answers.
-  const win32::UniqueHandle file = OpenExisting(path, 0, kShareAll);
-  if (!file.IsValid()) return std::nullopt;
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (!::GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
-  FileIdentity identity;
-  identity.volume = info.dwVolumeSerialNumber;
-  identity.index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-  return identity;
-}
-
-}  // namespace platform
+}  // namespace platform::win32

@@ -6,51 +6,54 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/win32/scratch_folder.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/system.h"
+#include "testing/temp_folder.h"
 
 namespace platform::win32 {
 namespace {
 
-using Win32FilesTest = ScratchFolderTest;
+class Win32FilesTest : public TempFolderTest {
+ protected:
+  static const wchar_t* W(const Text& text) { return Wide(text.c_str()); }
+};
 
 TEST_F(Win32FilesTest, ExistenceFollowsTheAttributes) {
-  const Text hidden = Write(u"hidden.brl", "x");
+  const Text hidden = Write("hidden.brl", "x");
   ASSERT_TRUE(::SetFileAttributesW(
       W(hidden), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY));
   EXPECT_TRUE(FileExists(hidden));
-  EXPECT_FALSE(FileExists(Path(u"missing\\file.brl")));
+  EXPECT_FALSE(FileExists(NameOf("missing\\file.brl")));
   // A W function would stop at the NUL and find the file before it.
   EXPECT_FALSE(FileExists(hidden + u'\0' + u"more"));
 }
 
 TEST_F(Win32FilesTest, AFileHeldWithoutSharingStillExists) {
-  const Text name = Write(u"held.brl", "x");
+  const Text name = Write("held.brl", "x");
   File held;
-  ASSERT_EQ(held.Open(name, File::Mode::kWriteExclusive), kSuccess);
+  ASSERT_EQ(held.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
   EXPECT_TRUE(FileExists(name));
-  EXPECT_EQ(FindFirstEntrySize(name), 1);
+  EXPECT_EQ(FileSizeAt(name), 1);
   EXPECT_TRUE(IdentityOf(name).has_value());
 }
 
 TEST_F(Win32FilesTest, EachOpenGrantsTheSharingOfItsUse) {
-  const Text name = Write(u"shared.brl", "x");
+  const Text name = Write("shared.brl", "x");
   {
     File reader;
-    ASSERT_EQ(reader.Open(name, File::Mode::kReadShared), kSuccess);
+    ASSERT_EQ(reader.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
     File second_reader;
-    EXPECT_EQ(second_reader.Open(name, File::Mode::kReadShared), kSuccess);
+    EXPECT_EQ(second_reader.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
     File saver;
-    EXPECT_EQ(saver.Open(name, File::Mode::kWriteExclusive), kSharingViolation);
+    EXPECT_EQ(saver.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSharingViolation);
   }
   File saver;
-  ASSERT_EQ(saver.Open(name, File::Mode::kWriteExclusive), kSuccess);
+  ASSERT_EQ(saver.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
   File reader;
-  EXPECT_EQ(reader.Open(name, File::Mode::kReadShared), kSharingViolation);
+  EXPECT_EQ(reader.Open(name, File::Mode::kReadShared), ErrorCode::kSharingViolation);
 }
 
 TEST_F(Win32FilesTest, MakeReplaceableLetsTheSaveReplaceAProtectedFile) {
-  const Text name = Write(u"protected.brl", "old");
+  const Text name = Write("protected.brl", "old");
   ASSERT_TRUE(::SetFileAttributesW(
       W(name), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
   constexpr DWORD kProtection =
@@ -60,18 +63,18 @@ TEST_F(Win32FilesTest, MakeReplaceableLetsTheSaveReplaceAProtectedFile) {
   MakeReplaceable(name);
   EXPECT_EQ(::GetFileAttributesW(W(name)) & kProtection, 0u);
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), kSuccess);
-  EXPECT_EQ(file.Truncate(0), kSuccess);
+  ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_EQ(file.Truncate(0), ErrorCode::kSuccess);
   FileStamp stamp;
-  EXPECT_EQ(file.Stamp(stamp), kSuccess);
+  EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, 0);
-  MakeReplaceable(Path(u"missing.brl"));  // nothing to do, and no harm
-  EXPECT_FALSE(FileExists(Path(u"missing.brl")));
+  MakeReplaceable(NameOf("missing.brl"));  // nothing to do, and no harm
+  EXPECT_FALSE(FileExists(NameOf("missing.brl")));
 }
 
 TEST_F(Win32FilesTest, IdentityTellsTheSameFileByAnotherRoute) {
-  const Text file = Write(u"file.brl", "x");
-  const Text hard_link = Path(u"hard.brl");
+  const Text file = Write("file.brl", "x");
+  const Text hard_link = NameOf("hard.brl");
   ASSERT_TRUE(::CreateHardLinkW(W(hard_link), W(file), nullptr));
 
   const auto identity = IdentityOf(file);
@@ -90,24 +93,24 @@ TEST_F(Win32FilesTest, FullPathNameIsNotLimitedTo260CodeUnits) {
 }
 
 TEST_F(Win32FilesTest, SizesAndReadsUse64BitPositions) {
-  const Text name = Write(u"large.brl", "");
+  const Text name = Write("large.brl", "");
   constexpr std::int64_t kBeyond4GiB = (std::int64_t{1} << 32) + 5;
   {
     File file;
-    ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), kSuccess);
-    ASSERT_EQ(file.Truncate(kBeyond4GiB), kSuccess);  // sparse where the file system can
+    ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+    ASSERT_EQ(file.Truncate(kBeyond4GiB), ErrorCode::kSuccess);  // sparse where the file system can
     const std::string_view end[] = {"end"};
-    ASSERT_EQ(file.WriteAll(end), kSuccess);
+    ASSERT_EQ(file.WriteAll(end), ErrorCode::kSuccess);
   }
-  EXPECT_EQ(FindFirstEntrySize(name), kBeyond4GiB + 3);
+  EXPECT_EQ(FileSizeAt(name), kBeyond4GiB + 3);
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kReadShared), kSuccess);
+  ASSERT_EQ(file.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
   FileStamp stamp;
-  EXPECT_EQ(file.Stamp(stamp), kSuccess);
+  EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, kBeyond4GiB + 3);
   char bytes[8] = {};
   std::size_t done = 0;
-  EXPECT_EQ(file.ReadAt(kBeyond4GiB + 1, bytes, sizeof bytes, done), kSuccess);
+  EXPECT_EQ(file.ReadAt(kBeyond4GiB + 1, bytes, sizeof bytes, done), ErrorCode::kSuccess);
   EXPECT_EQ(std::string(bytes, done), "nd");
 }
 

@@ -1,24 +1,22 @@
-// Process services: the command line, the program's own path, the error
-// mode and the beep.
+// Process services: the command line, the program's own path and the beep.
+#include <cwchar>
+
 #include "platform/platform.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/file_names.h"
+#include "platform/win32/system.h"
 
 namespace platform {
 
 void InitProcess(int /*argc*/, char** /*argv*/) {
-  // Windows hands the program its whole command line (WholeCommandLine);
+  // Windows hands the program its whole command line (ProcessCommandLine);
   // there is nothing to keep.
 }
 
-ArgumentConvention ArgumentConventionInUse() { return ArgumentConvention::kWindows; }
-
-Text WholeCommandLine() {
+CommandLine ProcessCommandLine() {
   const wchar_t* line = ::GetCommandLineW();
-  if (line == nullptr) return {};
-  return Text(reinterpret_cast<const char16_t*>(line));
+  if (line == nullptr) return WholeCommandLine{};
+  return WholeCommandLine{win32::TextFromNative(line, std::wcslen(line))};
 }
-
-std::vector<Text> ArgumentList() { return {}; }
 
 Text ExecutablePath() {
   // A path that fills the room it is given may have been cut: the room
@@ -38,10 +36,6 @@ Text ExecutablePath() {
     path.resize(std::size_t{room} * 2);
   }
 }
-
-bool IsPathSeparator(char16_t c) { return c == u'\\' || c == u':'; }
-
-std::uint32_t SetErrorMode(std::uint32_t mode) { return ::SetErrorMode(mode); }
 
 void MessageBeep() { ::MessageBeep(MB_OK); }
 

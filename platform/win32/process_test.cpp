@@ -1,15 +1,19 @@
 // The Windows conventions of the process services.
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "platform/platform.h"
 
 namespace platform {
 namespace {
 
 TEST(Win32ProcessTest, TheCommandLineComesWholeAndNamesTheProgram) {
-  EXPECT_EQ(ArgumentConventionInUse(), ArgumentConvention::kWindows);
-  EXPECT_TRUE(ArgumentList().empty());
-  EXPECT_NE(UpperCase(WholeCommandLine()).find(u"ST_PLATFORM_TESTS"), Text::npos);
+  static_assert(kArgumentConvention == ArgumentConvention::kWindows);
+  const CommandLine line = ProcessCommandLine();
+  const auto* whole = std::get_if<WholeCommandLine>(&line);
+  ASSERT_NE(whole, nullptr);
+  EXPECT_NE(UpperCase(whole->line).find(u"ST_PLATFORM_TESTS"), Text::npos);
 }
 
 TEST(Win32ProcessTest, PathsAreCutAfterBackslashAndColon) {

@@ -1,5 +1,6 @@
+// Simple upper-casing, one code unit for one (CharUpperBuffW).
 #include "platform/platform.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/system.h"
 
 namespace platform {
 

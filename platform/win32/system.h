@@ -1,5 +1,7 @@
 // Internal to platform/win32/: <windows.h> and the small helpers that every
-// file of the Win32 layer shares. Nothing outside platform/win32/ includes it.
+// file of the Win32 layer shares about the system's handles and calls (the
+// POSIX side: platform/posix/system.h). Nothing outside platform/win32/
+// includes it.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -23,11 +25,6 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "wchar_t must be UTF-16 on Wi
 
 inline wchar_t* Wide(char16_t* text) { return reinterpret_cast<wchar_t*>(text); }
 inline const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
-
-// A name for a W function: NUL-terminated, and free of NUL inside, which a W
-// function would take for the end of the name. A name with a NUL inside
-// gives nothing (no such file can exist).
-inline bool UsableName(TextView name) { return name.find(u'\0') == TextView::npos; }
 
 // The largest count that one call of a function with an int or DWORD count
 // is given; longer data is handled in pieces of this size.

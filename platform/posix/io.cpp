@@ -1,4 +1,4 @@
-#include "platform/posix/descriptor_io.h"
+#include "platform/posix/io.h"
 
 #include <errno.h>
 #include <poll.h>
@@ -30,9 +30,9 @@ ErrorCode ReadOnce(int descriptor, void* buffer, std::size_t size, std::size_t& 
   do {
     count = read(descriptor, buffer, std::min(size, kMostPerCall));
   } while (count < 0 && errno == EINTR);
-  if (count < 0) return ErrorFromErrno(errno, kReadFault);
+  if (count < 0) return ErrorFromErrno(errno, ErrorCode::kReadFault);
   done = static_cast<std::size_t>(count);
-  return kSuccess;
+  return ErrorCode::kSuccess;
 }
 
 ErrorCode WriteAll(int descriptor, const void* data, std::size_t size, std::size_t& done) {
@@ -43,14 +43,14 @@ ErrorCode WriteAll(int descriptor, const void* data, std::size_t size, std::size
     if (count > 0) {
       done += static_cast<std::size_t>(count);
     } else if (count == 0) {
-      return kWriteFault;  // no progress, and none to expect from trying again
+      return ErrorCode::kWriteFault;  // no progress, and none to expect from trying again
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!AwaitWritable(descriptor)) return ErrorFromErrno(errno, kWriteFault);
+      if (!AwaitWritable(descriptor)) return ErrorFromErrno(errno, ErrorCode::kWriteFault);
     } else if (errno != EINTR) {
-      return ErrorFromErrno(errno, kWriteFault);
+      return ErrorFromErrno(errno, ErrorCode::kWriteFault);
     }
   }
-  return kSuccess;
+  return ErrorCode::kSuccess;
 }
 
 }  // namespace platform::posix

@@ -1,4 +1,5 @@
-// Reads and writes on file descriptors, with interrupted calls repeated.
+// Internal to platform/posix/: reads and writes on file descriptors, with
+// interrupted calls repeated (the Windows side: platform/win32/io.h).
 #pragma once
 
 #include <cstddef>

@@ -1,0 +1,29 @@
+// Internal to platform/posix/: what every file of the POSIX layer shares
+// about the system's handles (the Windows side: platform/win32/system.h).
+#pragma once
+
+#include <unistd.h>
+
+#include <utility>
+
+namespace platform::posix {
+
+// A file descriptor, closed by the destructor unless it is released.
+class UniqueDescriptor {
+ public:
+  explicit UniqueDescriptor(int descriptor) : descriptor_(descriptor) {}
+  ~UniqueDescriptor() {
+    if (IsValid()) close(descriptor_);
+  }
+  UniqueDescriptor(const UniqueDescriptor&) = delete;
+  UniqueDescriptor& operator=(const UniqueDescriptor&) = delete;
+
+  bool IsValid() const { return descriptor_ >= 0; }
+  int Get() const { return descriptor_; }
+  int Release() { return std::exchange(descriptor_, -1); }
+
+ private:
+  int descriptor_;
+};
+
+}  // namespace platform::posix
