@@ -88,6 +88,7 @@ for ((run = 0; run < runs; run++)); do
   for ((i = 0; i < ${#names[@]}; i++)); do
     name=${names[$(((i + run) % ${#names[@]}))]}
     rm -f "$work/out.brl"
+    sync  # no write-back of an earlier run's output slows this one down
     start=$EPOCHREALTIME
     run_timed "$name"
     end=$EPOCHREALTIME
