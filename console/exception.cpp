@@ -22,7 +22,7 @@ platform::Text InOutError::MessageFor(platform::ErrorCode error_code) {
   for (const auto& [code, message] : kMessages) {
     if (code == error_code) return platform::Text(message);
   }
-  // The number as the design shows it: a signed 32-bit integer.
+  // The number as a signed 32-bit integer, as the messages show it.
   const auto number = static_cast<std::int32_t>(static_cast<std::uint32_t>(error_code));
   platform::Text text = u"E/A-Fehler ";
   for (char c : std::to_string(number)) text.push_back(static_cast<char16_t>(c));
