@@ -7,32 +7,17 @@
 #include "braille/exchange_plan.h"
 #include "platform/platform.h"
 
-namespace {
+std::size_t MemorySource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
+  if (offset >= bytes_.size()) return 0;
+  const std::size_t size =
+      std::min(buffer.size(), bytes_.size() - static_cast<std::size_t>(offset));
+  std::memcpy(buffer.data(), bytes_.data() + offset, size);
+  return size;
+}
 
-class MemorySource : public BookSource {
- public:
-  explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
-  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override {
-    if (offset >= bytes_.size()) return 0;
-    const std::size_t size =
-        std::min(buffer.size(), bytes_.size() - static_cast<std::size_t>(offset));
-    std::memcpy(buffer.data(), bytes_.data() + offset, size);
-    return size;
-  }
-
- private:
-  std::string_view bytes_;
-};
-
-class StringSink : public BookSink {
- public:
-  void Write(std::span<const std::string_view> slices) override {
-    for (const std::string_view slice : slices) bytes.append(slice);
-  }
-  std::string bytes;
-};
-
-}  // namespace
+void StringSink::Write(std::span<const std::string_view> slices) {
+  for (const std::string_view slice : slices) bytes.append(slice);
+}
 
 std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes) {
   const std::uint32_t ansi_code_page = platform::AnsiCodePage();

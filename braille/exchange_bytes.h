@@ -4,11 +4,31 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "braille/book_io.h"
 #include "braille/exchanged_book_writer.h"
+
+// A book in memory, read as the save reads a file.
+class MemorySource : public BookSource {
+ public:
+  explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
+
+ private:
+  std::string_view bytes_;
+};
+
+// The bytes written, in memory.
+class StringSink : public BookSink {
+ public:
+  void Write(std::span<const std::string_view> slices) override;
+  std::string bytes;
+};
 
 // The sizes the passes work in; small ones put the ends of blocks and of the
 // window everywhere.

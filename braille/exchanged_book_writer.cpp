@@ -94,6 +94,11 @@ class Writer {
   void EmitPart(std::string_view bytes);
   // True where the pages' line ends are CR LF as they stand.
   bool LineEndsKept() const { return layout_.crlf_only && plan_.form != PageForm::kLineEndsMended; }
+  // Flushes the output where the converted bytes of one more part might not
+  // find room.
+  void MakeRoomForAPart();
+  // Empties the decoded text, but for half a surrogate pair held back.
+  void StartDecoded();
   void Convert(std::string_view bytes);
   void Recode(std::string_view bytes);
   void EndPage(const Page& page, bool last);
@@ -279,10 +284,19 @@ void Writer::EmitPart(std::string_view bytes) {
   }
 }
 
-void Writer::Convert(std::string_view bytes) {
+void Writer::MakeRoomForAPart() {
   if (converted_.capacity() - converted_.size() < part_room_ || slices_.size() + 2 > kMostSlices) {
     Flush();
   }
+}
+
+void Writer::StartDecoded() {
+  decoded_.clear();
+  if (held_surrogate_) decoded_.push_back(*std::exchange(held_surrogate_, std::nullopt));
+}
+
+void Writer::Convert(std::string_view bytes) {
+  MakeRoomForAPart();
   const std::size_t from = converted_.size();
   if (plan_.form == PageForm::kLineEndsMended) {
     byte_lines_.Append(bytes, converted_);
@@ -295,8 +309,7 @@ void Writer::Convert(std::string_view bytes) {
       Recode(mended_);
     }
   } else {
-    decoded_.clear();
-    if (held_surrogate_) decoded_.push_back(*std::exchange(held_surrogate_, std::nullopt));
+    StartDecoded();
     if (!decoder_->Decode(bytes, decoded_)) ThrowChanged();
     // A surrogate pair that the end of the part cuts in two is encoded whole
     // with the next part.
@@ -341,9 +354,7 @@ void Writer::EndPage(const Page& page, bool last) {
   // Only the end of the text ends a line: a page that ends with a form feed
   // leaves its last line open for the next page.
   const bool put_line_end = !page.ends_with_form_feed && !last;
-  if (converted_.capacity() - converted_.size() < part_room_ || slices_.size() + 2 > kMostSlices) {
-    Flush();
-  }
+  MakeRoomForAPart();
   const std::size_t from = converted_.size();
   if (plan_.form == PageForm::kLineEndsMended) {
     byte_lines_.Finish(put_line_end, converted_);
@@ -352,8 +363,7 @@ void Writer::EndPage(const Page& page, bool last) {
     decoded_.clear();
     if (!decoder_->Finish(decoded_)) ThrowChanged();
   } else {
-    decoded_.clear();
-    if (held_surrogate_) decoded_.push_back(*std::exchange(held_surrogate_, std::nullopt));
+    StartDecoded();
     if (!decoder_->Finish(decoded_)) ThrowChanged();
     if (layout_.crlf_only) {
       Encode(decoded_);

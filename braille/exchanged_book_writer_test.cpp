@@ -7,40 +7,19 @@
 #include <string>
 
 #include "braille/book_layout.h"
+#include "braille/exchange_bytes.h"
 #include "braille/exchange_plan.h"
 #include "console/exception.h"
 #include "platform/platform.h"
 
 namespace {
 
-class StringSource : public BookSource {
- public:
-  explicit StringSource(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override {
-    if (offset >= bytes_.size()) return 0;
-    const std::size_t size = std::min(buffer.size(), bytes_.size() - offset);
-    std::memcpy(buffer.data(), bytes_.data() + offset, size);
-    return size;
-  }
-
- private:
-  std::string bytes_;
-};
-
-class StringSink : public BookSink {
- public:
-  void Write(std::span<const std::string_view> slices) override {
-    for (const std::string_view slice : slices) bytes.append(slice);
-  }
-  std::string bytes;
-};
-
 // The save of a book read again after the load has learnt `loaded`.
 std::string SaveAfterChange(const std::string& loaded, const std::string& read_again,
                             std::size_t window = kBookWindowSize) {
   const std::uint32_t code_page = platform::AnsiCodePage();
   const BookLayout layout = *ScanBook(loaded, code_page, platform::AnsiCodePageKeepsBytes());
-  StringSource source(read_again);
+  MemorySource source(read_again);
   StringSink sink;
   WriteExchangedBook(source, layout, PlanExchange(layout, code_page), sink, window);
   return sink.bytes;
