@@ -11,7 +11,7 @@
 class Console {
  public:
   // Text goes to standard output as the platform provides it. The console
-  // modes the run needs are set by its platform::ConsoleSession.
+  // modes the run needs are set by its platform::RunSettings.
   Console();
   // Text goes to `device`.
   explicit Console(OutputDevice& device);

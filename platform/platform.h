@@ -3,13 +3,12 @@
 // The interface states what the program needs; two implementations, chosen
 // when the program is built, provide it: platform/win32/ calls the Win32
 // functions; platform/posix/ stands in for them on Linux and other POSIX
-// systems (the stand-ins are listed in the conventions of the project). The
-// two folders mirror each other file for file: a file of one side does the
-// same part of the work as the file of that name on the other (only
-// win32/character_boundary.* has no counterpart: POSIX knows no double-byte
-// code page). Logic that
-// needs no system call lives in platform/common/, compiled and tested in both
-// builds. Nothing above this layer includes an operating system header.
+// systems. The two folders mirror each other file for file: a file of one
+// side does the same part of the work as the file of that name on the other
+// (only win32/character_boundary.* has no counterpart: POSIX knows no
+// double-byte code page). Logic that needs no system call lives in
+// platform/common/, compiled and tested in both builds. Nothing above this
+// layer includes an operating system header.
 //
 // Conventions of the interface:
 // - Text is UTF-16 (std::u16string). Bytes appear only where text leaves or
@@ -132,38 +131,38 @@ Text ExecutablePath();
 // The default sound (MessageBeep with MB_OK); BEL on standard error on POSIX.
 void MessageBeep();
 
-// ---------------------------------------------------------------- session
+// ---------------------------------------------------------------- run settings
 
-// What a run changes in its process and console, set up when the session
-// starts and put back when it ends; one session lasts the whole run.
+// What a run changes in its process and console: set up when the object is
+// made and put back when it goes; the run holds one for its whole length.
 //
 // Construction switches processed output on for standard output and
 // processed input on for standard input (console modes; a handle that is no
 // console is left as it is) and sets the process error mode so that critical
 // errors fail silently (SetErrorMode with SEM_FAILCRITICALERRORS), keeping the
 // old mode. Destruction restores the old error mode; the console modes stay
-// switched on, as designed.
+// switched on.
 //
 // POSIX has no console modes and no error mode: there the error mode is a
 // value that the layer keeps, set and restored alike, with no other effect.
-class ConsoleSession {
+class RunSettings {
  public:
-  ConsoleSession();
-  ~ConsoleSession();
-  ConsoleSession(const ConsoleSession&) = delete;
-  ConsoleSession& operator=(const ConsoleSession&) = delete;
+  RunSettings();
+  ~RunSettings();
+  RunSettings(const RunSettings&) = delete;
+  RunSettings& operator=(const RunSettings&) = delete;
 
  private:
   std::uint32_t saved_error_mode_;
 };
 
 // The process error mode as it stands (GetErrorMode; on POSIX the value the
-// layer keeps). Only a ConsoleSession changes it; tests read it to see that
+// layer keeps). Only RunSettings change it; tests read it to see that
 // a run puts back what it found.
 std::uint32_t ProcessErrorMode();
 
 // True while the process error mode lets critical errors fail silently, as
-// it does inside a ConsoleSession.
+// it does while RunSettings are in force.
 bool CriticalErrorsFailSilently();
 
 // ---------------------------------------------------------------- console

@@ -1,4 +1,4 @@
-// The process services and the console session.
+// The process services and the run's settings.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,23 +8,23 @@
 
 namespace {
 
-TEST(ConsoleSessionTest, CriticalErrorsFailSilentlyWhileASessionLasts) {
+TEST(RunSettingsTest, CriticalErrorsFailSilentlyWhileTheyAreInForce) {
   const std::uint32_t before = platform::ProcessErrorMode();
   {
-    const platform::ConsoleSession session;
+    const platform::RunSettings settings;
     EXPECT_TRUE(platform::CriticalErrorsFailSilently());
   }
   EXPECT_EQ(platform::ProcessErrorMode(), before);
 }
 
-TEST(ConsoleSessionTest, EachSessionRestoresTheModeItFound) {
+TEST(RunSettingsTest, EachRestoresTheModeItFound) {
   const std::uint32_t before = platform::ProcessErrorMode();
   std::uint32_t outer_mode = 0;
   {
-    const platform::ConsoleSession outer;
+    const platform::RunSettings outer;
     outer_mode = platform::ProcessErrorMode();
     {
-      const platform::ConsoleSession inner;
+      const platform::RunSettings inner;
       EXPECT_TRUE(platform::CriticalErrorsFailSilently());
     }
     EXPECT_EQ(platform::ProcessErrorMode(), outer_mode);

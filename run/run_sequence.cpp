@@ -43,7 +43,7 @@ ExitStatus ExchangeMainSequence(Console& console) {
 
 ExitStatus RunSequence(Console& console, const MainSequence& main_sequence) {
   // Console modes on and critical errors silent while the run lasts.
-  const platform::ConsoleSession session;
+  const platform::RunSettings settings;
   ExitStatus status = ExitStatus::kSuccess;
   bool reported = false;
   try {

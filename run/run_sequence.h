@@ -15,10 +15,10 @@ using MainSequence = std::function<ExitStatus(Console&)>;
 // the version, that alone.
 ExitStatus ExchangeMainSequence(Console& console);
 
-// Runs the main sequence inside a console session (console modes on,
+// Runs the main sequence with the run's settings in force (console modes on,
 // critical errors failing silently), reports a failure that no stage handled,
-// writes what is still buffered for standard output and ends the session,
-// which restores the error mode. Returns the exit status: the main
+// writes what is still buffered for standard output and then lets the
+// settings go, which restores the error mode. Returns the exit status: the main
 // sequence's own, kStageFailed after the failure report, kOutputBroken when
 // standard output could not take that report.
 ExitStatus RunSequence(Console& console, const MainSequence& main_sequence = ExchangeMainSequence);

@@ -1,6 +1,6 @@
-// The console session and standard output. POSIX terminals have no console
-// modes to change and the process no error mode: the session keeps the error
-// mode as a value of the layer. A terminal on standard output counts as the
+// The run's settings and standard output. POSIX terminals have no console
+// modes to change and the process no error mode: the error mode is a value
+// that this layer keeps. A terminal on standard output counts as the
 // console.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,18 +13,18 @@
 namespace platform {
 namespace {
 
-// SEM_FAILCRITICALERRORS, the mode a session sets.
+// SEM_FAILCRITICALERRORS, the mode the run's settings set.
 constexpr std::uint32_t kFailCriticalErrors = 1;
 
-// The process error mode (conventions: a process-wide value kept by the
-// layer, with no other effect).
+// The process error mode: a process-wide value kept by the layer, with no
+// other effect.
 std::atomic<std::uint32_t> error_mode{0};
 
 }  // namespace
 
-ConsoleSession::ConsoleSession() : saved_error_mode_(error_mode.exchange(kFailCriticalErrors)) {}
+RunSettings::RunSettings() : saved_error_mode_(error_mode.exchange(kFailCriticalErrors)) {}
 
-ConsoleSession::~ConsoleSession() { error_mode.store(saved_error_mode_); }
+RunSettings::~RunSettings() { error_mode.store(saved_error_mode_); }
 
 std::uint32_t ProcessErrorMode() { return error_mode.load(); }
 

@@ -43,7 +43,7 @@ TEST(CharacterBoundaryTest, APieceEndsAfterItsLastWholeCharacter) {
   }
 }
 
-TEST(Win32CodePagesTest, TheConsoleCodePageOfTheDesignCarriesItsOwnBytes) {
+TEST(Win32CodePagesTest, TheConsoleCodePageCarriesItsOwnBytes) {
   // "ü" on a console with code page 850, and redirected under code page 1252.
   EXPECT_EQ(EncodeForDisplay(850, u"dürfen"), "d\x81rfen");
   EXPECT_EQ(EncodeForDisplay(1252, u"dürfen"), "d\xFCrfen");

@@ -1,4 +1,4 @@
-// The console session and standard output: console modes, the process error
+// The run's settings and standard output: console modes, the process error
 // mode and the writes to standard output.
 #include "platform/platform.h"
 #include "platform/win32/errors.h"
@@ -18,13 +18,13 @@ void SwitchOn(DWORD std_handle, DWORD bits) {
 
 }  // namespace
 
-ConsoleSession::ConsoleSession() {
+RunSettings::RunSettings() {
   SwitchOn(STD_OUTPUT_HANDLE, ENABLE_PROCESSED_OUTPUT);
   SwitchOn(STD_INPUT_HANDLE, ENABLE_PROCESSED_INPUT);
   saved_error_mode_ = ::SetErrorMode(SEM_FAILCRITICALERRORS);
 }
 
-ConsoleSession::~ConsoleSession() { ::SetErrorMode(saved_error_mode_); }
+RunSettings::~RunSettings() { ::SetErrorMode(saved_error_mode_); }
 
 std::uint32_t ProcessErrorMode() { return ::GetErrorMode(); }
 

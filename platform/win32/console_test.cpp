@@ -1,4 +1,4 @@
-// The console session on Windows: the error mode it finds is the one it
+// The run's settings on Windows: the error mode it finds is the one it
 // leaves, whatever that mode is.
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 namespace platform::win32 {
 namespace {
 
-TEST(Win32ConsoleSessionTest, TheOldErrorModeComesBack) {
+TEST(Win32RunSettingsTest, TheOldErrorModeComesBack) {
   const UINT before = ::GetErrorMode();
   for (const UINT old_mode : {UINT{0}, UINT{SEM_NOOPENFILEERRORBOX | SEM_NOGPFAULTERRORBOX}}) {
     ::SetErrorMode(old_mode);
     {
-      const ConsoleSession session;
+      const RunSettings settings;
       EXPECT_EQ(ProcessErrorMode(), UINT{SEM_FAILCRITICALERRORS}) << old_mode;
       EXPECT_TRUE(CriticalErrorsFailSilently());
     }
