@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "braille/test_literals.h"
@@ -56,7 +57,9 @@ TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
       std::string text(70, 'x');
       text.insert(at, mark);
       const FormFeedsAndLineEnds found = ScanFormFeedsAndLineEnds(std::string_view(text));
-      EXPECT_EQ(found.form_feeds, CountUnit(std::string_view(text), '\f')) << mark;
+      EXPECT_EQ(found.form_feeds,
+                static_cast<std::size_t>(std::count(text.begin(), text.end(), '\f')))
+          << mark;
       EXPECT_EQ(found.last_form_feed, std::string_view(text).rfind('\f')) << mark;
       EXPECT_EQ(found.crlf_paired, CrLfPairedWithin(std::string_view(text))) << mark;
     }

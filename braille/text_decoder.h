@@ -21,7 +21,6 @@ class TextDecoder {
   // UTF-8 character; an odd last byte of UTF-16 is dropped.
   bool Finish(platform::Text& out);
 
-  TextEncoding Encoding() const { return encoding_; }
   // True while the start of a character waits for the rest.
   bool Waiting() const { return !pending_.empty(); }
 

@@ -12,8 +12,6 @@
 
 inline constexpr std::size_t kScanBlock = 32;
 
-inline constexpr char16_t kFormFeed = u'\f';
-
 // The position of the first `unit` in `text`, or npos.
 template <typename Unit>
 std::size_t FindUnit(std::basic_string_view<Unit> text, Unit unit) {
@@ -28,21 +26,6 @@ std::size_t FindUnit(std::basic_string_view<Unit> text, Unit unit) {
     if (data[at] == unit) return at;
   }
   return std::basic_string_view<Unit>::npos;
-}
-
-// The number of times `unit` stands in `text`.
-template <typename Unit>
-std::size_t CountUnit(std::basic_string_view<Unit> text, Unit unit) {
-  const Unit* const data = text.data();
-  std::size_t count = 0;
-  std::size_t at = 0;
-  for (; at + kScanBlock <= text.size(); at += kScanBlock) {
-    std::uint16_t in_block = 0;
-    for (std::size_t i = 0; i < kScanBlock; ++i) in_block += std::uint16_t(data[at + i] == unit);
-    count += in_block;
-  }
-  for (; at < text.size(); ++at) count += data[at] == unit;
-  return count;
 }
 
 // True when within `text` every CR is followed by an LF and every LF follows
