@@ -2,10 +2,6 @@
 
 #include "console/exception.h"
 
-void ThrowOnError(platform::ErrorCode code) {
-  if (code != platform::ErrorCode::kSuccess) throw InOutError(code);
-}
-
 std::size_t FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
   std::size_t filled = 0;
   while (filled < buffer.size()) {

@@ -4,9 +4,6 @@
 #include "braille/book_io.h"
 #include "platform/platform.h"
 
-// Raises InOutError for an error code other than success.
-void ThrowOnError(platform::ErrorCode code);
-
 class FileSource : public BookSource {
  public:
   explicit FileSource(platform::File& file) : file_(file) {}

@@ -48,16 +48,13 @@ void Console::ShowBanner(std::u16string_view years, std::u16string_view version)
   WriteLine(Format(u"    E-Mail: %s, Internet: %s", {kEmail, kWeb}));
 }
 
-void Console::Flush() {
-  const platform::ErrorCode error = channel_.Flush();
-  if (error != platform::ErrorCode::kSuccess) throw InOutError(error);
-}
+void Console::Flush() { ThrowOnError(channel_.Flush()); }
 
 void Console::Beep() {
   platform::ErrorCode error = platform::ErrorCode::kSuccess;
   if (platform::kBeepIsWrittenToAStream) error = channel_.Flush();
   platform::MessageBeep();
-  if (error != platform::ErrorCode::kSuccess) throw InOutError(error);
+  ThrowOnError(error);
 }
 
 bool Console::FlushAtExit() { return channel_.Flush() == platform::ErrorCode::kSuccess; }

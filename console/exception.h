@@ -37,6 +37,11 @@ class InOutError : public Exception {
   platform::ErrorCode error_code_;
 };
 
+// Raises InOutError for an error code other than success.
+inline void ThrowOnError(platform::ErrorCode code) {
+  if (code != platform::ErrorCode::kSuccess) throw InOutError(code);
+}
+
 class OutOfMemory : public Exception {
  public:
   OutOfMemory() : Exception(u"Zu wenig Arbeitsspeicher") {}

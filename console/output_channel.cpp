@@ -6,9 +6,7 @@
 
 void OutputChannel::Write(platform::TextView text) {
   if (text.empty()) return;
-  if (platform::ErrorCode error = Open(); error != platform::ErrorCode::kSuccess) {
-    throw InOutError(error);
-  }
+  ThrowOnError(Open());
 
   const std::string bytes = device_.Encode(code_page_, text);
   platform::ErrorCode error = platform::ErrorCode::kSuccess;
@@ -25,7 +23,7 @@ void OutputChannel::Write(platform::TextView text) {
     }
   }
   if (error == platform::ErrorCode::kSuccess && console_ && used_ > 0) error = WriteBuffer();
-  if (error != platform::ErrorCode::kSuccess) throw InOutError(error);
+  ThrowOnError(error);
 }
 
 platform::ErrorCode OutputChannel::Flush() {
