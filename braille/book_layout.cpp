@@ -97,6 +97,7 @@ std::optional<BookLayout> BookScanner::Finish() {
     layout.text_end -= (size_ - layout.text_begin) % 2;
   }
   layout.bytes_are_text = form_ == Form::kBytesAreText;
+  layout.ansi_code_page = ansi_code_page_;
   layout.fits_ansi_code_page = fits_ansi_code_page_;
   if (form_ == Form::kDecoded) {
     text_pages_.Finish();

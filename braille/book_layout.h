@@ -29,7 +29,9 @@ struct BookLayout {
   bool bytes_are_text = false;
   // Every line end is CR LF already: no lone CR and no lone LF.
   bool crlf_only = true;
-  // The ANSI code page holds every character of the text.
+  // The ANSI code page the book was read with, and whether it holds every
+  // character of the text.
+  std::uint32_t ansi_code_page = 0;
   bool fits_ansi_code_page = true;
 };
 

@@ -20,8 +20,7 @@ void StringSink::Write(std::span<const std::string_view> slices) {
 }
 
 std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes) {
-  const std::uint32_t ansi_code_page = platform::AnsiCodePage();
-  BookScanner scanner(ansi_code_page, platform::AnsiCodePageKeepsBytes());
+  BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
   const std::size_t block = std::max<std::size_t>(sizes.block, 1);
   for (std::size_t at = 0; at < bytes.size(); at += block) {
     if (!scanner.Add(bytes.substr(at, block))) return std::nullopt;
@@ -30,6 +29,6 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
   if (!layout) return std::nullopt;
   MemorySource source(bytes);
   StringSink sink;
-  WriteExchangedBook(source, *layout, PlanExchange(*layout, ansi_code_page), sink, sizes.window);
+  WriteExchangedBook(source, *layout, PlanExchange(*layout), sink, sizes.window);
   return std::move(sink.bytes);
 }

@@ -2,9 +2,9 @@
 
 #include "platform/platform.h"
 
-ExchangePlan PlanExchange(const BookLayout& layout, std::uint32_t ansi_code_page) {
+ExchangePlan PlanExchange(const BookLayout& layout) {
   ExchangePlan plan;
-  const bool ansi = ansi_code_page != platform::kUtf8CodePage && layout.fits_ansi_code_page;
+  const bool ansi = layout.ansi_code_page != platform::kUtf8CodePage && layout.fits_ansi_code_page;
   plan.output = ansi ? TextEncoding::kAnsi : TextEncoding::kUtf8;
   // UTF-8 is written as UTF-8 with the bytes it was read in: strict
   // decoding takes only the one form each character has.

@@ -28,4 +28,4 @@ struct ExchangePlan {
   PageForm form = PageForm::kTranscoded;
 };
 
-ExchangePlan PlanExchange(const BookLayout& layout, std::uint32_t ansi_code_page);
+ExchangePlan PlanExchange(const BookLayout& layout);

@@ -344,7 +344,7 @@ void Writer::Recode(std::string_view bytes) {
     if (end == at) continue;
     decoded_.clear();
     if (!decoder_->Decode(bytes.substr(at, end - at), decoded_)) ThrowChanged();
-    if (!platform::EncodeExact(platform::AnsiCodePage(), decoded_, converted_)) ThrowChanged();
+    if (!platform::EncodeExact(layout_.ansi_code_page, decoded_, converted_)) ThrowChanged();
     at = end;
   }
 }
@@ -380,7 +380,7 @@ void Writer::EndPage(const Page& page, bool last) {
 void Writer::Encode(platform::TextView text) {
   if (plan_.output == TextEncoding::kUtf8) {
     codec::AppendUtf8(text, codec::LoneSurrogates::kReplace, converted_);
-  } else if (!platform::EncodeExact(platform::AnsiCodePage(), text, converted_)) {
+  } else if (!platform::EncodeExact(layout_.ansi_code_page, text, converted_)) {
     ThrowChanged();  // the load found that the code page holds every character
   }
 }

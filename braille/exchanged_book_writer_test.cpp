@@ -17,11 +17,11 @@ namespace {
 // The save of a book read again after the load has learnt `loaded`.
 std::string SaveAfterChange(const std::string& loaded, const std::string& read_again,
                             std::size_t window = kBookWindowSize) {
-  const std::uint32_t code_page = platform::AnsiCodePage();
-  const BookLayout layout = *ScanBook(loaded, code_page, platform::AnsiCodePageKeepsBytes());
+  const BookLayout layout =
+      *ScanBook(loaded, platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
   MemorySource source(read_again);
   StringSink sink;
-  WriteExchangedBook(source, layout, PlanExchange(layout, code_page), sink, window);
+  WriteExchangedBook(source, layout, PlanExchange(layout), sink, window);
   return sink.bytes;
 }
 

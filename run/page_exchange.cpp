@@ -78,7 +78,7 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
 
 ExchangePlan SwapPages(Console& console, const BookLayout& layout) {
   console.WriteText(u"Wechsle Seiten...");
-  const ExchangePlan plan = PlanExchange(layout, platform::AnsiCodePage());
+  const ExchangePlan plan = PlanExchange(layout);
   console.WriteLine(u"OK.");
   return plan;
 }
