@@ -102,6 +102,9 @@ class Writer {
   void Convert(std::string_view bytes);
   void Recode(std::string_view bytes);
   void EndPage(const Page& page, bool last);
+  // Encodes the decoded text, its line ends made CR LF where they are not so
+  // already; where the page ends, its last line gets a line end or none.
+  void EncodeDecoded(bool page_ends, bool put_line_end);
   void Encode(platform::TextView text);
   bool EndsWithLineEnd(const Page& page);
 
@@ -317,13 +320,7 @@ void Writer::Convert(std::string_view bytes) {
       held_surrogate_ = decoded_.back();
       decoded_.pop_back();
     }
-    if (layout_.crlf_only) {
-      Encode(decoded_);
-    } else {
-      normalised_.clear();
-      text_lines_.Append(decoded_, normalised_);
-      Encode(normalised_);
-    }
+    EncodeDecoded(false, false);
   }
   AddConverted(from);
 }
@@ -365,16 +362,20 @@ void Writer::EndPage(const Page& page, bool last) {
   } else {
     StartDecoded();
     if (!decoder_->Finish(decoded_)) ThrowChanged();
-    if (layout_.crlf_only) {
-      Encode(decoded_);
-    } else {
-      normalised_.clear();
-      text_lines_.Append(decoded_, normalised_);
-      text_lines_.Finish(put_line_end, normalised_);
-      Encode(normalised_);
-    }
+    EncodeDecoded(true, put_line_end);
   }
   AddConverted(from);
+}
+
+void Writer::EncodeDecoded(bool page_ends, bool put_line_end) {
+  if (layout_.crlf_only) {
+    Encode(decoded_);
+    return;
+  }
+  normalised_.clear();
+  text_lines_.Append(decoded_, normalised_);
+  if (page_ends) text_lines_.Finish(put_line_end, normalised_);
+  Encode(normalised_);
 }
 
 void Writer::Encode(platform::TextView text) {
