@@ -137,16 +137,9 @@ bool BookScanner::ChooseForm(std::string_view first_bytes) {
 
 bool BookScanner::CheckBeyondAscii(std::string_view bytes) {
   text_.clear();
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t ascii = codec::AsciiRun(bytes.data() + at, bytes.size() - at);
-    // ASCII cannot complete a character that the end of the last block cut.
-    if (ascii > 0 && beyond_ascii_decoder_->Waiting()) return false;
-    at += ascii;
-    std::size_t end = at;
-    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) ++end;
-    if (end == at) continue;
-    if (!beyond_ascii_decoder_->Decode(bytes.substr(at, end - at), text_)) return false;
-    at = end;
+  if (!DecodeUtf8ByRuns(
+          *beyond_ascii_decoder_, bytes, text_, [](std::string_view) {}, [] {})) {
+    return false;
   }
   CheckFit(text_);
   return true;

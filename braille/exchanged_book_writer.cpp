@@ -10,7 +10,6 @@
 
 #include "braille/line_end_normaliser.h"
 #include "braille/text_decoder.h"
-#include "codec/ascii.h"
 #include "codec/unicode.h"
 #include "codec/utf8.h"
 #include "console/exception.h"
@@ -326,24 +325,14 @@ void Writer::Convert(std::string_view bytes) {
 }
 
 void Writer::Recode(std::string_view bytes) {
-  // ASCII is the same in UTF-8 and in every ANSI code page; only the runs of
-  // other characters are decoded and encoded. A character that the end of a
-  // part cuts in two waits in the decoder for the rest.
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const std::size_t ascii = codec::AsciiRun(bytes.data() + at, bytes.size() - at);
-    // ASCII cannot complete a character that the end of the last part cut.
-    if (ascii > 0 && decoder_->Waiting()) ThrowChanged();
-    converted_.append(bytes.substr(at, ascii));
-    at += ascii;
-    std::size_t end = at;
-    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) ++end;
-    if (end == at) continue;
-    decoded_.clear();
-    if (!decoder_->Decode(bytes.substr(at, end - at), decoded_)) ThrowChanged();
-    if (!platform::EncodeExact(layout_.ansi_code_page, decoded_, converted_)) ThrowChanged();
-    at = end;
-  }
+  decoded_.clear();
+  const bool valid = DecodeUtf8ByRuns(
+      *decoder_, bytes, decoded_, [this](std::string_view ascii) { converted_.append(ascii); },
+      [this] {
+        if (!platform::EncodeExact(layout_.ansi_code_page, decoded_, converted_)) ThrowChanged();
+        decoded_.clear();
+      });
+  if (!valid) ThrowChanged();
 }
 
 void Writer::EndPage(const Page& page, bool last) {

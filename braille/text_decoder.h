@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "braille/byte_order_mark.h"
+#include "codec/ascii.h"
 #include "platform/platform.h"
 
 class TextDecoder {
@@ -33,3 +34,31 @@ class TextDecoder {
   // The start of a character that the last piece did not complete.
   std::string pending_;
 };
+
+// UTF-8 by its runs: each run of ASCII goes to `ascii(run)` as it stands,
+// and each run of other characters is decoded by `decoder` (UTF-8) and
+// appended to `decoded`, after which `beyond()` is called. ASCII is the same
+// in UTF-8 and in every code page the program writes, so only the other runs
+// need decoding. A character that the end of the bytes cuts waits in the
+// decoder for the next call; false when the bytes are not valid UTF-8, an
+// ASCII byte after a cut character included.
+template <typename Ascii, typename Beyond>
+bool DecodeUtf8ByRuns(TextDecoder& decoder, std::string_view bytes, platform::Text& decoded,
+                      Ascii ascii, Beyond beyond) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const std::size_t run = codec::AsciiRun(bytes.data() + at, bytes.size() - at);
+    if (run > 0) {
+      if (decoder.Waiting()) return false;
+      ascii(bytes.substr(at, run));
+      at += run;
+    }
+    std::size_t end = at;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) ++end;
+    if (end == at) continue;
+    if (!decoder.Decode(bytes.substr(at, end - at), decoded)) return false;
+    beyond();
+    at = end;
+  }
+  return true;
+}
