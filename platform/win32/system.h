@@ -34,15 +34,18 @@ inline DWORD ClampToDword(std::size_t size) {
   return static_cast<DWORD>(std::min<std::size_t>(size, kMaxPieceSize));
 }
 
-// A kernel object handle, closed by the destructor (CloseHandle).
-class UniqueHandle {
+// A handle that `Close` gives back when it goes: CloseHandle for a kernel
+// object, FindClose for a directory search. A call that failed gave
+// INVALID_HANDLE_VALUE (or, for some, nullptr), which is not closed.
+template <BOOL(WINAPI* Close)(HANDLE)>
+class UniqueSystemHandle {
  public:
-  explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
-  ~UniqueHandle() {
-    if (IsValid()) ::CloseHandle(handle_);
+  explicit UniqueSystemHandle(HANDLE handle) : handle_(handle) {}
+  ~UniqueSystemHandle() {
+    if (IsValid()) Close(handle_);
   }
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
+  UniqueSystemHandle(const UniqueSystemHandle&) = delete;
+  UniqueSystemHandle& operator=(const UniqueSystemHandle&) = delete;
 
   bool IsValid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
   HANDLE Get() const { return handle_; }
@@ -51,20 +54,7 @@ class UniqueHandle {
   HANDLE handle_;
 };
 
-// A directory search handle, closed by the destructor (FindClose).
-class UniqueFind {
- public:
-  explicit UniqueFind(HANDLE handle) : handle_(handle) {}
-  ~UniqueFind() {
-    if (IsValid()) ::FindClose(handle_);
-  }
-  UniqueFind(const UniqueFind&) = delete;
-  UniqueFind& operator=(const UniqueFind&) = delete;
-
-  bool IsValid() const { return handle_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE handle_;
-};
+using UniqueHandle = UniqueSystemHandle<::CloseHandle>;
+using UniqueFind = UniqueSystemHandle<::FindClose>;
 
 }  // namespace platform::win32
