@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "braille/test_literals.h"
 #include "braille/text_scans.h"
 #include "codec/cp1252.h"
+#include "testing/test_literals.h"
 
 namespace {
 

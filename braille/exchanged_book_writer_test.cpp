@@ -7,10 +7,10 @@
 #include <string>
 
 #include "braille/book_layout.h"
-#include "braille/exchange_bytes.h"
 #include "braille/exchange_plan.h"
 #include "console/exception.h"
 #include "platform/platform.h"
+#include "testing/exchange_bytes.h"
 
 namespace {
 

@@ -34,10 +34,3 @@ void FileDecoder::ChooseEncoding() {
   text_.emplace(mark_->encoding);
   start_.erase(0, mark_->length);
 }
-
-std::optional<platform::Text> DecodeFileBytes(std::string_view bytes) {
-  FileDecoder decoder;
-  platform::Text text;
-  if (!decoder.Decode(bytes, text) || !decoder.Finish(text)) return std::nullopt;
-  return text;
-}

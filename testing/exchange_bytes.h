@@ -1,6 +1,7 @@
-// The whole exchange in memory, from the bytes of an input file to the bytes
-// of the output file, through the same load, plan and save as the program;
-// for tests, benchmarks and the fuzz target.
+// A book in memory, for tests, benchmarks and the fuzz target: the whole
+// exchange from the bytes of an input file to the bytes of the output file,
+// through the same load, plan and save as the program, and the decoding of a
+// whole file's bytes at once.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "braille/book_io.h"
 #include "braille/exchanged_book_writer.h"
+#include "platform/platform.h"
 
 // A book in memory, read as the save reads a file.
 class MemorySource : public BookSource {
@@ -40,3 +42,7 @@ struct ExchangeSizes {
 // The output file's bytes; nothing when the input cannot be decoded. An
 // empty result is an empty output file, which the save reports as failed.
 std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {});
+
+// The text of a whole file's bytes, decoded as the load decodes them; nothing
+// when they cannot be decoded.
+std::optional<platform::Text> DecodeFileBytes(std::string_view bytes);
