@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/format.h"
-#include "fileutil/file_size_by_name.h"
 #include "params/process_arguments.h"
 #include "platform/platform.h"
 #include "run/option_texts.h"
@@ -105,4 +104,16 @@ void ShowHelp(Console& console, bool beep) {
   console.WriteLine(u"");
   console.WriteLine(Format(u"Beispiel: %s %s %s", {program, u"test.brl", u"test2.brl"}));
   console.WriteLine(u"");
+}
+
+std::int64_t FileSizeByName(platform::TextView name) noexcept {
+  try {
+    // A name that cannot be expanded gives an empty path, which the lookup
+    // does not find.
+    const platform::Text full_path = platform::FullPathName(name);
+    return platform::FileSizeAt(full_path).value_or(-1);
+  } catch (...) {
+    // Only the memory for the full path can fail; the lookup found nothing.
+    return -1;
+  }
 }
