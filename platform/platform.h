@@ -143,8 +143,8 @@ void MessageBeep();
 // old mode. Destruction restores the old error mode; the console modes stay
 // switched on.
 //
-// POSIX has no console modes and no error mode: there the error mode is a
-// value that the layer keeps, set and restored alike, with no other effect.
+// POSIX has no console modes and no error mode: there RunSettings change
+// nothing.
 class RunSettings {
  public:
   RunSettings();
@@ -153,16 +153,14 @@ class RunSettings {
   RunSettings& operator=(const RunSettings&) = delete;
 
  private:
-  std::uint32_t saved_error_mode_;
+  // The error mode found (Windows).
+  [[maybe_unused]] std::uint32_t saved_error_mode_ = 0;
 };
 
-// The process error mode as it stands (GetErrorMode; on POSIX the value the
-// layer keeps). Only RunSettings change it; tests read it to see that
-// a run puts back what it found.
-std::uint32_t ProcessErrorMode();
-
-// True while the process error mode lets critical errors fail silently, as
-// it does while RunSettings are in force.
+// True when a critical error (a drive without its medium, a failing disk)
+// fails the call that met it instead of asking the user: on Windows while the
+// process error mode says so, as it does while RunSettings are in force;
+// always on POSIX, which never asks. Tests see the run's settings through it.
 bool CriticalErrorsFailSilently();
 
 // ---------------------------------------------------------------- console

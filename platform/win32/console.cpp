@@ -26,8 +26,6 @@ RunSettings::RunSettings() {
 
 RunSettings::~RunSettings() { ::SetErrorMode(saved_error_mode_); }
 
-std::uint32_t ProcessErrorMode() { return ::GetErrorMode(); }
-
 bool CriticalErrorsFailSilently() { return (::GetErrorMode() & SEM_FAILCRITICALERRORS) != 0; }
 
 OutputKind StdOutputKind() {
