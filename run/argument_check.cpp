@@ -40,14 +40,15 @@ bool IsHelpRequest(std::u16string_view option) {
 ParamList ProcessParameters() {
   PrefixSet prefixes;
   prefixes.set(OptionPrefix());
-  return ParamList({}, prefixes, OptionCase::kSecondUpper);
+  return ParamList::OfProcessArguments(platform::kArgumentConvention, ProcessArguments(), prefixes,
+                                       OptionCase::kSecondUpper);
 }
 
 bool VersionRequested(const ParamList& params) {
   const std::u16string_view request = OptionTextsInUse().version_request;
   if (request.empty()) return false;
   // As for help, the first option alone decides.
-  return params.OptionCount() > 0 && params.Option(1) == request;
+  return !params.Options().empty() && params.Options().front() == request;
 }
 
 void ShowVersion(Console& console) {
@@ -57,9 +58,9 @@ void ShowVersion(Console& console) {
 }
 
 CheckedArguments CheckArguments(Console& console, const ParamList& params) {
-  if (params.OptionCount() > 0) {
+  if (!params.Options().empty()) {
     // The first option alone decides.
-    const platform::Text option = params.Option(1);
+    const platform::Text& option = params.Options().front();
     if (IsHelpRequest(option)) {
       ShowHelp(console, false);
       return ExitStatus::kSuccess;
@@ -68,13 +69,13 @@ CheckedArguments CheckArguments(Console& console, const ParamList& params) {
     console.WriteLine(Format(u"Der Parameter \"%s\" existiert nicht!", {option}));
     return ExitStatus::kRefused;
   }
-  if (params.FileCount() != 2) {
+  if (params.Files().size() != 2) {
     ShowHelp(console, true);
     console.WriteLine(u"Es muss In- und Outdatei angegeben werden!");
     return ExitStatus::kRefused;
   }
 
-  FileNames names{params.File(1), params.File(2)};
+  FileNames names{params.Files()[0], params.Files()[1]};
   if (!platform::FileExists(names.input)) {
     return Refuse(console, Format(u"Die Indatei \"%s\" existiert nicht!", {names.input}));
   }

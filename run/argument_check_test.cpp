@@ -23,7 +23,8 @@ class ArgumentCheckTest : public TempFolderTest {
   CheckedArguments Check(const std::vector<Text>& arguments) {
     PrefixSet prefixes;
     prefixes.set(OptionPrefix());
-    return CheckArguments(console_, ParamList(arguments, prefixes, OptionCase::kSecondUpper));
+    return CheckArguments(console_, ParamList(platform::kArgumentConvention, arguments, prefixes,
+                                              OptionCase::kSecondUpper));
   }
 
   Console console_;
