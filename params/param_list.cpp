@@ -27,7 +27,7 @@ ParamList ParamList::OfProcessArguments(platform::ArgumentConvention convention,
                                         std::span<const platform::Text> process_arguments,
                                         const PrefixSet& prefixes, OptionCase option_case) {
   if (convention == platform::ArgumentConvention::kWindows) {
-    return ParamList(convention, SplitParamString(u"", process_arguments), prefixes, option_case);
+    return ParamList(convention, SplitParamString(process_arguments), prefixes, option_case);
   }
   return ParamList(convention, process_arguments, prefixes, option_case);
 }
