@@ -243,6 +243,8 @@ class File {
     kReadShared,
     // GENERIC_READ | GENERIC_WRITE, no sharing, OPEN_ALWAYS: the output,
     // created where it is missing and otherwise kept as it is until Truncate.
+    // POSIX: an exclusive advisory lock (flock) held while it is open; the
+    // open fails with kSharingViolation where another holds it.
     kWriteExclusive,
   };
 

@@ -24,7 +24,7 @@ void ReportStageFailure(Console& console, std::u16string_view message_format,
 void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
   platform::FileStamp now;
   ThrowOnError(input.Stamp(now));
-  if (now != loaded) throw InOutError(platform::ErrorCode::kInvalidData);
+  if (now != loaded) throw BookChanged();
 }
 
 }  // namespace
@@ -86,14 +86,19 @@ ExchangePlan SwapPages(Console& console, const BookLayout& layout) {
 bool SaveOutput(Console& console, platform::TextView output_name, platform::File& input,
                 const LoadedBook& book, const ExchangePlan& plan) {
   console.WriteText(Format(u"Speichere Outdatei \"%s\"...", {output_name}));
+  platform::File output;
   try {
     RaisingOutOfMemory([&] {
+      // A name that reaches the input by any route is refused before
+      // anything about the file changes, its permissions included.
+      if (platform::IdentityOf(output_name) == book.stamp.identity) {
+        throw InOutError(platform::ErrorCode::kAccessDenied);
+      }
       // An existing read-only output file is replaced like any other.
       platform::MakeReplaceable(output_name);
-      platform::File output;
       ThrowOnError(output.Open(output_name, platform::File::Mode::kWriteExclusive));
-      // Emptied only once it is known not to be the input: a name that has
-      // become a link to the input since the check must not destroy it.
+      // Emptied only once the open file is known not to be the input: a name
+      // that has become a link to the input since must not destroy it.
       platform::FileStamp output_stamp;
       ThrowOnError(output.Stamp(output_stamp));
       if (output_stamp.identity == book.stamp.identity) {
@@ -113,6 +118,9 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       console.WriteLine(u"OK.");
     });
     return true;
+  } catch (const BookChanged&) {
+    // No book of two versions is left under the output's name.
+    if (output.IsOpen()) (void)output.Truncate(0);
   } catch (const Exception&) {
   }
   ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);

@@ -1,5 +1,6 @@
 // Files on POSIX. There are no share modes to grant or refuse; the modes of
-// the interface differ only in access and in how the file comes to be.
+// the interface differ in access, in how the file comes to be and in the
+// lock that the output holds.
 //
 // Open accepts a regular file, and for writing a character device too, so that /dev/null can take a
 // save. Directories, FIFOs, sockets and block devices are refused with kAccessDenied. The open
@@ -8,6 +9,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -65,6 +67,22 @@ ErrorCode OpenError(const std::string& name, int error_number) {
   return posix::ErrorFromErrno(error_number, ErrorCode::kAccessDenied);
 }
 
+// Stands in for Windows' share mode 0 on the output: an exclusive advisory
+// lock, held until the descriptor is closed, that a second run on the same
+// file cannot get, so that it fails before it changes anything. A file
+// system that keeps no locks lets the open go on without one.
+ErrorCode LockExclusively(int descriptor) {
+  int result = 0;
+  do {
+    result = flock(descriptor, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0 || errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP) {
+    return ErrorCode::kSuccess;
+  }
+  return errno == EWOULDBLOCK ? ErrorCode::kSharingViolation
+                              : posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+}
+
 }  // namespace
 
 ErrorCode File::Open(TextView name, Mode mode) {
@@ -85,6 +103,10 @@ ErrorCode File::Open(TextView name, Mode mode) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
   if (!Admits(mode, status.st_mode)) return ErrorCode::kAccessDenied;
+  if (mode == Mode::kWriteExclusive) {
+    const ErrorCode locked = LockExclusively(descriptor.Get());
+    if (locked != ErrorCode::kSuccess) return locked;
+  }
   if (fcntl(descriptor.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
