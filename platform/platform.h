@@ -250,11 +250,13 @@ class File {
 
   File() = default;
   ~File() { Close(); }
-  File(File&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
+  File(File&& other) noexcept
+      : handle_(std::exchange(other.handle_, kClosed)), stream_(other.stream_) {}
   File& operator=(File&& other) noexcept {
     if (this != &other) {
       Close();
       handle_ = std::exchange(other.handle_, kClosed);
+      stream_ = other.stream_;
     }
     return *this;
   }
@@ -263,6 +265,11 @@ class File {
 
   ErrorCode Open(TextView name, Mode mode);
   bool IsOpen() const { return handle_ != kClosed; }
+  // True for an open file that is written as a stream, where it stands, and
+  // never emptied: anything but a regular file (a device, a FIFO; on
+  // Windows a handle whose type is not a disk file, such as NUL or a
+  // printer).
+  bool IsStream() const { return stream_; }
 
   // One read of at most `size` bytes from the file position, which moves on;
   // `done` is 0 at the end of the file.
@@ -283,6 +290,7 @@ class File {
  private:
   static constexpr std::intptr_t kClosed = -1;
   std::intptr_t handle_ = kClosed;
+  bool stream_ = false;
 };
 
 // The existence test, links followed: true for an existing file that is not
@@ -305,7 +313,8 @@ std::optional<std::int64_t> FileSizeAt(TextView full_path);
 
 // Sets the attributes of an existing file (a link's final target) so that
 // the save can replace it: SetFileAttributesW to 0 on Windows, owner write
-// permission on POSIX. The outcome is not reported.
+// permission on POSIX, where only a regular file is changed (a device or a
+// FIFO keeps its rights). The outcome is not reported.
 void MakeReplaceable(TextView name);
 
 // Identity of an existing file, links followed (volume and file index, or

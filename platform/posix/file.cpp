@@ -2,10 +2,11 @@
 // the interface differ in access, in how the file comes to be and in the
 // lock that the output holds.
 //
-// Open accepts a regular file, and for writing a character device too, so that /dev/null can take a
-// save. Directories, FIFOs, sockets and block devices are refused with kAccessDenied. The open
-// itself does not block, so that a FIFO without a writer is refused at once instead of holding the
-// program; an accepted descriptor blocks again.
+// Open accepts a regular file, and for writing a character device or a FIFO too, written as a
+// stream: /dev/null, a printer's device, the pipe to another program. Directories, sockets and
+// block devices are refused with kAccessDenied, and so are FIFOs for reading. The open itself does
+// not block, so that a FIFO without a reader is refused at once instead of holding the program; an
+// accepted descriptor blocks again.
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -48,7 +49,14 @@ int OpenFlags(File::Mode mode) {
 
 bool Admits(File::Mode mode, mode_t type) {
   if (S_ISREG(type)) return true;
-  return S_ISCHR(type) && mode != File::Mode::kReadShared;
+  return (S_ISCHR(type) || S_ISFIFO(type)) && mode != File::Mode::kReadShared;
+}
+
+// A FIFO is opened for writing only: opened for reading too, it would be its
+// own reader, and the open would not tell that no one else reads it.
+bool IsFifo(const std::string& name) {
+  struct stat status {};
+  return stat(name.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 // The error of an open that failed with `error_number`. A name in a folder
@@ -90,7 +98,9 @@ ErrorCode File::Open(TextView name, Mode mode) {
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
 
-  const int flags = OpenFlags(mode);
+  int flags = OpenFlags(mode);
+  if (mode == Mode::kWriteExclusive && IsFifo(*native))
+    flags = (flags & ~(O_RDWR | O_CREAT)) | O_WRONLY;
   int opened = -1;
   do {
     opened = open(native->c_str(), flags, 0666);
@@ -111,6 +121,7 @@ ErrorCode File::Open(TextView name, Mode mode) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
   handle_ = descriptor.Release();
+  stream_ = !S_ISREG(status.st_mode);
   return ErrorCode::kSuccess;
 }
 

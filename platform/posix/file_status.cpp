@@ -38,7 +38,7 @@ void MakeReplaceable(TextView name) {
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return;
   struct stat status {};
-  if (stat(native->c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return;
+  if (stat(native->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
   if ((status.st_mode & S_IWUSR) == 0) chmod(native->c_str(), (status.st_mode & 07777) | S_IWUSR);
 }
 

@@ -1,4 +1,5 @@
 // Opening what is not a plain file, and the errors of the POSIX open.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,10 +31,26 @@ TEST(PosixFileTest, FifoIsRefusedAtOnce) {
   }
 }
 
+TEST(PosixFileTest, FifoWithAReaderIsWrittenAsAStream) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo(folder.PathOf("fifo").c_str(), 0666), 0);
+  const int reader = open(folder.PathOf("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  File file;
+  ASSERT_EQ(file.Open(folder.NameOf("fifo"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_TRUE(file.IsStream());
+  EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kSuccess);
+  char received[4] = {};
+  EXPECT_EQ(read(reader, received, sizeof received), 3);
+  EXPECT_STREQ(received, "abc");
+  close(reader);
+}
+
 TEST(PosixFileTest, CharacterDeviceTakesWritesOnly) {
   File file;
   EXPECT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), ErrorCode::kAccessDenied);
   ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_TRUE(file.IsStream());
   EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kSuccess);
   EXPECT_NE(file.Truncate(0), ErrorCode::kSuccess);  // a device is no file to empty
 }

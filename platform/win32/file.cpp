@@ -49,6 +49,8 @@ ErrorCode File::Open(TextView name, Mode mode) {
                     settings.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return win32::LastError();
   handle_ = reinterpret_cast<std::intptr_t>(handle);
+  // NUL, a port or a printer share: written as a stream, never emptied.
+  stream_ = ::GetFileType(handle) != FILE_TYPE_DISK;
   return ErrorCode::kSuccess;
 }
 
