@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/posix/file_names.h"
+#include "platform/posix/io.h"
 
 namespace platform {
 namespace {
@@ -47,6 +48,13 @@ std::optional<FileIdentity> IdentityOf(TextView name) {
   if (!status) return std::nullopt;
   return FileIdentity{static_cast<std::uint64_t>(status->st_dev),
                       static_cast<std::uint64_t>(status->st_ino)};
+}
+
+std::optional<FileIdentity> IdentityOf(StandardStream stream) {
+  struct stat status {};
+  if (fstat(posix::DescriptorOf(stream), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
 }
 
 }  // namespace platform

@@ -54,6 +54,10 @@ ErrorCode File::Open(TextView name, Mode mode) {
   return ErrorCode::kSuccess;
 }
 
+// The Windows build names no standard stream as a file.
+ErrorCode File::OpenStandardInput() { return ErrorCode::kInvalidParameter; }
+ErrorCode File::OpenStandardOutput() { return ErrorCode::kInvalidParameter; }
+
 ErrorCode File::Read(void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
   if (!IsOpen()) return ErrorCode::kInvalidParameter;
