@@ -48,6 +48,7 @@ template class PageCounter<char16_t>;
 
 bool BookScanner::Add(std::string_view block) {
   size_ += block.size();
+  if (page_hasher_) page_hasher_->Add(block);
   if (form_ == Form::kBytesAreText) {
     // The text is the bytes: they are counted as they are, and need no
     // decoding.
@@ -103,11 +104,14 @@ std::optional<BookLayout> BookScanner::Finish() {
     text_pages_.Finish();
     layout.pages = text_pages_.Pages();
     layout.crlf_only = text_pages_.CrLfOnly();
+    layout.ends_with_lf = text_pages_.EndsWithLf();
   } else {
     byte_pages_.Finish();
     layout.pages = byte_pages_.Pages();
     layout.crlf_only = byte_pages_.CrLfOnly();
+    layout.ends_with_lf = byte_pages_.EndsWithLf();
   }
+  layout.page_hash = page_hasher_->Finish(layout.pages);
   return layout;
 }
 
@@ -121,6 +125,8 @@ bool BookScanner::ChooseForm(std::string_view first_bytes) {
     form_ = Form::kDecoded;
   }
   const std::string_view body = first_bytes.substr(std::min(mark.length, first_bytes.size()));
+  page_hasher_.emplace(mark.encoding);
+  page_hasher_->Add(body);
   if (form_ == Form::kBytesAreText) {
     byte_pages_.Add(body);
   } else if (form_ == Form::kAsciiBytes) {

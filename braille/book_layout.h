@@ -11,6 +11,7 @@
 
 #include "braille/byte_order_mark.h"
 #include "braille/file_decoder.h"
+#include "braille/page_hashes.h"
 #include "braille/text_decoder.h"
 #include "platform/platform.h"
 
@@ -29,6 +30,10 @@ struct BookLayout {
   bool bytes_are_text = false;
   // Every line end is CR LF already: no lone CR and no lone LF.
   bool crlf_only = true;
+  // The last character of the text is an LF.
+  bool ends_with_lf = false;
+  // The pages' fingerprint (PageHashes): the save must find the same.
+  std::uint64_t page_hash = 0;
   // The ANSI code page the book was read with, and whether it holds every
   // character of the text.
   std::uint32_t ansi_code_page = 0;
@@ -45,6 +50,7 @@ class PageCounter {
 
   std::uint64_t Pages() const;
   bool CrLfOnly() const { return crlf_only_; }
+  bool EndsWithLf() const { return last_ == Unit('\n'); }
 
  private:
   static constexpr std::size_t kRestKept = 3;
@@ -93,6 +99,7 @@ class BookScanner {
   std::uint64_t size_ = 0;
   FileDecoder decoder_;
   std::optional<TextDecoder> beyond_ascii_decoder_;  // UTF-8, once the mark is known
+  std::optional<PageHasher> page_hasher_;            // once the mark is known
   std::string head_;                                 // the bytes before the mark is known
   PageCounter<char> byte_pages_;
   PageCounter<char16_t> text_pages_;

@@ -11,6 +11,14 @@ enum class TextEncoding {
   kUtf16BigEndian,     // mark FE FF
 };
 
+// The size of a code unit of the encoding in bytes: 2 for UTF-16, else 1
+// (the bytes of an ANSI code page and of UTF-8 are scanned one by one).
+constexpr std::size_t UnitSize(TextEncoding encoding) {
+  return encoding == TextEncoding::kUtf16LittleEndian || encoding == TextEncoding::kUtf16BigEndian
+             ? 2
+             : 1;
+}
+
 // The longest mark, in bytes.
 inline constexpr std::size_t kLongestByteOrderMark = 3;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "braille/line_end_normaliser.h"
+#include "braille/page_hashes.h"
 #include "braille/text_decoder.h"
 #include "codec/unicode.h"
 #include "codec/utf8.h"
@@ -34,7 +35,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kSmallSlice = 256;
 
 // The book is no longer what the load found.
-[[noreturn]] void ThrowChanged() { throw InOutError(platform::ErrorCode::kInvalidData); }
+[[noreturn]] void ThrowChanged() { throw BookChanged(); }
 
 struct Page {
   std::uint64_t begin = 0;
@@ -50,10 +51,7 @@ class Writer {
         layout_(layout),
         plan_(plan),
         sink_(sink),
-        unit_size_(layout.encoding == TextEncoding::kUtf16LittleEndian ||
-                           layout.encoding == TextEncoding::kUtf16BigEndian
-                       ? 2
-                       : 1),
+        unit_size_(UnitSize(layout.encoding)),
         // A small book gets buffers of its own size.
         window_size_(std::max<std::size_t>(
             std::min<std::uint64_t>(window_size, TextSize(layout) + 2) & ~std::size_t{1}, 2)),
@@ -83,13 +81,13 @@ class Writer {
     return {window_.get() + (begin - window_begin_), static_cast<std::size_t>(end - begin)};
   }
   void MoveWindow(std::uint64_t begin);
-  std::size_t FindFormFeed(std::string_view bytes) const;
   std::string Bytes(std::uint64_t begin, std::uint64_t end);
 
   // ---- pages
   Page FindPage(std::uint64_t begin);
   bool IsPage(const Page& page);
-  void Emit(const Page& page, bool last);
+  // Writes the page numbered `number` (from 1, in the order of the input).
+  void Emit(const Page& page, std::uint64_t number, bool last);
   void EmitPart(std::string_view bytes);
   // True where the pages' line ends are CR LF as they stand.
   bool LineEndsKept() const { return layout_.crlf_only && plan_.form != PageForm::kLineEndsMended; }
@@ -105,7 +103,6 @@ class Writer {
   // already; where the page ends, its last line gets a line end or none.
   void EncodeDecoded(bool page_ends, bool put_line_end);
   void Encode(platform::TextView text);
-  bool EndsWithLineEnd(const Page& page);
 
   // ---- the output
   void AddSlice(std::string_view bytes);
@@ -138,6 +135,9 @@ class Writer {
   platform::Text normalised_;
   std::string mended_;
   std::optional<char16_t> held_surrogate_;
+
+  // The pages as they are read for writing, to compare with the load's.
+  PageHashes page_hashes_;
 };
 
 void Writer::Run() {
@@ -151,18 +151,20 @@ void Writer::Run() {
     if (!IsPage(first)) ThrowChanged();
     at = first.end;
     if (++done == layout_.pages) {
-      Emit(first, true);
+      Emit(first, done, true);
       break;
     }
     const Page second = FindPage(first.end);
     if (!IsPage(second)) ThrowChanged();
     at = second.end;
     ++done;
-    Emit(second, false);
-    Emit(first, done == layout_.pages);
+    Emit(second, done, false);
+    Emit(first, done - 1, done == layout_.pages);
   }
-  // Nothing that is a page may follow.
+  // Nothing that is a page may follow, and every page must be the one the
+  // load read.
   if (at < layout_.text_end && IsPage(FindPage(at))) ThrowChanged();
+  if (page_hashes_.Sum() != layout_.page_hash) ThrowChanged();
   Flush();
 }
 
@@ -184,26 +186,6 @@ void Writer::MoveWindow(std::uint64_t begin) {
   }
 }
 
-std::size_t Writer::FindFormFeed(std::string_view bytes) const {
-  // The byte 0C is nearly always a form feed; in UTF-16 it must be the low
-  // byte of a whole code unit, at an even offset, whose high byte is 00.
-  const bool big_endian = layout_.encoding == TextEncoding::kUtf16BigEndian;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const void* const found = std::memchr(bytes.data() + at, '\f', bytes.size() - at);
-    if (found == nullptr) break;
-    const auto position = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
-    if (unit_size_ == 1) return position;
-    const std::size_t unit = big_endian ? position - 1 : position;
-    if (position % 2 == (big_endian ? 1 : 0) && unit + 1 < bytes.size() &&
-        bytes[big_endian ? unit : unit + 1] == '\0') {
-      return unit;
-    }
-    at = position + 1;
-  }
-  return std::string_view::npos;
-}
-
 std::string Writer::Bytes(std::uint64_t begin, std::uint64_t end) {
   if (InWindow(begin, end)) return std::string(WindowBytes(begin, end));
   std::string bytes(static_cast<std::size_t>(end - begin), '\0');
@@ -221,7 +203,7 @@ Page Writer::FindPage(std::uint64_t begin) {
       MoveWindow(keep_start ? begin : scan);
     }
     const std::uint64_t window_end = window_begin_ + window_used_;
-    const std::size_t found = FindFormFeed(WindowBytes(scan, window_end));
+    const std::size_t found = FindFormFeed(WindowBytes(scan, window_end), layout_.encoding);
     if (found != std::string_view::npos) return {begin, scan + found + unit_size_, true};
     scan = window_end;
   }
@@ -240,16 +222,15 @@ bool Writer::IsPage(const Page& page) {
   return rest != u"\r" && rest != u"\n" && rest != u"\r\n";
 }
 
-void Writer::Emit(const Page& page, bool last) {
+void Writer::Emit(const Page& page, std::uint64_t number, bool last) {
   std::uint64_t end = page.end;
   bool add_line_end = false;
   if (LineEndsKept()) {
     if (!page.ends_with_form_feed) {
       // The last page of the text: its line ends are CR LF, so it ends with
-      // one exactly where its last byte is an LF.
-      const bool ends_with_line_end = EndsWithLineEnd(page);
-      if (last && ends_with_line_end) end -= 2 * unit_size_;
-      add_line_end = !last && !ends_with_line_end;
+      // one exactly where the text's last character is an LF.
+      if (last && layout_.ends_with_lf) end -= 2 * unit_size_;
+      add_line_end = !last && !layout_.ends_with_lf;
     }
   }
   if (plan_.form != PageForm::kCopied) {
@@ -257,17 +238,23 @@ void Writer::Emit(const Page& page, bool last) {
     held_surrogate_.reset();
   }
 
-  if (InWindow(page.begin, end)) {
+  // The whole page is hashed, a line end left out at the end included: the
+  // hash covers the very bytes that are written.
+  if (InWindow(page.begin, page.end)) {
+    page_hashes_.AddPage(number, WindowBytes(page.begin, page.end));
     EmitPart(WindowBytes(page.begin, end));
   } else {
     // A page that is not in the window, or larger than it, is read again
     // window by window.
-    for (std::uint64_t at = page.begin; at < end;) {
+    page_hashes_.StartPage(number);
+    for (std::uint64_t at = page.begin; at < page.end;) {
       MoveWindow(at);
-      const std::uint64_t part_end = std::min<std::uint64_t>(end, at + window_used_);
-      EmitPart(WindowBytes(at, part_end));
+      const std::uint64_t part_end = std::min<std::uint64_t>(page.end, at + window_used_);
+      page_hashes_.AddPart(WindowBytes(at, part_end));
+      if (at < end) EmitPart(WindowBytes(at, std::min(part_end, end)));
       at = part_end;
     }
+    page_hashes_.EndPage();
   }
 
   EndPage(page, last);
@@ -373,15 +360,6 @@ void Writer::Encode(platform::TextView text) {
   } else if (!platform::EncodeExact(layout_.ansi_code_page, text, converted_)) {
     ThrowChanged();  // the load found that the code page holds every character
   }
-}
-
-bool Writer::EndsWithLineEnd(const Page& page) {
-  // The line ends are CR LF: the page ends with one where its last
-  // character is an LF.
-  const std::string last = Bytes(page.end - unit_size_, page.end);
-  if (unit_size_ == 1) return last == "\n";
-  return layout_.encoding == TextEncoding::kUtf16BigEndian ? last == std::string_view("\0\n", 2)
-                                                           : last == std::string_view("\n\0", 2);
 }
 
 void Writer::AddSlice(std::string_view bytes) {

@@ -11,6 +11,7 @@
 #include "console/exception.h"
 #include "platform/platform.h"
 #include "testing/exchange_bytes.h"
+#include "testing/test_literals.h"
 
 namespace {
 
@@ -40,12 +41,39 @@ TEST(ExchangedBookWriterTest, ABookThatChangedAfterTheLoadIsNotWritten) {
   for (const std::string& read_again : changed) {
     SCOPED_TRACE(::testing::PrintToString(read_again));
     for (const std::size_t window : {std::size_t{2}, kBookWindowSize}) {
-      EXPECT_THROW(SaveAfterChange(loaded, read_again, window), InOutError);
+      EXPECT_THROW(SaveAfterChange(loaded, read_again, window), BookChanged);
     }
   }
   // Text that no longer decodes, or no longer fits the code page.
   EXPECT_THROW(SaveAfterChange("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBFo\xC3\fA"), InOutError);
   EXPECT_THROW(SaveAfterChange("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBF\xD0\xAF\fA"), InOutError);
+}
+
+// A change that leaves every form feed where it was, which neither the size
+// nor the time of the file need show, is found by the pages' hashes: one
+// byte anywhere in the text, a lone LF in a book of CR LF included.
+TEST(ExchangedBookWriterTest, AByteChangedAnywhereInTheTextIsFound) {
+  const std::string books[] = {
+      "A\r\n\fB\r\n\fC\r\n",
+      "\xEF\xBB\xBF\xC3\xA4\r\n\fb\nc\fd",
+      Bytes("\xFF\xFE"
+            "A\x00\r\x00\n\x00\x0C\x00"
+            "B\x00"),
+  };
+  for (const std::string& loaded : books) {
+    const std::size_t text_begin = DetectByteOrderMark(loaded).length;
+    for (std::size_t at = text_begin; at < loaded.size(); ++at) {
+      for (const char replacement :
+           {static_cast<char>(loaded[at] ^ 1), loaded[at] == 'a' ? 'b' : 'a'}) {
+        std::string read_again = loaded;
+        read_again[at] = replacement;
+        SCOPED_TRACE(::testing::PrintToString(read_again));
+        for (const std::size_t window : {std::size_t{2}, std::size_t{4}, kBookWindowSize}) {
+          EXPECT_THROW(SaveAfterChange(loaded, read_again, window), BookChanged) << window;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

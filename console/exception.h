@@ -37,6 +37,13 @@ class InOutError : public Exception {
   platform::ErrorCode error_code_;
 };
 
+// The book is no longer what the load found: the save stops rather than
+// write a book of two versions.
+class BookChanged : public InOutError {
+ public:
+  BookChanged() : InOutError(platform::ErrorCode::kInvalidData) {}
+};
+
 // Raises InOutError for an error code other than success.
 inline void ThrowOnError(platform::ErrorCode code) {
   if (code != platform::ErrorCode::kSuccess) throw InOutError(code);

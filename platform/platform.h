@@ -103,6 +103,10 @@ inline constexpr TextView kConsoleLineEnd = Traits::kConsoleLineEnd;
 // True where the file system takes names without regard to case (Windows).
 inline constexpr bool kFileNamesIgnoreCase = Traits::kFileNamesIgnoreCase;
 
+// The file name that stands for standard input as the input and for
+// standard output as the output: "-" on POSIX; none (empty) on Windows.
+inline constexpr TextView kStandardStreamName = Traits::kStandardStreamName;
+
 // ---------------------------------------------------------------- process
 
 // Called once, first thing in main(). The POSIX layer keeps argv and makes a
@@ -165,15 +169,19 @@ bool CriticalErrorsFailSilently();
 
 // ---------------------------------------------------------------- console
 
+enum class StandardStream { kInput, kOutput, kError };
+
 enum class OutputKind {
-  kMissing,     // the type of standard output cannot be determined
+  kMissing,     // the type of the stream cannot be determined
   kConsole,     // a character device: a console or terminal
   kRedirected,  // a disk file, a pipe, anything else
 };
-OutputKind StdOutputKind();
+// What stands behind standard output or standard error.
+OutputKind StreamKind(StandardStream stream);
 
-// One write of the bytes to standard output (WriteFile).
-ErrorCode WriteStdOutput(const char* data, std::size_t size);
+// Writes the bytes to standard output or standard error (WriteFile: one
+// call on Windows; POSIX repeats the write until every byte is out).
+ErrorCode WriteStream(StandardStream stream, const char* data, std::size_t size);
 
 // ---------------------------------------------------------------- code pages
 
@@ -241,24 +249,45 @@ class File {
     kReadShared,
     // GENERIC_READ | GENERIC_WRITE, no sharing, OPEN_ALWAYS: the output,
     // created where it is missing and otherwise kept as it is until Truncate.
+    // POSIX: an exclusive advisory lock (flock) held while it is open; the
+    // open fails with kSharingViolation where another holds it.
     kWriteExclusive,
   };
 
   File() = default;
   ~File() { Close(); }
-  File(File&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
+  File(File&& other) noexcept
+      : handle_(std::exchange(other.handle_, kClosed)), stream_(other.stream_) {}
   File& operator=(File&& other) noexcept {
     if (this != &other) {
       Close();
       handle_ = std::exchange(other.handle_, kClosed);
+      stream_ = other.stream_;
     }
     return *this;
   }
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
+  // Opens the named file; kSuccess, or the error of the system's open
+  // (kSharingViolation where another holds the output).
   ErrorCode Open(TextView name, Mode mode);
+  // Standard input as an input the save can read a second time: a regular
+  // file is opened anew, to be read from its start; anything else (a pipe,
+  // a terminal) is first copied whole into an unnamed temporary file
+  // ($TMPDIR, else the system's temporary folder) that vanishes with the
+  // process. A failed copy leaves nothing behind and returns its error.
+  // Only POSIX names standard input: Windows returns kInvalidParameter.
+  ErrorCode OpenStandardInput();
+  // Standard output as the output, written as a stream where it stands:
+  // never emptied. Windows returns kInvalidParameter.
+  ErrorCode OpenStandardOutput();
   bool IsOpen() const { return handle_ != kClosed; }
+  // True for an open file that is written as a stream, where it stands, and
+  // never emptied: anything but a regular file (a device, a FIFO; on
+  // Windows a handle whose type is not a disk file, such as NUL or a
+  // printer).
+  bool IsStream() const { return stream_; }
 
   // One read of at most `size` bytes from the file position, which moves on;
   // `done` is 0 at the end of the file.
@@ -279,6 +308,7 @@ class File {
  private:
   static constexpr std::intptr_t kClosed = -1;
   std::intptr_t handle_ = kClosed;
+  bool stream_ = false;
 };
 
 // The existence test, links followed: true for an existing file that is not
@@ -301,11 +331,15 @@ std::optional<std::int64_t> FileSizeAt(TextView full_path);
 
 // Sets the attributes of an existing file (a link's final target) so that
 // the save can replace it: SetFileAttributesW to 0 on Windows, owner write
-// permission on POSIX. The outcome is not reported.
+// permission on POSIX, where only a regular file is changed (a device or a
+// FIFO keeps its rights). The outcome is not reported.
 void MakeReplaceable(TextView name);
 
 // Identity of an existing file, links followed (volume and file index, or
 // device and inode), to tell whether two names reach the same file.
 std::optional<FileIdentity> IdentityOf(TextView name);
+// The identity of what stands behind a standard stream; nothing where it is
+// closed.
+std::optional<FileIdentity> IdentityOf(StandardStream stream);
 
 }  // namespace platform

@@ -24,7 +24,7 @@ void ReportStageFailure(Console& console, std::u16string_view message_format,
 void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
   platform::FileStamp now;
   ThrowOnError(input.Stamp(now));
-  if (now != loaded) throw InOutError(platform::ErrorCode::kInvalidData);
+  if (now != loaded) throw BookChanged();
 }
 
 }  // namespace
@@ -86,21 +86,28 @@ ExchangePlan SwapPages(Console& console, const BookLayout& layout) {
 bool SaveOutput(Console& console, platform::TextView output_name, platform::File& input,
                 const LoadedBook& book, const ExchangePlan& plan) {
   console.WriteText(Format(u"Speichere Outdatei \"%s\"...", {output_name}));
+  platform::File output;
   try {
     RaisingOutOfMemory([&] {
-      // An existing read-only output file is replaced like any other.
+      // A name that reaches the input by any route is refused before
+      // anything about the file changes, its permissions included.
+      if (platform::IdentityOf(output_name) == book.stamp.identity) {
+        throw InOutError(platform::ErrorCode::kAccessDenied);
+      }
+      // An existing read-only output file is replaced like any other (a
+      // device or a FIFO keeps its rights).
       platform::MakeReplaceable(output_name);
-      platform::File output;
       ThrowOnError(output.Open(output_name, platform::File::Mode::kWriteExclusive));
-      // Emptied only once it is known not to be the input: a name that has
-      // become a link to the input since the check must not destroy it.
+      // Emptied only once the open file is known not to be the input: a name
+      // that has become a link to the input since must not destroy it.
       platform::FileStamp output_stamp;
       ThrowOnError(output.Stamp(output_stamp));
       if (output_stamp.identity == book.stamp.identity) {
         throw InOutError(platform::ErrorCode::kAccessDenied);
       }
       CheckUnchanged(input, book.stamp);
-      ThrowOnError(output.Truncate(0));
+      // A device or a FIFO takes the book as a stream.
+      if (!output.IsStream()) ThrowOnError(output.Truncate(0));
       FileSource source(input);
       FileSink sink(output);
       WriteExchangedBook(source, book.layout, plan, sink);
@@ -113,6 +120,9 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       console.WriteLine(u"OK.");
     });
     return true;
+  } catch (const BookChanged&) {
+    // No book of two versions is left under the output's name.
+    if (output.IsOpen() && !output.IsStream()) (void)output.Truncate(0);
   } catch (const Exception&) {
   }
   ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);

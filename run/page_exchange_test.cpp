@@ -76,8 +76,9 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
     EXPECT_TRUE(saved);
     EXPECT_EQ(Read("out.brl"), "B\r\nA\f");
   } else {
+    // A save that fails because the book changed leaves the output empty.
     EXPECT_FALSE(saved);
-    EXPECT_EQ(Read("out.brl"), "old");
+    EXPECT_EQ(Read("out.brl"), "");
   }
 }
 

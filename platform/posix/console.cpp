@@ -15,15 +15,16 @@ RunSettings::~RunSettings() {}
 
 bool CriticalErrorsFailSilently() { return true; }
 
-OutputKind StdOutputKind() {
+OutputKind StreamKind(StandardStream stream) {
+  const int descriptor = posix::DescriptorOf(stream);
   struct stat status {};
-  if (fstat(STDOUT_FILENO, &status) != 0) return OutputKind::kMissing;
-  return isatty(STDOUT_FILENO) ? OutputKind::kConsole : OutputKind::kRedirected;
+  if (fstat(descriptor, &status) != 0) return OutputKind::kMissing;
+  return isatty(descriptor) ? OutputKind::kConsole : OutputKind::kRedirected;
 }
 
-ErrorCode WriteStdOutput(const char* data, std::size_t size) {
+ErrorCode WriteStream(StandardStream stream, const char* data, std::size_t size) {
   std::size_t done = 0;
-  return posix::WriteAll(STDOUT_FILENO, data, size, done);
+  return posix::WriteAll(posix::DescriptorOf(stream), data, size, done);
 }
 
 }  // namespace platform

@@ -11,7 +11,11 @@ import stat
 import subprocess
 
 from harness import CRLF, FF, mode_of, transcript
-from setups import as_nobody, run_failing, run_holding_open, small_disk, terminal
+import mmap
+import time
+
+from setups import (as_nobody, run_failing, run_holding_call, run_holding_open, small_disk,
+                    terminal)
 from texts import BLOCK, SWAP, empty_input, load, missing_input, names, save, success
 
 CASES = []
@@ -387,8 +391,48 @@ special_input("a folder", lambda scene: os.path.basename(scene.folder_of("ordner
               missing_input)
 
 
-# /dev/null takes the bytes, but keeps no line end to cut.
-device_as_output("special file as output: /dev/null", "/dev/null")
+@case("special file as output: /dev/null takes the book as a stream")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    before = os.stat("/dev/null")
+    run = scene.run([IN, "/dev/null"], timeout=30)
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, until_save(IN, "/dev/null") + save("/dev/null"))
+    after = os.stat("/dev/null")
+    expect.that((after.st_mode, after.st_rdev) == (before.st_mode, before.st_rdev),
+                "/dev/null was changed")
+
+
+@case("special file as output: a FIFO's reader receives exactly the book")
+def _(scene, expect):
+    data, exchanged = book(pages(4000))  # more than a pipe holds
+    scene.write(IN, data)
+    os.mkfifo(scene.path("fifo"), 0o600)
+    # The reader is there before the program opens the FIFO.
+    reader = os.open(scene.path("fifo"), os.O_RDONLY | os.O_NONBLOCK)
+    try:
+        process = scene.start([IN, "fifo"])
+        received = b""
+        while True:
+            try:
+                chunk = os.read(reader, 1 << 16)
+            except BlockingIOError:
+                chunk = None
+            if chunk:
+                received += chunk
+            elif process.poll() is not None and chunk == b"":
+                break  # no writer, and the program has ended
+            else:
+                time.sleep(0.001)
+        run = scene.finish(process, timeout=60)
+    finally:
+        os.close(reader)
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, until_save(IN, "fifo") + save("fifo"))
+    expect.that(received == exchanged, "the reader received %d bytes, expected the %d of the book"
+                % (len(received), len(exchanged)))
+    expect.that(stat.S_ISFIFO(os.lstat(scene.path("fifo")).st_mode), "the FIFO was replaced")
+    expect.that(mode_of(scene.path("fifo")) == 0o600, "the FIFO's rights were changed")
 
 
 @case("special file as output: a FIFO without a reader")
@@ -479,6 +523,108 @@ def _(scene, expect):
     expect.ended_cleanly(run, 1, beeps=1)
     expect.stdout(run, until_save() + save(OUT, ok=False))
     expect.holds(scene, IN, DATA)
+
+
+def run_holding_first_write(scene, args, while_held, out=OUT):
+    """Runs the program and holds its first write of the output, when the save
+    has read its first window of the input and emptied the output."""
+    return run_holding_call(scene, args, scene.path(out), "writev", b"writev(", while_held)
+
+
+def changed_behind_the_clock(title, change):
+    """The input rewritten in place while the save runs, far behind the
+    window it has read, with its old time put back: the size and the time of
+    the file are as the load found them, and only its pages tell."""
+    @case("the input changed during the save, its time put back: " + title)
+    def _(scene, expect):
+        data, _ = book(pages(30000))  # several windows
+        scene.write(IN, data)
+        changed = change(data)
+        expect.that(len(changed) == len(data) and changed != data, "the change is not one")
+        at = next(i for i, (a, b) in enumerate(zip(data, changed)) if a != b)
+        expect.that(at > MIB, "the change lies in the first window")
+
+        def rewrite():
+            before = os.stat(scene.path(IN))
+            with open(scene.path(IN), "r+b") as f:
+                f.seek(at)
+                f.write(changed[at:at + 1])
+            os.utime(scene.path(IN), ns=(before.st_atime_ns, before.st_mtime_ns))
+            scene.originals[IN] = changed
+
+        run, held = run_holding_first_write(scene, [IN, OUT], rewrite)
+        expect.that(held, "the save never wrote %s" % OUT)
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save() + save(OUT, ok=False))
+        # No book of two versions is left under the output's name.
+        expect.holds(scene, OUT, b"")
+
+
+def far_byte(data, old, new):
+    at = data.index(old, len(data) - MIB)
+    return data[:at] + new + data[at + len(old):]
+
+
+changed_behind_the_clock("one character", lambda data: far_byte(data, b"Seite", b"Seitx"))
+changed_behind_the_clock("a lone LF in a book of CR LF", lambda data: far_byte(data, b"\r\n", b"x\n"))
+
+
+@case("the input changed during the save through a shared mapping whose page is dirty already")
+def _(scene, expect):
+    data, _ = book(pages(30000))
+    scene.write(IN, data)
+    at = data.index(b"Seite", len(data) - MIB)
+    with open(scene.path(IN), "r+b") as f, mmap.mmap(f.fileno(), 0) as mapping:
+        # The first write to the page makes it dirty and moves the file's time;
+        # the second, to the page that is dirty already, moves nothing.
+        mapping[at] = ord("s")
+        scene.originals[IN] = bytes(mapping)
+
+        def write_through_mapping():
+            before = os.stat(scene.path(IN)).st_mtime_ns
+            mapping[at + 1] = ord("E")
+            scene.originals[IN] = bytes(mapping)
+            write_through_mapping.time_moved = os.stat(scene.path(IN)).st_mtime_ns != before
+
+        write_through_mapping.time_moved = None
+        run, held = run_holding_first_write(scene, [IN, OUT], write_through_mapping)
+        expect.that(held, "the save never wrote %s" % OUT)
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save() + save(OUT, ok=False))
+        expect.holds(scene, OUT, b"")
+    return "the file's time %s" % ("moved" if write_through_mapping.time_moved else "stood still")
+
+
+@case("two runs write one output at once: the second fails and changes nothing")
+def _(scene, expect):
+    data, exchanged = book(pages(30000))
+    scene.write(IN, data)
+    scene.write("klein.brl", DATA)
+    second = []
+
+    def run_second():
+        second.append(scene.run(["klein.brl", OUT]))
+
+    first, held = run_holding_first_write(scene, [IN, OUT], run_second)
+    expect.that(held, "the first run never wrote %s" % OUT)
+    expect.ended_cleanly(first, 0, beeps=0)
+    expect.stdout(first, success())
+    if second:
+        expect.ended_cleanly(second[0], 1, beeps=1)
+        expect.stdout(second[0], until_save("klein.brl", OUT) + save(OUT, ok=False))
+    expect.holds(scene, OUT, exchanged)
+
+
+@case("an output name that reaches the open input: refused, the input's rights unchanged")
+def _(scene, expect):
+    scene.write(IN, DATA, mode=0o444)
+    # The program's first open file is the input, on descriptor 3.
+    out = "/proc/self/fd/3"
+    run = scene.run([IN, out])
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+    expect.that(mode_of(scene.path(IN)) == 0o444, "the input's rights were changed to %o"
+                % mode_of(scene.path(IN)))
 
 
 # ------------------------------------------------------------------ sizes

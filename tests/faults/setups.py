@@ -110,17 +110,28 @@ def run_holding_open(scene, args, name, while_held, hold_seconds=3, timeout=120)
     """Runs the program and holds its first open of `name` for `hold_seconds`
     before the system sees it; `while_held` runs in that time. Returns the run
     and whether the open was reached at all."""
+    return run_holding_call(scene, args, name, "openat", b'openat(AT_FDCWD, "%s"'
+                            % os.fsencode(name), while_held, hold_seconds, timeout)
+
+
+def run_holding_call(scene, args, path, syscall, shown, while_held, hold_seconds=3,
+                     timeout=120):
+    """Runs the program and holds its first call of `syscall` on `path` (a name
+    as the program passes it, or the absolute name of an open file) for
+    `hold_seconds` before the system sees it; `while_held` runs in that time,
+    once the trace shows `shown`. Returns the run and whether the call was
+    reached at all."""
     need_strace()
     read_end, write_end = os.pipe()
     try:
-        prefix = ["strace", "--quiet=all", "-o", "/dev/fd/%d" % write_end, "-P", name,
-                  "-e", "trace=openat",
-                  "-e", "inject=openat:delay_enter=%ds:when=1" % hold_seconds, "--"]
+        prefix = ["strace", "--quiet=all", "-o", "/dev/fd/%d" % write_end, "-P", path,
+                  "-e", "trace=" + syscall,
+                  "-e", "inject=%s:delay_enter=%ds:when=1" % (syscall, hold_seconds), "--"]
         process = scene.start(args, prefix=prefix, env=traced_environment(),
                               pass_fds=(write_end,))
         os.close(write_end)
         write_end = None
-        held = _wait_for(read_end, b'openat(AT_FDCWD, "%s"' % os.fsencode(name), timeout)
+        held = _wait_for(read_end, shown, timeout)
         if held:
             while_held()
         return scene.finish(process, timeout), held

@@ -1,0 +1,70 @@
+// A fingerprint of a book's pages that does not depend on the order in which
+// they are read: each page's bytes are hashed with its number as the key
+// (XXH3, 64 bits), and the hashes are added up. The load reads the pages in
+// order, the save reads them exchanged (2, 1, 4, 3, ...); where the two sums
+// agree, the save has read the book the load found.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "braille/byte_order_mark.h"
+
+class PageHashes {
+ public:
+  PageHashes();
+  ~PageHashes();
+  PageHashes(const PageHashes&) = delete;
+  PageHashes& operator=(const PageHashes&) = delete;
+
+  // A whole page at once.
+  void AddPage(std::uint64_t number, std::string_view bytes);
+
+  // A page in parts: StartPage, AddPart for each part in order, then EndPage
+  // to count it. The parts may
+  // be of any size: the hash is that of the whole page. A page started
+  // and not ended counts for nothing.
+  void StartPage(std::uint64_t number);
+  void AddPart(std::string_view bytes);
+  void EndPage();
+
+  // The sum of the hashes of the pages counted so far.
+  std::uint64_t Sum() const { return sum_; }
+
+ private:
+  struct Stream;  // the hash state of a page in parts
+  std::unique_ptr<Stream> stream_;
+  std::uint64_t sum_ = 0;
+};
+
+// The position of the first form feed in the bytes of a text in `encoding`:
+// in UTF-16 a whole code unit at an even offset (`bytes` begins with a
+// whole unit); or npos. The byte 0C is a form feed in every other encoding:
+// no ANSI code page uses it inside a character.
+std::size_t FindFormFeed(std::string_view bytes, TextEncoding encoding);
+
+// The load's side: takes the bytes of a text in order, in pieces of any
+// size, finds its pages and hashes each with its number.
+class PageHasher {
+ public:
+  explicit PageHasher(TextEncoding encoding);
+
+  void Add(std::string_view bytes);
+  // The sum over the book's `pages`: the bytes after the last form feed are
+  // one more page where `pages` counts one more than there are form feeds.
+  // Half a UTF-16 unit at the end is no text.
+  std::uint64_t Finish(std::uint64_t pages);
+
+ private:
+  // Takes bytes that begin and end with whole units.
+  void AddUnits(std::string_view bytes);
+
+  TextEncoding encoding_;
+  std::size_t unit_size_;
+  PageHashes hashes_;
+  std::uint64_t number_ = 1;  // of the page at hand
+  bool page_open_ = false;    // part of the page at hand is hashed already
+  char carry_ = 0;            // the first byte of a UTF-16 unit that a piece cut
+  bool has_carry_ = false;
+};
