@@ -1,0 +1,212 @@
+#include "braille/book_report.h"
+
+#include <algorithm>
+
+#include "braille/text_scans.h"
+#include "codec/unicode.h"
+
+namespace {
+
+template <typename Unit>
+constexpr bool IsLineOrPageEnd(Unit unit) {
+  return unit == Unit('\r') || unit == Unit('\n') || unit == Unit('\f');
+}
+
+// The position of the first CR, LF or form feed in `units` from `from` on, or
+// the end. Blocks without one are passed over without an early exit, which
+// the compilers turn into vector code.
+template <typename Unit>
+std::size_t FindLineOrPageEnd(std::basic_string_view<Unit> units, std::size_t from) {
+  const Unit* const data = units.data();
+  std::size_t at = from;
+  for (; at + kScanBlock <= units.size(); at += kScanBlock) {
+    std::uint16_t seen = 0;
+    for (std::size_t i = 0; i < kScanBlock; ++i)
+      seen |= std::uint16_t(IsLineOrPageEnd(data[at + i]));
+    if (seen != 0) break;
+  }
+  for (; at < units.size(); ++at) {
+    if (IsLineOrPageEnd(data[at])) return at;
+  }
+  return units.size();
+}
+
+}  // namespace
+
+template <typename Unit>
+void PageTally<Unit>::Add(std::basic_string_view<Unit> units) {
+  std::size_t at = 0;
+  while (at < units.size()) {
+    const std::size_t end = FindLineOrPageEnd(units, at);
+    if (end > at) AddLine(units.substr(at, end - at));
+    if (end == units.size()) break;
+    TakeLineEnd(units[end]);
+    at = end + 1;
+  }
+}
+
+template <typename Unit>
+void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report) {
+  if (after_cr_) line_end_kinds_ |= kCrLineEnd;
+  // The rest after the last form feed, or the whole text without one, where
+  // the load found it to be a page.
+  if (pages > form_feeds_) EndPage();
+  report.line_end_kinds = line_end_kinds_;
+  report.pages = pages;
+  report.holds_form_feed = form_feeds_ > 0;
+  report.blank_pages = blank_pages_;
+  report.fewest_lines = pages > 0 ? fewest_lines_ : 0;
+  report.most_lines = most_lines_;
+  report.longest_line = longest_line_;
+}
+
+template <typename Unit>
+void PageTally<Unit>::AddLine(std::basic_string_view<Unit> run) {
+  if (after_cr_) {
+    line_end_kinds_ |= kCrLineEnd;
+    after_cr_ = false;
+  }
+  line_length_ += CharactersIn(run);
+  line_open_ = true;
+  if (page_blank_) {
+    page_blank_ = std::all_of(run.begin(), run.end(), [](Unit unit) { return unit == Unit(' '); });
+  }
+  last_ = run.back();
+}
+
+template <typename Unit>
+void PageTally<Unit>::TakeLineEnd(Unit unit) {
+  if (unit == Unit('\n') && after_cr_) {
+    line_end_kinds_ |= kCrLfLineEnd;
+    after_cr_ = false;
+  } else {
+    if (after_cr_) line_end_kinds_ |= kCrLineEnd;
+    after_cr_ = unit == Unit('\r');
+    if (unit == Unit('\n')) line_end_kinds_ |= kLfLineEnd;
+    if (unit == Unit('\f')) {
+      ++form_feeds_;
+      EndPage();
+    } else {
+      EndLine();
+    }
+  }
+  last_ = unit;
+}
+
+template <typename Unit>
+void PageTally<Unit>::EndLine() {
+  longest_line_ = std::max(longest_line_, line_length_);
+  line_length_ = 0;
+  line_open_ = false;
+  ++line_ends_;
+}
+
+template <typename Unit>
+void PageTally<Unit>::EndPage() {
+  longest_line_ = std::max(longest_line_, line_length_);
+  const std::uint64_t lines = line_ends_ + (line_open_ ? 1 : 0);
+  fewest_lines_ = std::min(fewest_lines_, lines);
+  most_lines_ = std::max(most_lines_, lines);
+  if (page_blank_) ++blank_pages_;
+  line_ends_ = 0;
+  line_length_ = 0;
+  line_open_ = false;
+  page_blank_ = true;
+}
+
+template <typename Unit>
+std::uint64_t PageTally<Unit>::CharactersIn(std::basic_string_view<Unit> run) {
+  switch (characters_) {
+    case Characters::kEveryUnit:
+      return run.size();
+    case Characters::kUtf8Leads: {
+      std::uint64_t continuing = 0;
+      for (const Unit unit : run) continuing += (static_cast<unsigned char>(unit) & 0xC0) == 0x80;
+      return run.size() - continuing;
+    }
+    case Characters::kSurrogatesPaired: {
+      std::uint64_t paired = 0;
+      Unit before = last_;
+      for (const Unit unit : run) {
+        paired += codec::IsLowSurrogate(unit) && codec::IsHighSurrogate(before);
+        before = unit;
+      }
+      return run.size() - paired;
+    }
+  }
+  return run.size();
+}
+
+template class PageTally<char>;
+template class PageTally<char16_t>;
+
+void BookReportScanner::Add(std::string_view block) {
+  if (started_) {
+    Count(block);
+    return;
+  }
+  const std::size_t take = std::min(block.size(), kLongestByteOrderMark - head_.size());
+  head_.append(block.substr(0, take));
+  if (head_.size() < kLongestByteOrderMark) return;
+  Start(head_);
+  Count(block.substr(take));
+}
+
+BookReport BookReportScanner::Finish(const BookLayout& layout) {
+  if (!started_) Start(head_);
+  BookReport report;
+  report.encoding = layout.encoding;
+  report.ansi_code_page = layout.ansi_code_page;
+  if (decoded_) {
+    text_.clear();
+    failed_ = failed_ || !decoder_.Finish(text_);
+    if (!failed_) text_tally_->Add(text_);
+    text_tally_->Finish(layout.pages, report);
+  } else {
+    byte_tally_->Finish(layout.pages, report);
+  }
+  return report;
+}
+
+void BookReportScanner::Start(std::string_view first_bytes) {
+  started_ = true;
+  const ByteOrderMark mark = DetectByteOrderMark(first_bytes);
+  if (mark.encoding == TextEncoding::kUtf8) {
+    byte_tally_.emplace(PageTally<char>::Characters::kUtf8Leads);
+  } else if (mark.encoding == TextEncoding::kAnsi && ansi_code_page_keeps_bytes_) {
+    byte_tally_.emplace(PageTally<char>::Characters::kEveryUnit);
+  } else {
+    decoded_ = true;
+    text_tally_.emplace(PageTally<char16_t>::Characters::kSurrogatesPaired);
+    // The decoder finds the mark again for itself.
+    Count(first_bytes);
+    return;
+  }
+  Count(first_bytes.substr(mark.length));
+}
+
+void BookReportScanner::Count(std::string_view bytes) {
+  if (!decoded_) {
+    byte_tally_->Add(bytes);
+    return;
+  }
+  if (failed_) return;
+  text_.clear();
+  failed_ = !decoder_.Decode(bytes, text_);
+  if (!failed_) text_tally_->Add(text_);
+}
+
+std::optional<BookReport> ReportOnBook(std::string_view bytes, std::uint32_t ansi_code_page,
+                                       bool ansi_code_page_keeps_bytes, std::size_t block_size) {
+  BookScanner scanner(ansi_code_page, ansi_code_page_keeps_bytes);
+  BookReportScanner report(ansi_code_page_keeps_bytes);
+  const std::size_t block = std::max<std::size_t>(block_size, 1);
+  for (std::size_t at = 0; at < bytes.size(); at += block) {
+    const std::string_view piece = bytes.substr(at, block);
+    if (!scanner.Add(piece)) return std::nullopt;
+    report.Add(piece);
+  }
+  const std::optional<BookLayout> layout = scanner.Finish();
+  if (!layout) return std::nullopt;
+  return report.Finish(*layout);
+}
