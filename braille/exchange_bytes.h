@@ -37,6 +37,8 @@ struct ExchangeSizes {
   std::size_t window = kBookWindowSize;
 };
 
-// The output file's bytes; nothing when the input cannot be decoded. An
-// empty result is an empty output file, which the save reports as failed.
-std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {});
+// The output file's bytes, with a blank partner for an odd last page where
+// `blank_partner` is set; nothing when the input cannot be decoded. An empty
+// result is an empty output file, which the save reports as failed.
+std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {},
+                                         bool blank_partner = false);
