@@ -1,6 +1,7 @@
 #include "run/argument_check.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "console/format.h"
 #include "fileutil/file_size_by_name.h"
@@ -31,8 +32,7 @@ bool SameFile(std::u16string_view in, std::u16string_view out) {
   return out_identity && out_identity == platform::IdentityOf(in);
 }
 
-bool IsHelpRequest(std::u16string_view option) {
-  const auto& requests = OptionTextsInUse().help_requests;
+bool IsOneOf(std::u16string_view option, const std::vector<std::u16string_view>& requests) {
   return std::find(requests.begin(), requests.end(), option) != requests.end();
 }
 
@@ -58,34 +58,46 @@ void ShowVersion(Console& console) {
 }
 
 CheckedArguments CheckArguments(Console& console, const ParamList& params) {
+  const OptionTexts& options = OptionTextsInUse();
+  Request request;
   if (params.OptionCount() > 0) {
     // The first option alone decides.
     const platform::Text option = params.Option(1);
-    if (IsHelpRequest(option)) {
+    if (IsOneOf(option, options.help_requests)) {
       ShowHelp(console, false);
       return ExitStatus::kSuccess;
     }
-    ShowHelp(console, true);
-    console.WriteLine(Format(u"Der Parameter \"%s\" existiert nicht!", {option}));
-    return ExitStatus::kRefused;
+    if (IsOneOf(option, options.report_requests)) {
+      request.work = Request::Work::kReport;
+    } else if (IsOneOf(option, options.blank_partner_requests)) {
+      request.blank_partner = true;
+    } else {
+      ShowHelp(console, true);
+      console.WriteLine(Format(u"Der Parameter \"%s\" existiert nicht!", {option}));
+      return ExitStatus::kRefused;
+    }
   }
-  if (params.FileCount() != 2) {
+  const bool report = request.work == Request::Work::kReport;
+  if (params.FileCount() != (report ? 1 : 2)) {
     ShowHelp(console, true);
-    console.WriteLine(u"Es muss In- und Outdatei angegeben werden!");
+    console.WriteLine(report ? u"Es muss genau eine Indatei angegeben werden!"
+                             : u"Es muss In- und Outdatei angegeben werden!");
     return ExitStatus::kRefused;
   }
 
-  FileNames names{params.File(1), params.File(2)};
+  FileNames& names = request.names;
+  names.input = params.File(1);
+  if (!report) names.output = params.File(2);
   if (!platform::FileExists(names.input)) {
     return Refuse(console, Format(u"Die Indatei \"%s\" existiert nicht!", {names.input}));
   }
-  if (SameFile(names.input, names.output)) {
+  if (!report && SameFile(names.input, names.output)) {
     return Refuse(console, u"In- und Outdatei dürfen nicht denselben Namen haben!");
   }
   if (FileSizeByName(names.input) == 0) {
     return Refuse(console, Format(u"Die Indatei \"%s\" ist leer!", {names.input}));
   }
-  return names;
+  return request;
 }
 
 void ShowHelp(Console& console, bool beep) {
