@@ -1,9 +1,13 @@
 #include "braille/book_report.h"
 
 #include <algorithm>
+#include <bit>
 
-#include "braille/text_scans.h"
 #include "codec/unicode.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -12,37 +16,68 @@ constexpr bool IsLineOrPageEnd(Unit unit) {
   return unit == Unit('\r') || unit == Unit('\n') || unit == Unit('\f');
 }
 
-// The position of the first CR, LF or form feed in `units` from `from` on, or
-// the end. Blocks without one are passed over without an early exit, which
-// the compilers turn into vector code.
+// The units a mask of line and page ends covers.
+constexpr std::size_t kMaskBlock = 16;
+
+// A bit for each CR, LF and form feed among the kMaskBlock units from `data`
+// on, the first unit in the lowest bit. A book has one about every twenty
+// units, so each must cost next to nothing to find.
 template <typename Unit>
-std::size_t FindLineOrPageEnd(std::basic_string_view<Unit> units, std::size_t from) {
-  const Unit* const data = units.data();
-  std::size_t at = from;
-  for (; at + kScanBlock <= units.size(); at += kScanBlock) {
-    std::uint16_t seen = 0;
-    for (std::size_t i = 0; i < kScanBlock; ++i)
-      seen |= std::uint16_t(IsLineOrPageEnd(data[at + i]));
-    if (seen != 0) break;
+std::uint32_t LineAndPageEnds(const Unit* data) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(Unit) == 1) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+    const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(units, _mm_set1_epi8('\r')),
+                                                   _mm_cmpeq_epi8(units, _mm_set1_epi8('\n'))),
+                                      _mm_cmpeq_epi8(units, _mm_set1_epi8('\f')));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(ends));
+  } else {
+    const auto ends_of = [](const Unit* from) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')),
+                                       _mm_cmpeq_epi16(units, _mm_set1_epi16('\n'))),
+                          _mm_cmpeq_epi16(units, _mm_set1_epi16('\f')));
+    };
+    // Each 16-bit finding is 0 or -1, which packs into one byte.
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_packs_epi16(ends_of(data), ends_of(data + kMaskBlock / 2))));
   }
-  for (; at < units.size(); ++at) {
-    if (IsLineOrPageEnd(data[at])) return at;
+#else
+  std::uint32_t ends = 0;
+  for (std::size_t i = 0; i < kMaskBlock; ++i) {
+    ends |= std::uint32_t{IsLineOrPageEnd(data[i])} << i;
   }
-  return units.size();
+  return ends;
+#endif
 }
 
 }  // namespace
 
 template <typename Unit>
 void PageTally<Unit>::Add(std::basic_string_view<Unit> units) {
+  const Unit* const data = units.data();
+  std::size_t line_start = 0;  // where the characters of the current line begin
+  const auto take = [&](std::size_t end) {
+    if (end < line_start) return;  // the LF of a CR LF, taken with the CR
+    if (end > line_start) AddLine(units.substr(line_start, end - line_start));
+    if (data[end] == Unit('\r') && end + 1 < units.size() && data[end + 1] == Unit('\n')) {
+      TakeCrLf();  // the common line end, in one step
+      line_start = end + 2;
+    } else {
+      TakeLineEnd(data[end]);
+      line_start = end + 1;
+    }
+  };
   std::size_t at = 0;
-  while (at < units.size()) {
-    const std::size_t end = FindLineOrPageEnd(units, at);
-    if (end > at) AddLine(units.substr(at, end - at));
-    if (end == units.size()) break;
-    TakeLineEnd(units[end]);
-    at = end + 1;
+  for (; at + kMaskBlock <= units.size(); at += kMaskBlock) {
+    for (std::uint32_t ends = LineAndPageEnds(data + at); ends != 0; ends &= ends - 1) {
+      take(at + static_cast<std::size_t>(std::countr_zero(ends)));
+    }
   }
+  for (; at < units.size(); ++at) {
+    if (IsLineOrPageEnd(data[at])) take(at);
+  }
+  if (units.size() > line_start) AddLine(units.substr(line_start));
 }
 
 template <typename Unit>
@@ -91,6 +126,15 @@ void PageTally<Unit>::TakeLineEnd(Unit unit) {
     }
   }
   last_ = unit;
+}
+
+template <typename Unit>
+void PageTally<Unit>::TakeCrLf() {
+  if (after_cr_) line_end_kinds_ |= kCrLineEnd;
+  after_cr_ = false;
+  line_end_kinds_ |= kCrLfLineEnd;
+  EndLine();
+  last_ = Unit('\n');
 }
 
 template <typename Unit>

@@ -67,6 +67,7 @@ class PageTally {
  private:
   void AddLine(std::basic_string_view<Unit> run);
   void TakeLineEnd(Unit unit);
+  void TakeCrLf();
   void EndLine();
   void EndPage();
   std::uint64_t CharactersIn(std::basic_string_view<Unit> run);

@@ -100,6 +100,24 @@ TEST(BookReportTest, CountsCodePointsWhereTheTextIsNotBytes) {
   ExpectCounts(Bytes("\xFF\xFE\x00\xDC\x00\xDC"), {kNoLineEnd, 1, 0, 1, 1, 2, false});
 }
 
+// Lines longer than the blocks in which the ends of lines and pages are
+// looked for, in each form of text.
+TEST(BookReportTest, CountsLongLinesInEveryForm) {
+  const std::string a(17, 'a');
+  const std::string b(33, 'b');
+  const std::string blanks(20, ' ');
+  const Counts counts{kCrLf | kCr | kLf, 3, 1, 1, 2, 40, true};
+  const std::string text =
+      a + "\r\n" + b + "\r\f" + blanks + "\n" + blanks + "\f" + std::string(40, 'c');
+  ExpectCounts(text, counts);
+  std::string utf8 = "\xEF\xBB\xBF" + a + "\r\n" + b + "\r\f" + blanks + "\n" + blanks + "\f";
+  for (int i = 0; i < 40; ++i) utf8 += "\xC3\xA4";
+  ExpectCounts(utf8, counts);
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : text) utf16 += std::string{c, '\0'};
+  ExpectCounts(utf16, counts);
+}
+
 TEST(BookReportTest, TellsTheEncodingAndRefusesWhatTheLoadRefuses) {
   struct Case {
     std::string bytes;
