@@ -53,8 +53,134 @@ std::uint32_t LineAndPageEnds(const Unit* data) {
 
 }  // namespace
 
+// The ends of lines and pages and the blanks among kWideBlock bytes, a bit
+// for each, the first byte in the lowest bit.
+struct ByteMasks {
+  std::uint64_t cr = 0;
+  std::uint64_t lf = 0;
+  std::uint64_t form_feed = 0;
+  std::uint64_t blank = 0;
+};
+
+namespace {
+
+constexpr std::size_t kWideBlock = 64;
+
+// A bit for each byte of the kWideBlock bytes from `data` on that equals
+// `byte`, the first byte in the lowest bit.
+std::uint64_t BitsOf(const char* data, char byte) {
+  std::uint64_t bits = 0;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(byte);
+  for (std::size_t part = 0; part < kWideBlock / 16; ++part) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * part));
+    const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted));
+    bits |= std::uint64_t{static_cast<std::uint16_t>(found)} << (16 * part);
+  }
+#else
+  for (std::size_t i = 0; i < kWideBlock; ++i) bits |= std::uint64_t{data[i] == byte} << i;
+#endif
+  return bits;
+}
+
+// The bits [from, from + width) of the masks, moved down to bit 0.
+ByteMasks PartOf(const ByteMasks& masks, std::uint64_t from, std::uint64_t width) {
+  const std::uint64_t kept = width == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
+  return {(masks.cr >> from) & kept, (masks.lf >> from) & kept, 0, (masks.blank >> from) & kept};
+}
+
+// The set bits of `bits`, counted without the processor's own instruction,
+// which the x86-64 baseline lacks (std::popcount becomes a library call).
+constexpr std::uint64_t CountBits(std::uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555u;
+  bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return (bits * 0x0101010101010101u) >> 56;
+}
+
+// Whether `bits` holds `length` (1 to 63) set bits in a row.
+bool HasRunOfOnes(std::uint64_t bits, std::uint64_t length) {
+  std::uint64_t run = 1;  // each set bit now starts a run of this length
+  for (; run * 2 <= length; run *= 2) bits &= bits >> run;
+  return (bits & (bits >> (length - run))) != 0;
+}
+
+std::uint64_t LongestRunOfOnes(std::uint64_t bits) {
+  std::uint64_t longest = 0;
+  for (; bits != 0; bits &= bits << 1) ++longest;
+  return longest;
+}
+
+}  // namespace
+
 template <typename Unit>
 void PageTally<Unit>::Add(std::basic_string_view<Unit> units) {
+  if constexpr (sizeof(Unit) == 1) {
+    if (characters_ == Characters::kEveryUnit) {
+      std::size_t at = 0;
+      for (; at + kWideBlock <= units.size(); at += kWideBlock) {
+        const char* const block = units.data() + at;
+        ByteMasks masks{BitsOf(block, '\r'), BitsOf(block, '\n'), BitsOf(block, '\f'), 0};
+        // Blanks matter only until a page shows a character.
+        if (page_blank_ || masks.form_feed != 0) masks.blank = BitsOf(block, ' ');
+        // The bits before each form feed, and those after the last.
+        std::uint64_t from = 0;
+        for (std::uint64_t ends = masks.form_feed; ends != 0; ends &= ends - 1) {
+          const auto page_end = static_cast<std::uint64_t>(std::countr_zero(ends));
+          if (page_end > from) AddBits(PartOf(masks, from, page_end - from), page_end - from);
+          TakeLineEnd(Unit('\f'));
+          from = page_end + 1;
+        }
+        if (from < kWideBlock) AddBits(PartOf(masks, from, kWideBlock - from), kWideBlock - from);
+      }
+      AddEnds(units.substr(at));
+      return;
+    }
+  }
+  AddEnds(units);
+}
+
+template <typename Unit>
+void PageTally<Unit>::AddBits(const ByteMasks& masks, std::uint64_t width) {
+  const std::uint64_t last_bit = std::uint64_t{1} << (width - 1);
+  const std::uint64_t every_bit = last_bit | (last_bit - 1);
+  // An LF right after a CR, of these bytes or of those before, completes a
+  // CR LF; whether the last CR is alone, the bytes after tell.
+  const std::uint64_t completing = masks.lf & ((masks.cr << 1) | (after_cr_ ? 1 : 0));
+  const std::uint64_t lone_lf = masks.lf & ~completing;
+  const std::uint64_t lone_cr = masks.cr & ~(masks.lf >> 1) & ~last_bit;
+  const bool cr_before_alone = after_cr_ && (masks.lf & 1) == 0;
+  if (completing != 0) line_end_kinds_ |= kCrLfLineEnd;
+  if (lone_lf != 0) line_end_kinds_ |= kLfLineEnd;
+  if (lone_cr != 0 || cr_before_alone) line_end_kinds_ |= kCrLineEnd;
+  after_cr_ = (masks.cr & last_bit) != 0;
+  // Each CR ends a line, and each LF that does not complete a CR LF.
+  line_ends_ += CountBits(masks.cr | lone_lf);
+
+  const std::uint64_t ends = masks.cr | masks.lf;
+  if (page_blank_ && (ends | masks.blank) != every_bit) page_blank_ = false;
+  if (ends == 0) {
+    line_length_ += width;
+    return;
+  }
+  // The lines are the runs of bytes between the ends: the one the bytes
+  // complete, those that lie within them, and the one they leave open.
+  const auto first = static_cast<std::uint64_t>(std::countr_zero(ends));
+  const auto last = static_cast<std::uint64_t>(63 - std::countl_zero(ends));
+  longest_line_ = std::max(longest_line_, line_length_ + first);
+  // Lines within the bytes are at most 62 bytes long. Whether one is longer
+  // than the longest so far is asked of every block, which costs less than a
+  // branch that the lengths of lines make hard to foresee.
+  if (longest_line_ < 62) {
+    const std::uint64_t between =
+        ~ends & ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{2} << first) - 1);
+    if (HasRunOfOnes(between, longest_line_ + 1)) longest_line_ = LongestRunOfOnes(between);
+  }
+  line_length_ = width - 1 - last;
+}
+
+template <typename Unit>
+void PageTally<Unit>::AddEnds(std::basic_string_view<Unit> units) {
   const Unit* const data = units.data();
   std::size_t line_start = 0;  // where the characters of the current line begin
   const auto take = [&](std::size_t end) {
@@ -102,7 +228,6 @@ void PageTally<Unit>::AddLine(std::basic_string_view<Unit> run) {
     after_cr_ = false;
   }
   line_length_ += CharactersIn(run);
-  line_open_ = true;
   if (page_blank_) {
     page_blank_ = std::all_of(run.begin(), run.end(), [](Unit unit) { return unit == Unit(' '); });
   }
@@ -141,20 +266,19 @@ template <typename Unit>
 void PageTally<Unit>::EndLine() {
   longest_line_ = std::max(longest_line_, line_length_);
   line_length_ = 0;
-  line_open_ = false;
   ++line_ends_;
 }
 
 template <typename Unit>
 void PageTally<Unit>::EndPage() {
   longest_line_ = std::max(longest_line_, line_length_);
-  const std::uint64_t lines = line_ends_ + (line_open_ ? 1 : 0);
+  // Characters after the last line end make one more line.
+  const std::uint64_t lines = line_ends_ + (line_length_ > 0 ? 1 : 0);
   fewest_lines_ = std::min(fewest_lines_, lines);
   most_lines_ = std::max(most_lines_, lines);
   if (page_blank_) ++blank_pages_;
   line_ends_ = 0;
   line_length_ = 0;
-  line_open_ = false;
   page_blank_ = true;
 }
 

@@ -46,6 +46,8 @@ struct BookReport {
   std::uint64_t longest_line = 0;
 };
 
+struct ByteMasks;
+
 // Counts the lines and characters of the pages of a text, unit by unit (bytes
 // or UTF-16 code units) as they come. The page count itself is the load's:
 // only it knows whether the rest after the last form feed is a page.
@@ -65,6 +67,11 @@ class PageTally {
   void Finish(std::uint64_t pages, BookReport& report);
 
  private:
+  // Line and page ends one by one.
+  void AddEnds(std::basic_string_view<Unit> units);
+  // Where every byte is a character: up to 64 bytes without a form feed at
+  // once, given as masks of `width` bits.
+  void AddBits(const ByteMasks& masks, std::uint64_t width);
   void AddLine(std::basic_string_view<Unit> run);
   void TakeLineEnd(Unit unit);
   void TakeCrLf();
@@ -79,8 +86,7 @@ class PageTally {
   std::uint64_t form_feeds_ = 0;
   // The page being counted.
   std::uint64_t line_ends_ = 0;
-  std::uint64_t line_length_ = 0;
-  bool line_open_ = false;  // characters follow the page's last line end
+  std::uint64_t line_length_ = 0;  // the characters after its last line end
   bool page_blank_ = true;
   // The pages ended so far.
   std::uint64_t blank_pages_ = 0;

@@ -118,6 +118,63 @@ TEST(BookReportTest, CountsLongLinesInEveryForm) {
   ExpectCounts(utf16, counts);
 }
 
+// Where every byte is a character, stretches without a form feed are
+// counted 64 bytes at a time: line ends, blanks and lines that cross those
+// blocks. The first three bytes wait for the mark, so a block begins at byte
+// 3, and byte 66 is its last.
+TEST(BookReportTest, CountsAcrossTheBlocksOfABook) {
+  const std::string a66(66, 'a');
+  ExpectCounts(a66 + "\r\n" + std::string(70, 'b') + "\n", {kCrLf | kLf, 1, 0, 2, 2, 70, false});
+  ExpectCounts(a66 + "\rb" + std::string(70, ' '), {kCr, 1, 0, 2, 2, 71, false});
+  ExpectCounts(a66 + "\n\r" + std::string(70, 'b'), {kLf | kCr, 1, 0, 3, 3, 70, false});
+  ExpectCounts(std::string(100, ' ') + "\r\n" + std::string(50, ' ') + "\fx",
+               {kCrLf, 2, 1, 1, 2, 100, true});
+  ExpectCounts(std::string(70, ' ') + "\r\nx" + std::string(70, ' '),
+               {kCrLf, 1, 0, 2, 2, 71, false});
+  // The longest line lies between two ends of one block.
+  ExpectCounts("ab\r\n" + std::string(50, 'c') + "\r\n" + std::string(20, 'd') + "\f",
+               {kCrLf, 1, 0, 3, 3, 50, true});
+}
+
+// The bytes of a book and the same text in UTF-16, which is counted unit by
+// unit, must give the same report.
+TEST(BookReportTest, BytesAndTheirTextInUtf16GiveTheSameReport) {
+  std::uint32_t state = 20261215;
+  const auto next = [&state](std::uint32_t bound) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % bound;
+  };
+  for (int book = 0; book < 40; ++book) {
+    std::string bytes;
+    while (bytes.size() < 3000) {
+      const std::uint32_t kind = next(100);
+      if (kind < 2) {
+        bytes += '\f';
+      } else if (kind < 8) {
+        // Books of CR LF, of CR LF and LF, of CR, and of every kind.
+        const char* const kLineEnds[] = {"\r\n", "\n", "\r", "\n\r"};
+        const std::uint32_t kinds[] = {1, 2, 1, 4};
+        bytes += kLineEnds[book % 4 == 2 ? 2 : next(kinds[book % 4])];
+      } else {
+        bytes += std::string(next(book % 2 ? 90 : 30), next(4) == 0 ? ' ' : 'x');
+      }
+    }
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : bytes) utf16 += std::string{c, '\0'};
+    for (const std::size_t block : {std::size_t{64}, std::size_t{200}, std::size_t{1} << 17}) {
+      SCOPED_TRACE(::testing::Message() << "book " << book << ", blocks of " << block);
+      const BookReport of_bytes = *ReportOnBook(bytes, k1252, true, block);
+      const BookReport of_text = *ReportOnBook(utf16, k1252, true, block);
+      EXPECT_EQ(of_bytes.line_end_kinds, of_text.line_end_kinds);
+      EXPECT_EQ(of_bytes.pages, of_text.pages);
+      EXPECT_EQ(of_bytes.blank_pages, of_text.blank_pages);
+      EXPECT_EQ(of_bytes.fewest_lines, of_text.fewest_lines);
+      EXPECT_EQ(of_bytes.most_lines, of_text.most_lines);
+      EXPECT_EQ(of_bytes.longest_line, of_text.longest_line);
+    }
+  }
+}
+
 TEST(BookReportTest, TellsTheEncodingAndRefusesWhatTheLoadRefuses) {
   struct Case {
     std::string bytes;
