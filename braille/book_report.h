@@ -46,7 +46,7 @@ struct BookReport {
   std::uint64_t longest_line = 0;
 };
 
-struct ByteMasks;
+struct ByteMasks;  // braille/unit_masks.h
 
 // Counts the lines and characters of the pages of a text, unit by unit (bytes
 // or UTF-16 code units) as they come. The page count itself is the load's:
