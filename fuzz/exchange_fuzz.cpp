@@ -5,8 +5,9 @@
 //
 // The exchange runs with and without a blank partner for an odd last page,
 // each twice: with the program's block and window sizes, and with sizes so
-// small that the ends of blocks and of the window fall anywhere. The same bytes are also decoded piece by piece, cut where a hash
-// of them says, and must give the same text as decoded at once.
+// small that the ends of blocks and of the window fall anywhere. The same
+// bytes are also decoded piece by piece, cut where a hash of them says, and
+// must give the same text as decoded at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
