@@ -14,10 +14,11 @@ namespace {
 // ends, characters and pages.
 const ExchangeSizes kSizes[] = {{}, {1, 2}, {2, 4}, {3, 6}, {5, 8}, {7, 16}};
 
-void ExpectExchange(const std::string& in, const std::optional<std::string>& out) {
+void ExpectExchange(const std::string& in, const std::optional<std::string>& out,
+                    bool blank_partner = false) {
   SCOPED_TRACE(::testing::PrintToString(in));
   for (const ExchangeSizes& sizes : kSizes) {
-    EXPECT_EQ(ExchangeBytes(in, sizes), out)
+    EXPECT_EQ(ExchangeBytes(in, sizes, blank_partner), out)
         << "blocks of " << sizes.block << ", window of " << sizes.window;
   }
 }
@@ -133,6 +134,40 @@ TEST(ExchangeBytesTest, ReadsEveryEncodingAndLosesNoCharacter) {
        std::nullopt},
   };
   for (const Case& c : cases) ExpectExchange(c.in, c.out);
+}
+
+// With a blank partner asked for, an odd last page gets one, a form feed
+// just before it, where the text holds a form feed; every other book comes
+// out as without it.
+TEST(ExchangeBytesTest, ABlankPartnerGoesBeforeAnOddLastPage) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"A\fB\fC", "B\fA\f\fC"},
+      {"A\r\n\fB\r\n\fC\r\n", "B\r\n\fA\r\n\f\fC"},
+      {"A\nB\fC\n", "C\r\nA\r\nB\f"},  // even: as without it
+      {"A\n\fB\n\fC\n", "B\r\n\fA\r\n\f\fC"},
+      {"A\f", "\fA\f"},
+      {"A\f\r\n", "\fA\f"},
+      {"\f", "\f\f"},
+      {"A\fB\f\r\n", "B\fA\f"},
+      {"A\fB\f\r\n\r\n", "B\fA\f\f\r\n"},
+      // No form feed, no pages to pair: as without it.
+      {"a\r\nb\r\n", "a\r\nb"},
+      {"\r\n", ""},
+      {"", ""},
+      // In every encoding, and after the mark of a UTF-8 output.
+      {"\xEF\xBB\xBF\xC3\x84\fB\fC", "B\f\xC4\f\fC"},
+      {Bytes("\xFF\xFE"
+             "a\0\f\0"),
+       "\fa\f"},
+      {"\xEF\xBB\xBF\xD0\xAF\fx\fy",
+       "\xEF\xBB\xBF"
+       "x\f\xD0\xAF\f\fy"},
+  };
+  for (const Case& c : cases) ExpectExchange(c.in, c.out, true);
 }
 
 // Pages of every size around the window's: each page a different letter,

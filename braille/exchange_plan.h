@@ -26,6 +26,9 @@ struct ExchangePlan {
   // that no character is lost.
   TextEncoding output = TextEncoding::kAnsi;
   PageForm form = PageForm::kTranscoded;
+  // A blank page, one form feed, goes before an odd last page where the text
+  // holds a form feed, so that the last page has a partner too.
+  bool blank_partner = false;
 };
 
 ExchangePlan PlanExchange(const BookLayout& layout);

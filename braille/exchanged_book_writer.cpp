@@ -30,6 +30,8 @@ constexpr std::size_t kMostGrowth = 6;
 constexpr std::size_t kConvertedSize = std::size_t{1} << 20;
 
 constexpr std::string_view kLineEnd = "\r\n";
+// A blank page: a form feed, the same byte in every encoding the save writes.
+constexpr std::string_view kBlankPage = "\f";
 
 // Slices up to this size are copied rather than handed on.
 constexpr std::size_t kSmallSlice = 256;
@@ -151,6 +153,8 @@ void Writer::Run() {
     if (!IsPage(first)) ThrowChanged();
     at = first.end;
     if (++done == layout_.pages) {
+      // An odd last page; a text without a form feed has no pages to pair.
+      if (plan_.blank_partner && (done > 1 || first.ends_with_form_feed)) AddSlice(kBlankPage);
       Emit(first, done, true);
       break;
     }

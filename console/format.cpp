@@ -13,3 +13,12 @@ platform::Text Format(std::u16string_view format, std::initializer_list<std::u16
   text.append(format.substr(start));
   return text;
 }
+
+platform::Text DecimalText(std::uint64_t number) {
+  platform::Text digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + number % 10));
+    number /= 10;
+  } while (number != 0);
+  return digits;
+}

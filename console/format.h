@@ -2,9 +2,13 @@
 // next argument, unchanged.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
 #include "platform/platform.h"
 
 platform::Text Format(std::u16string_view format, std::initializer_list<std::u16string_view> args);
+
+// A number in decimal digits, without separators.
+platform::Text DecimalText(std::uint64_t number);

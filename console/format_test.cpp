@@ -12,4 +12,10 @@ TEST(Format, ReplacesEachPlaceholderInTurnWithTheTextUnchanged) {
   EXPECT_EQ(Format(u"%s", {u""}), u"");
 }
 
+TEST(Format, WritesNumbersInDecimalDigits) {
+  EXPECT_EQ(DecimalText(0), u"0");
+  EXPECT_EQ(DecimalText(1252), u"1252");
+  EXPECT_EQ(DecimalText(UINT64_MAX), u"18446744073709551615");
+}
+
 }  // namespace

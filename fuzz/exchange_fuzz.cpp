@@ -3,10 +3,11 @@
 // than speed. Whatever the bytes, the exchange must not crash, must refuse
 // exactly the files the reference refuses and must give the same bytes.
 //
-// The exchange runs twice: with the program's block and window sizes, and
-// with sizes so small that the ends of blocks and of the window fall
-// anywhere. The same bytes are also decoded piece by piece, cut where a hash
-// of them says, and must give the same text as decoded at once.
+// The exchange runs with and without a blank partner for an odd last page,
+// each twice: with the program's block and window sizes, and with sizes so
+// small that the ends of blocks and of the window fall anywhere. The same
+// bytes are also decoded piece by piece, cut where a hash of them says, and
+// must give the same text as decoded at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -190,13 +191,21 @@ std::string Encode(const Text& text) {
   return bytes;
 }
 
-std::optional<std::string> ReferenceExchange(std::string_view file) {
+// With `blank_partner`, an odd last page of a text that holds a form feed
+// gets a blank page, one form feed, before it.
+std::optional<std::string> ReferenceExchange(std::string_view file, bool blank_partner) {
   const std::optional<Text> text = Decode(file);
   if (!text) return std::nullopt;
-  const std::vector<Text> pages = Pages(Normalise(*text));
+  const Text normal = Normalise(*text);
+  const std::vector<Text> pages = Pages(normal);
+  const bool holds_form_feed = normal.find(u'\f') != Text::npos;
   Text exchanged;
   for (std::size_t i = 0; i < pages.size(); i += 2) {
-    if (i + 1 < pages.size()) exchanged += pages[i + 1];
+    if (i + 1 < pages.size()) {
+      exchanged += pages[i + 1];
+    } else if (blank_partner && holds_form_feed) {
+      exchanged += u'\f';
+    }
     exchanged += pages[i];
   }
   // The save writes a line end after the last line, and the cut takes it off.
@@ -237,16 +246,18 @@ std::optional<Text> DecodeInPieces(std::string_view file) {
 FUZZ_TARGET(data, size) {
   const std::string_view file(reinterpret_cast<const char*>(data), size);
 
-  const std::optional<std::string> expected = ReferenceExchange(file);
   const std::uint32_t hash = HashOf(file);
   const ExchangeSizes small{1 + hash % 7, 2 + 2 * (hash / 7 % 6)};
-  for (const ExchangeSizes sizes : {ExchangeSizes{}, small}) {
-    const std::optional<std::string> exchanged = ExchangeBytes(file, sizes);
-    if (expected.has_value() != exchanged.has_value()) {
-      Fail(expected ? "the exchange refused a file the reference takes"
-                    : "the exchange took a file the reference refuses");
+  for (const bool blank_partner : {false, true}) {
+    const std::optional<std::string> expected = ReferenceExchange(file, blank_partner);
+    for (const ExchangeSizes sizes : {ExchangeSizes{}, small}) {
+      const std::optional<std::string> exchanged = ExchangeBytes(file, sizes, blank_partner);
+      if (expected.has_value() != exchanged.has_value()) {
+        Fail(expected ? "the exchange refused a file the reference takes"
+                      : "the exchange took a file the reference refuses");
+      }
+      if (exchanged && *exchanged != *expected) Fail("the exchange and the reference differ");
     }
-    if (exchanged && *exchanged != *expected) Fail("the exchange and the reference differ");
   }
 
   const std::optional<platform::Text> whole = DecodeFileBytes(file);

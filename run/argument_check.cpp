@@ -1,6 +1,7 @@
 #include "run/argument_check.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "console/format.h"
 #include "params/process_arguments.h"
@@ -30,8 +31,7 @@ bool SameFile(std::u16string_view in, std::u16string_view out) {
   return out_identity && out_identity == platform::IdentityOf(in);
 }
 
-bool IsHelpRequest(std::u16string_view option) {
-  const auto& requests = OptionTextsInUse().help_requests;
+bool IsOneOf(std::u16string_view option, const std::vector<std::u16string_view>& requests) {
   return std::find(requests.begin(), requests.end(), option) != requests.end();
 }
 
@@ -58,34 +58,46 @@ void ShowVersion(Console& console) {
 }
 
 CheckedArguments CheckArguments(Console& console, const ParamList& params) {
+  const OptionTexts& options = OptionTextsInUse();
+  Request request;
   if (!params.Options().empty()) {
     // The first option alone decides.
     const platform::Text& option = params.Options().front();
-    if (IsHelpRequest(option)) {
+    if (IsOneOf(option, options.help_requests)) {
       ShowHelp(console, false);
       return ExitStatus::kSuccess;
     }
-    ShowHelp(console, true);
-    console.WriteLine(Format(u"Der Parameter \"%s\" existiert nicht!", {option}));
-    return ExitStatus::kRefused;
+    if (IsOneOf(option, options.report_requests)) {
+      request.work = Request::Work::kReport;
+    } else if (IsOneOf(option, options.blank_partner_requests)) {
+      request.blank_partner = true;
+    } else {
+      ShowHelp(console, true);
+      console.WriteLine(Format(u"Der Parameter \"%s\" existiert nicht!", {option}));
+      return ExitStatus::kRefused;
+    }
   }
-  if (params.Files().size() != 2) {
+  const bool report = request.work == Request::Work::kReport;
+  if (params.Files().size() != (report ? 1u : 2u)) {
     ShowHelp(console, true);
-    console.WriteLine(u"Es muss In- und Outdatei angegeben werden!");
+    console.WriteLine(report ? u"Es muss genau eine Indatei angegeben werden!"
+                             : u"Es muss In- und Outdatei angegeben werden!");
     return ExitStatus::kRefused;
   }
 
-  FileNames names{params.Files()[0], params.Files()[1]};
+  FileNames& names = request.names;
+  names.input = params.Files()[0];
+  if (!report) names.output = params.Files()[1];
   if (!platform::FileExists(names.input)) {
     return Refuse(console, Format(u"Die Indatei \"%s\" existiert nicht!", {names.input}));
   }
-  if (SameFile(names.input, names.output)) {
+  if (!report && SameFile(names.input, names.output)) {
     return Refuse(console, u"In- und Outdatei dürfen nicht denselben Namen haben!");
   }
   if (FileSizeByName(names.input) == 0) {
     return Refuse(console, Format(u"Die Indatei \"%s\" ist leer!", {names.input}));
   }
-  return names;
+  return request;
 }
 
 void ShowHelp(Console& console, bool beep) {

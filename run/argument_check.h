@@ -15,10 +15,21 @@
 // platform's prefix, their second character upper-cased.
 ParamList ProcessParameters();
 
-// What the check decides: the two file names when the pages may be
-// exchanged, else the status the run ends with (kSuccess after the help that
-// was asked for, kRefused after a refusal).
-using CheckedArguments = std::variant<FileNames, ExitStatus>;
+// The work the arguments ask for, and its files.
+struct Request {
+  enum class Work {
+    kExchange,  // the pages of the input into the output file
+    kReport,    // the report of the input alone; the output name is empty
+  };
+  Work work = Work::kExchange;
+  FileNames names;
+  bool blank_partner = false;  // a blank page before an odd last page
+};
+
+// What the check decides: the request when it may be carried out, else the
+// status the run ends with (kSuccess after the help that was asked for,
+// kRefused after a refusal).
+using CheckedArguments = std::variant<Request, ExitStatus>;
 
 // Answers a request for help, refuses misuse and an input file that does not
 // exist, is the output file or is empty; each refusal after a beep.

@@ -49,6 +49,14 @@ TEST_F(ArgumentCheckTest, RefusesOrAnswersHelpWithTheStatusTheRunEndsWith) {
       {"missing input", {NameOf("missing.brl"), out}, ExitStatus::kRefused},
       {"input is the output", {in, in}, ExitStatus::kRefused},
       {"empty input", {empty, out}, ExitStatus::kRefused},
+      {"unknown option before a known one",
+       {prefix + u"x", prefix + u"l", in, out},
+       ExitStatus::kRefused},
+      {"a report of two files", {prefix + u"i", in, out}, ExitStatus::kRefused},
+      {"a report of no file", {prefix + u"i"}, ExitStatus::kRefused},
+      {"a report of a missing input", {prefix + u"i", NameOf("missing.brl")}, ExitStatus::kRefused},
+      {"a report of an empty input", {prefix + u"i", empty}, ExitStatus::kRefused},
+      {"a blank partner for one file", {prefix + u"l", in}, ExitStatus::kRefused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -62,9 +70,39 @@ TEST_F(ArgumentCheckTest, PassesTheTwoNamesAsTheyWereGiven) {
   const Text in = Write("in.brl", "A\fB");
   const Text out = NameOf("out.brl");
   const CheckedArguments checked = Check({in, out});
-  ASSERT_TRUE(std::holds_alternative<FileNames>(checked));
-  EXPECT_EQ(std::get<FileNames>(checked).input, in);
-  EXPECT_EQ(std::get<FileNames>(checked).output, out);
+  ASSERT_TRUE(std::holds_alternative<Request>(checked));
+  EXPECT_EQ(std::get<Request>(checked).names.input, in);
+  EXPECT_EQ(std::get<Request>(checked).names.output, out);
+}
+
+TEST_F(ArgumentCheckTest, TheFirstOptionChoosesTheWork) {
+  const Text prefix(1, OptionPrefix());
+  const Text in = Write("in.brl", "A\fB");
+  const Text out = NameOf("out.brl");
+  struct Case {
+    const char* what;
+    std::vector<Text> arguments;
+    Request::Work work;
+    bool blank_partner;
+  };
+  const Case cases[] = {
+      {"exchange", {in, out}, Request::Work::kExchange, false},
+      {"blank partner, other options ignored",
+       {prefix + u"l", prefix + u"x", in, out},
+       Request::Work::kExchange,
+       true},
+      {"report", {in, prefix + u"i", prefix + u"l"}, Request::Work::kReport, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CheckedArguments checked = Check(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<Request>(checked));
+    const Request& request = std::get<Request>(checked);
+    EXPECT_EQ(request.work, c.work);
+    EXPECT_EQ(request.blank_partner, c.blank_partner);
+    EXPECT_EQ(request.names.input, in);
+    EXPECT_EQ(request.names.output, c.work == Request::Work::kReport ? Text() : out);
+  }
 }
 
 class FileSizeByNameTest : public TempFolderTest {

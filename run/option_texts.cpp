@@ -5,11 +5,23 @@
 namespace {
 
 constexpr std::u16string_view kVersionOption = u"--version";
+constexpr std::u16string_view kInfoOption = u"--info";
+constexpr std::u16string_view kBlankPartnerOption = u"--leerseite";
+
+// The help screen's lines of the report and of the blank partner, after the
+// option and what the help says of its long form.
+constexpr std::u16string_view kReportHelp =
+    u"%s          =  Zeigt nur, was in der Indatei steht%s.";
+constexpr std::u16string_view kBlankPartnerHelp =
+    u"%s          =  Leerseite vor eine ungerade letzte Seite%s.";
 
 }  // namespace
 
 const OptionTexts& OptionTextsInUse() {
-  static const OptionTexts windows{u"/?", u"/H", {u"/?", u"/H"}, u"", u"", {}};
+  static const OptionTexts windows{
+      u"/?",   u"/H", {u"/?", u"/H"},
+      u"",     u"",   {u"/I"},
+      {u"/L"}, u"/L", {Format(kReportHelp, {u"/I", u""}), Format(kBlankPartnerHelp, {u"/L", u""})}};
   // The parameter list raises the character after the prefix: "-h" arrives
   // as "-H", while the long options keep their letters.
   static const OptionTexts posix{
@@ -18,7 +30,12 @@ const OptionTexts& OptionTextsInUse() {
       {u"-?", u"-H", u"--help"},
       u" (auch --help)",
       kVersionOption,
-      {Format(u"%s   =  Zeigt die Version.", {kVersionOption}),
+      {u"-I", kInfoOption},
+      {u"-L", kBlankPartnerOption},
+      u"-l",
+      {Format(kReportHelp, {u"-i", Format(u" (auch %s)", {kInfoOption})}),
+       Format(kBlankPartnerHelp, {u"-l", Format(u" (auch %s)", {kBlankPartnerOption})}),
+       Format(u"%s   =  Zeigt die Version.", {kVersionOption}),
        u"--          =  Beendet die Optionen: Alles danach ist ein Dateiname."}};
   return platform::kArgumentConvention == platform::ArgumentConvention::kWindows ? windows : posix;
 }

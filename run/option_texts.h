@@ -17,10 +17,15 @@ struct OptionTexts {
   // The option token that asks for the version alone; empty where there is
   // none.
   std::u16string_view version_request;
+  // The option tokens that ask for the report of one book, and for a blank
+  // partner before an odd last page; the latter as the user types it.
+  std::vector<std::u16string_view> report_requests;
+  std::vector<std::u16string_view> blank_partner_requests;
+  std::u16string_view blank_partner_option;
   // The help screen's lines for the options after the help options.
   std::vector<platform::Text> further_option_lines;
 };
 
-// "/?" and "/H" on Windows; "-?" and "-h" (and "--help"), "--version" and
-// "--" elsewhere.
+// "/?", "/H", "/I" and "/L" on Windows; "-?" and "-h" (and "--help"), "-i"
+// ("--info"), "-l" ("--leerseite"), "--version" and "--" elsewhere.
 const OptionTexts& OptionTextsInUse();

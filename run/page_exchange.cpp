@@ -29,12 +29,12 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
 
 }  // namespace
 
-ExitStatus ExchangePages(Console& console, const FileNames& names) {
+ExitStatus ExchangePages(Console& console, const FileNames& names, bool blank_partner) {
   ShowFileNames(console, names);
   platform::File input;
   const std::optional<LoadedBook> book = LoadInput(console, names.input, input);
   if (!book) return ExitStatus::kStageFailed;
-  const ExchangePlan plan = SwapPages(console, book->layout);
+  const ExchangePlan plan = SwapPages(console, book->layout, blank_partner);
   return SaveOutput(console, names.output, input, *book, plan) ? ExitStatus::kSuccess
                                                                : ExitStatus::kStageFailed;
 }
@@ -46,7 +46,7 @@ void ShowFileNames(Console& console, const FileNames& names) {
 }
 
 std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_name,
-                                    platform::File& input) {
+                                    platform::File& input, const BlockReader& also_read) {
   console.WriteText(Format(u"Lade Indatei \"%s\"...", {input_name}));
   try {
     return RaisingOutOfMemory([&] {
@@ -59,9 +59,9 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
         std::size_t done = 0;
         ThrowOnError(input.Read(block.data(), block.size(), done));
         if (done == 0) break;
-        if (!scanner.Add(std::string_view(block.data(), done))) {
-          throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
-        }
+        const std::string_view read(block.data(), done);
+        if (!scanner.Add(read)) throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
+        if (also_read) also_read(read);
       }
       const std::optional<BookLayout> layout = scanner.Finish();
       if (!layout) throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
@@ -76,9 +76,10 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
   return std::nullopt;
 }
 
-ExchangePlan SwapPages(Console& console, const BookLayout& layout) {
+ExchangePlan SwapPages(Console& console, const BookLayout& layout, bool blank_partner) {
   console.WriteText(u"Wechsle Seiten...");
-  const ExchangePlan plan = PlanExchange(layout);
+  ExchangePlan plan = PlanExchange(layout);
+  plan.blank_partner = blank_partner;
   console.WriteLine(u"OK.");
   return plan;
 }

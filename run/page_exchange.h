@@ -9,7 +9,9 @@
 // save, and the save fails rather than write a book that changed in between.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "braille/book_layout.h"
 #include "braille/exchange_plan.h"
@@ -18,11 +20,12 @@
 #include "run/exit_status.h"
 #include "run/file_names.h"
 
-// Exchanges the pages of the input file into the output file: kSuccess, or
+// Exchanges the pages of the input file into the output file, with a blank
+// page before an odd last page where `blank_partner` is set: kSuccess, or
 // kStageFailed when a stage ended its progress line with "Fehler!". Failures
 // of the console, and a shortage of memory outside the load and the save,
 // pass on to the caller.
-ExitStatus ExchangePages(Console& console, const FileNames& names);
+ExitStatus ExchangePages(Console& console, const FileNames& names, bool blank_partner = false);
 
 // The stages of ExchangePages, in the order it calls them.
 
@@ -33,13 +36,16 @@ struct LoadedBook {
 
 // Writes the two file names and an empty line.
 void ShowFileNames(Console& console, const FileNames& names);
+// Each block of the input as the load reads it, for a count beside the load's.
+using BlockReader = std::function<void(std::string_view block)>;
+
 // Opens the input file into `input`, which stays open, and learns its
-// layout; nothing, after "Fehler!" and a message, when the file cannot be
-// loaded.
+// layout, handing each block to `also_read` too where it is given; nothing,
+// after "Fehler!" and a message, when the file cannot be loaded.
 std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_name,
-                                    platform::File& input);
+                                    platform::File& input, const BlockReader& also_read = {});
 // Decides how the exchanged pages are written.
-ExchangePlan SwapPages(Console& console, const BookLayout& layout);
+ExchangePlan SwapPages(Console& console, const BookLayout& layout, bool blank_partner = false);
 // Writes the pages of the input to the output file in exchanged order; false,
 // after "Fehler!" and a message, when that fails.
 bool SaveOutput(Console& console, platform::TextView output_name, platform::File& input,

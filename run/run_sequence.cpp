@@ -6,6 +6,7 @@
 #include "console/format.h"
 #include "platform/platform.h"
 #include "run/argument_check.h"
+#include "run/book_info.h"
 #include "run/page_exchange.h"
 #include "run/version.h"
 
@@ -37,8 +38,10 @@ ExitStatus ExchangeMainSequence(Console& console) {
   }
   ShowTitle(console);
   const CheckedArguments checked = CheckArguments(console, params);
-  if (const auto* names = std::get_if<FileNames>(&checked)) return ExchangePages(console, *names);
-  return std::get<ExitStatus>(checked);
+  const auto* request = std::get_if<Request>(&checked);
+  if (!request) return std::get<ExitStatus>(checked);
+  if (request->work == Request::Work::kReport) return ShowBookInfo(console, request->names.input);
+  return ExchangePages(console, request->names, request->blank_partner);
 }
 
 ExitStatus RunSequence(Console& console, const MainSequence& main_sequence) {

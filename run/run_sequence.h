@@ -11,8 +11,8 @@
 using MainSequence = std::function<ExitStatus(Console&)>;
 
 // The program's own main sequence: the banner, the argument check and, when
-// the arguments pass, the page exchange; or, when the first option asks for
-// the version, that alone.
+// the arguments pass, the page exchange or the book report; or, when the
+// first option asks for the version, that alone.
 ExitStatus ExchangeMainSequence(Console& console);
 
 // Runs the main sequence with the run's settings in force (console modes on,

@@ -20,7 +20,8 @@ void StringSink::Write(std::span<const std::string_view> slices) {
   for (const std::string_view slice : slices) bytes.append(slice);
 }
 
-std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes) {
+std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes,
+                                         bool blank_partner) {
   BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
   const std::size_t block = std::max<std::size_t>(sizes.block, 1);
   for (std::size_t at = 0; at < bytes.size(); at += block) {
@@ -30,7 +31,9 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
   if (!layout) return std::nullopt;
   MemorySource source(bytes);
   StringSink sink;
-  WriteExchangedBook(source, *layout, PlanExchange(*layout), sink, sizes.window);
+  ExchangePlan plan = PlanExchange(*layout);
+  plan.blank_partner = blank_partner;
+  WriteExchangedBook(source, *layout, plan, sink, sizes.window);
   return std::move(sink.bytes);
 }
 

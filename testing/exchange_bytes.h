@@ -39,9 +39,11 @@ struct ExchangeSizes {
   std::size_t window = kBookWindowSize;
 };
 
-// The output file's bytes; nothing when the input cannot be decoded. An
-// empty result is an empty output file, which the save reports as failed.
-std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {});
+// The output file's bytes, with a blank partner for an odd last page where
+// `blank_partner` is set; nothing when the input cannot be decoded. An empty
+// result is an empty output file, which the save reports as failed.
+std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {},
+                                         bool blank_partner = false);
 
 // The text of a whole file's bytes, decoded as the load decodes them; nothing
 // when they cannot be decoded.

@@ -18,8 +18,9 @@ with a `program_folder` runs a copy of the program from that folder.
 
 from dataclasses import dataclass, field
 
-from texts import (BLOCK, HELP, NAMES_TWO, SAME_NAME, SWAP, VERSION_LINE, empty_input, load,
-                   missing_input, names, save, success, unknown_option)
+from texts import (BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
+                   SWAP, VERSION_LINE, empty_input, load, missing_input, names, report, save,
+                   success, unknown_option)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -61,6 +62,20 @@ def exchange(name, data, result, **extra):
 
 def refused_misuse(name, args, message, **extra):
     return Case(name, args, BLOCK + HELP + message, 2, beeps=1, **extra)
+
+
+def reported(name, data, stdout, **extra):
+    """A report on `data` in in.brl, which writes no file."""
+    return Case(name, ["{o}i", "in.brl"], stdout, 0, files={"in.brl": data}, **extra)
+
+
+def with_blank_partner(name, data, result, **extra):
+    """An exchange of `data` with a blank partner asked for."""
+    return Case(name, ["{o}l", "in.brl", "out.brl"], success(), 0, files={"in.brl": data},
+                after={"out.brl": result}, **extra)
+
+
+ANSI = "ANSI (Codepage 1252)"
 
 
 CASES = [
@@ -121,6 +136,58 @@ CASES = [
     # an address space that could not hold the list of them.
     exchange("twenty million pages in 72 MiB of address space", FF * 20_000_000,
              FF * 20_000_000, memory_limit=72 * 1024 * 1024, builds=POSIX),
+
+    # ---------------------------------------------------------------- book report
+    reported("report: odd pages of CR LF lines", TYPICAL,
+             report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT)),
+    reported("report: even pages of LF lines", b"a\nbb\n\x0cccc\n",
+             report(ANSI, "LF", 2, 1, 0, "1 bis 2", 3)),
+    reported("report: mixed line ends, a blank page, a bare line end after the last form feed",
+             b"x\r\n\x0c \r\n\x0cy\nz\x0c\r\n",
+             report(ANSI, "gemischt", 3, 2, 1, "1 bis 2", 1, ODD_PAGES_HINT)),
+    reported("report: no form feed", b"abc\rdef",
+             report(ANSI, "CR", 1, 1, 0, "2", 3, NO_FORM_FEED_HINT)),
+    reported("report: UTF-8 counts characters, not bytes", b"\xef\xbb\xbf\xc3\xa4\xe2\x82\xac\x0c",
+             report("UTF-8", "keine", 1, 1, 0, "1", 2, ODD_PAGES_HINT)),
+    reported("report: UTF-16 LE", b"\xff\xfea\x00\x0c\x00b\x00",
+             report("UTF-16 LE", "keine", 2, 1, 0, "1", 1)),
+    reported("report: a mark alone is an empty text", b"\xfe\xff",
+             report("UTF-16 BE", "keine", 0, 0, 0, "0", 0)),
+    Case("report with the long option", ["--info", "in.brl"],
+         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT), 0,
+         files={"in.brl": TYPICAL}, builds=POSIX),
+    Case("report: the first option decides", ["{o}i", "{o}x", "in.brl"],
+         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT), 0,
+         files={"in.brl": TYPICAL}),
+    refused_misuse("report of no file", ["{o}i"], NAME_ONE),
+    refused_misuse("report of two files", ["{o}i", "in.brl", "out.brl"], NAME_ONE,
+                   files={"in.brl": TYPICAL}, after={"out.brl": None}),
+    Case("report of a missing input", ["{o}i", "fehlt.brl"], BLOCK + missing_input("fehlt.brl"), 2,
+         beeps=1),
+    Case("report of an empty input", ["{o}i", "in.brl"], BLOCK + empty_input("in.brl"), 2,
+         beeps=1, files={"in.brl": b""}),
+    Case("report of a book that does not load", ["{o}i", "in.brl"],
+         BLOCK + 'Indatei: "in.brl"\n\n' + load("in.brl", ok=False), 1, beeps=1,
+         files={"in.brl": b"\xef\xbb\xbfa\xff"}),
+
+    # ---------------------------------------------------------------- blank partner
+    with_blank_partner("blank partner before an odd last page", TYPICAL,
+                       b"L3\r\nL4\r\n\x0cL1\r\nL2\r\n\x0c\x0cL5"),
+    with_blank_partner("blank partner for one page", b"A\x0c", b"\x0cA\x0c"),
+    with_blank_partner("blank partner: even pages as without it", b"A\x0cB", b"B\r\nA\x0c"),
+    with_blank_partner("blank partner: no form feed as without it", b"a\r\nb\r\n", b"a\r\nb"),
+    with_blank_partner("blank partner after the mark of a UTF-8 output",
+                       b"\xef\xbb\xbfa\x0c\xe4\xb8\x80\x0cb",
+                       b"\xef\xbb\xbf\xe4\xb8\x80\x0ca\x0c\x0cb"),
+    Case("blank partner with the long option", ["--leerseite", "in.brl", "out.brl"], success(), 0,
+         files={"in.brl": b"A\x0cB\x0cC"}, after={"out.brl": b"B\x0cA\x0c\x0cC"}, builds=POSIX),
+    Case("blank partner: the first option decides", ["{o}l", "{o}x", "in.brl", "out.brl"],
+         success(), 0, files={"in.brl": b"A\x0cB\x0cC"}, after={"out.brl": b"B\x0cA\x0c\x0cC"}),
+    refused_misuse("an unknown option before the blank partner decides",
+                   ["{o}x", "{o}l", "in.brl", "out.brl"], unknown_option("{o}X"),
+                   files={"in.brl": TYPICAL}, after={"out.brl": None}),
+    refused_misuse("blank partner with one file name", ["{o}l", "in.brl"], NAMES_TWO,
+                   files={"in.brl": TYPICAL}),
 
     # ---------------------------------------------------------------- arguments
     refused_misuse("no arguments", [], NAMES_TWO),

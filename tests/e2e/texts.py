@@ -3,8 +3,9 @@
 Each text is a Python str whose lines end with "\n". Placeholders: {exe} the
 program's file name, {tag} the build tag, {version} the version of project()
 in CMakeLists.txt, {o} the option prefix, {q} and {h} the two help options the
-help screen names, {also} and {more} what the POSIX help screen says of the
-long options. `expand` fills them in for one build and gives every line the
+help screen names, {also} what the POSIX help screen says of the long help
+option, {more} the help screen's lines of the further options, {l} the
+option of the blank partner as the report's hint names it. `expand` fills them in for one build and gives every line the
 console line end of that build (LF on POSIX, CR LF on Windows); the runner
 then encodes the result in that build's code page.
 """
@@ -35,6 +36,7 @@ HELP = (
 )
 
 NAMES_TWO = "Es muss In- und Outdatei angegeben werden!\n"
+NAME_ONE = "Es muss genau eine Indatei angegeben werden!\n"
 SAME_NAME = "In- und Outdatei dürfen nicht denselben Namen haben!\n"
 
 
@@ -75,13 +77,41 @@ def success(in_name="in.brl", out_name="out.brl"):
     return BLOCK + names(in_name, out_name) + load(in_name) + SWAP + save(out_name)
 
 
+ODD_PAGES_HINT = ("Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Tausch ohne Partner"
+                  " ({l} setzt eine Leerseite davor).\n")
+NO_FORM_FEED_HINT = "Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.\n"
+
+
+def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint="",
+           in_name="in.brl"):
+    """A run that loads the input and reports on it; `hint` is the hint's line, if any."""
+    text = ('Indatei: "%s"\n\n' % in_name + load(in_name) + "\n"
+            + "Kodierung: %s\n" % encoding
+            + "Zeilenenden: %s\n" % line_ends
+            + "Seiten: %d\n" % pages
+            + "Blätter (doppelseitig): %d\n" % sheets
+            + "Leere Seiten: %d\n" % blank_pages
+            + "Zeilen je Seite: %s\n" % lines
+            + "Zeichen je Zeile: höchstens %d\n" % longest)
+    if hint:
+        text += "\n" + hint
+    return BLOCK + text
+
+
 # The console's line end in each build; files keep CR LF in both.
 LINE_END = {"posix": "\n", "windows": "\r\n"}
 
 POSIX_HELP_ALSO = " (auch --help)"
 POSIX_HELP_MORE = (
+    "-i          =  Zeigt nur, was in der Indatei steht (auch --info).\n"
+    "-l          =  Leerseite vor eine ungerade letzte Seite (auch --leerseite).\n"
     "--version   =  Zeigt die Version.\n"
     "--          =  Beendet die Optionen: Alles danach ist ein Dateiname.\n"
+)
+
+WINDOWS_HELP_MORE = (
+    "/I          =  Zeigt nur, was in der Indatei steht.\n"
+    "/L          =  Leerseite vor eine ungerade letzte Seite.\n"
 )
 
 
@@ -101,10 +131,10 @@ def expand(text, flavour):
     """Fills in the placeholders for one build ("posix" or "windows")."""
     if flavour == "windows":
         values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
-                      also="", more="")
+                      also="", more=WINDOWS_HELP_MORE, l="/L")
     else:
         values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
-                      also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE)
+                      also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l")
     values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)

@@ -1,0 +1,273 @@
+#include "braille/book_report.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "braille/unit_masks.h"
+#include "codec/unicode.h"
+
+template <typename Unit>
+void PageTally<Unit>::Add(std::basic_string_view<Unit> units) {
+  if constexpr (sizeof(Unit) == 1) {
+    if (characters_ == Characters::kEveryUnit) {
+      std::size_t at = 0;
+      for (; at + kWideBlock <= units.size(); at += kWideBlock) {
+        const char* const block = units.data() + at;
+        ByteMasks masks{BitsOf(block, '\r'), BitsOf(block, '\n'), BitsOf(block, '\f'), 0};
+        // Blanks matter only until a page shows a character.
+        if (page_blank_ || masks.form_feed != 0) masks.blank = BitsOf(block, ' ');
+        // The bits before each form feed, and those after the last.
+        std::uint64_t from = 0;
+        for (std::uint64_t ends = masks.form_feed; ends != 0; ends &= ends - 1) {
+          const auto page_end = static_cast<std::uint64_t>(std::countr_zero(ends));
+          if (page_end > from) AddBits(PartOf(masks, from, page_end - from), page_end - from);
+          TakeLineEnd(Unit('\f'));
+          from = page_end + 1;
+        }
+        if (from < kWideBlock) AddBits(PartOf(masks, from, kWideBlock - from), kWideBlock - from);
+      }
+      AddEnds(units.substr(at));
+      return;
+    }
+  }
+  AddEnds(units);
+}
+
+template <typename Unit>
+void PageTally<Unit>::AddBits(const ByteMasks& masks, std::uint64_t width) {
+  const std::uint64_t last_bit = std::uint64_t{1} << (width - 1);
+  const std::uint64_t every_bit = last_bit | (last_bit - 1);
+  // An LF right after a CR, of these bytes or of those before, completes a
+  // CR LF; whether the last CR is alone, the bytes after tell.
+  const std::uint64_t completing = masks.lf & ((masks.cr << 1) | (after_cr_ ? 1 : 0));
+  const std::uint64_t lone_lf = masks.lf & ~completing;
+  const std::uint64_t lone_cr = masks.cr & ~(masks.lf >> 1) & ~last_bit;
+  const bool cr_before_alone = after_cr_ && (masks.lf & 1) == 0;
+  if (completing != 0) line_end_kinds_ |= kCrLfLineEnd;
+  if (lone_lf != 0) line_end_kinds_ |= kLfLineEnd;
+  if (lone_cr != 0 || cr_before_alone) line_end_kinds_ |= kCrLineEnd;
+  after_cr_ = (masks.cr & last_bit) != 0;
+  // Each CR ends a line, and each LF that does not complete a CR LF.
+  line_ends_ += CountBits(masks.cr | lone_lf);
+
+  const std::uint64_t ends = masks.cr | masks.lf;
+  if (page_blank_ && (ends | masks.blank) != every_bit) page_blank_ = false;
+  if (ends == 0) {
+    line_length_ += width;
+    return;
+  }
+  // The lines are the runs of bytes between the ends: the one the bytes
+  // complete, those that lie within them, and the one they leave open.
+  const auto first = static_cast<std::uint64_t>(std::countr_zero(ends));
+  const auto last = static_cast<std::uint64_t>(63 - std::countl_zero(ends));
+  longest_line_ = std::max(longest_line_, line_length_ + first);
+  // Lines within the bytes are at most 62 bytes long. Whether one is longer
+  // than the longest so far is asked of every block, which costs less than a
+  // branch that the lengths of lines make hard to foresee.
+  if (longest_line_ < 62) {
+    const std::uint64_t between =
+        ~ends & ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{2} << first) - 1);
+    if (HasRunOfOnes(between, longest_line_ + 1)) longest_line_ = LongestRunOfOnes(between);
+  }
+  line_length_ = width - 1 - last;
+}
+
+template <typename Unit>
+void PageTally<Unit>::AddEnds(std::basic_string_view<Unit> units) {
+  const Unit* const data = units.data();
+  std::size_t line_start = 0;  // where the characters of the current line begin
+  const auto take = [&](std::size_t end) {
+    if (end < line_start) return;  // the LF of a CR LF, taken with the CR
+    if (end > line_start) AddLine(units.substr(line_start, end - line_start));
+    if (data[end] == Unit('\r') && end + 1 < units.size() && data[end + 1] == Unit('\n')) {
+      TakeCrLf();  // the common line end, in one step
+      line_start = end + 2;
+    } else {
+      TakeLineEnd(data[end]);
+      line_start = end + 1;
+    }
+  };
+  std::size_t at = 0;
+  for (; at + kMaskBlock <= units.size(); at += kMaskBlock) {
+    for (std::uint32_t ends = LineAndPageEnds(data + at); ends != 0; ends &= ends - 1) {
+      take(at + static_cast<std::size_t>(std::countr_zero(ends)));
+    }
+  }
+  for (; at < units.size(); ++at) {
+    if (IsLineOrPageEnd(data[at])) take(at);
+  }
+  if (units.size() > line_start) AddLine(units.substr(line_start));
+}
+
+template <typename Unit>
+void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report) {
+  if (after_cr_) line_end_kinds_ |= kCrLineEnd;
+  // The rest after the last form feed, or the whole text without one, where
+  // the load found it to be a page.
+  if (pages > form_feeds_) EndPage();
+  report.line_end_kinds = line_end_kinds_;
+  report.pages = pages;
+  report.holds_form_feed = form_feeds_ > 0;
+  report.blank_pages = blank_pages_;
+  report.fewest_lines = pages > 0 ? fewest_lines_ : 0;
+  report.most_lines = most_lines_;
+  report.longest_line = longest_line_;
+}
+
+template <typename Unit>
+void PageTally<Unit>::AddLine(std::basic_string_view<Unit> run) {
+  if (after_cr_) {
+    line_end_kinds_ |= kCrLineEnd;
+    after_cr_ = false;
+  }
+  line_length_ += CharactersIn(run);
+  if (page_blank_) {
+    page_blank_ = std::all_of(run.begin(), run.end(), [](Unit unit) { return unit == Unit(' '); });
+  }
+  last_ = run.back();
+}
+
+template <typename Unit>
+void PageTally<Unit>::TakeLineEnd(Unit unit) {
+  if (unit == Unit('\n') && after_cr_) {
+    line_end_kinds_ |= kCrLfLineEnd;
+    after_cr_ = false;
+  } else {
+    if (after_cr_) line_end_kinds_ |= kCrLineEnd;
+    after_cr_ = unit == Unit('\r');
+    if (unit == Unit('\n')) line_end_kinds_ |= kLfLineEnd;
+    if (unit == Unit('\f')) {
+      ++form_feeds_;
+      EndPage();
+    } else {
+      EndLine();
+    }
+  }
+  last_ = unit;
+}
+
+template <typename Unit>
+void PageTally<Unit>::TakeCrLf() {
+  if (after_cr_) line_end_kinds_ |= kCrLineEnd;
+  after_cr_ = false;
+  line_end_kinds_ |= kCrLfLineEnd;
+  EndLine();
+  last_ = Unit('\n');
+}
+
+template <typename Unit>
+void PageTally<Unit>::EndLine() {
+  longest_line_ = std::max(longest_line_, line_length_);
+  line_length_ = 0;
+  ++line_ends_;
+}
+
+template <typename Unit>
+void PageTally<Unit>::EndPage() {
+  longest_line_ = std::max(longest_line_, line_length_);
+  // Characters after the last line end make one more line.
+  const std::uint64_t lines = line_ends_ + (line_length_ > 0 ? 1 : 0);
+  fewest_lines_ = std::min(fewest_lines_, lines);
+  most_lines_ = std::max(most_lines_, lines);
+  if (page_blank_) ++blank_pages_;
+  line_ends_ = 0;
+  line_length_ = 0;
+  page_blank_ = true;
+}
+
+template <typename Unit>
+std::uint64_t PageTally<Unit>::CharactersIn(std::basic_string_view<Unit> run) {
+  switch (characters_) {
+    case Characters::kEveryUnit:
+      return run.size();
+    case Characters::kUtf8Leads: {
+      std::uint64_t continuing = 0;
+      for (const Unit unit : run) continuing += (static_cast<unsigned char>(unit) & 0xC0) == 0x80;
+      return run.size() - continuing;
+    }
+    case Characters::kSurrogatesPaired: {
+      std::uint64_t paired = 0;
+      Unit before = last_;
+      for (const Unit unit : run) {
+        paired += codec::IsLowSurrogate(unit) && codec::IsHighSurrogate(before);
+        before = unit;
+      }
+      return run.size() - paired;
+    }
+  }
+  return run.size();
+}
+
+template class PageTally<char>;
+template class PageTally<char16_t>;
+
+void BookReportScanner::Add(std::string_view block) {
+  if (started_) {
+    Count(block);
+    return;
+  }
+  const std::size_t take = std::min(block.size(), kLongestByteOrderMark - head_.size());
+  head_.append(block.substr(0, take));
+  if (head_.size() < kLongestByteOrderMark) return;
+  Start(head_);
+  Count(block.substr(take));
+}
+
+BookReport BookReportScanner::Finish(const BookLayout& layout) {
+  if (!started_) Start(head_);
+  BookReport report;
+  report.encoding = layout.encoding;
+  report.ansi_code_page = layout.ansi_code_page;
+  if (decoded_) {
+    text_.clear();
+    failed_ = failed_ || !decoder_.Finish(text_);
+    if (!failed_) text_tally_->Add(text_);
+    text_tally_->Finish(layout.pages, report);
+  } else {
+    byte_tally_->Finish(layout.pages, report);
+  }
+  return report;
+}
+
+void BookReportScanner::Start(std::string_view first_bytes) {
+  started_ = true;
+  const ByteOrderMark mark = DetectByteOrderMark(first_bytes);
+  if (mark.encoding == TextEncoding::kUtf8) {
+    byte_tally_.emplace(PageTally<char>::Characters::kUtf8Leads);
+  } else if (mark.encoding == TextEncoding::kAnsi && ansi_code_page_keeps_bytes_) {
+    byte_tally_.emplace(PageTally<char>::Characters::kEveryUnit);
+  } else {
+    decoded_ = true;
+    text_tally_.emplace(PageTally<char16_t>::Characters::kSurrogatesPaired);
+    // The decoder finds the mark again for itself.
+    Count(first_bytes);
+    return;
+  }
+  Count(first_bytes.substr(mark.length));
+}
+
+void BookReportScanner::Count(std::string_view bytes) {
+  if (!decoded_) {
+    byte_tally_->Add(bytes);
+    return;
+  }
+  if (failed_) return;
+  text_.clear();
+  failed_ = !decoder_.Decode(bytes, text_);
+  if (!failed_) text_tally_->Add(text_);
+}
+
+std::optional<BookReport> ReportOnBook(std::string_view bytes, std::uint32_t ansi_code_page,
+                                       bool ansi_code_page_keeps_bytes, std::size_t block_size) {
+  BookScanner scanner(ansi_code_page, ansi_code_page_keeps_bytes);
+  BookReportScanner report(ansi_code_page_keeps_bytes);
+  const std::size_t block = std::max<std::size_t>(block_size, 1);
+  for (std::size_t at = 0; at < bytes.size(); at += block) {
+    const std::string_view piece = bytes.substr(at, block);
+    if (!scanner.Add(piece)) return std::nullopt;
+    report.Add(piece);
+  }
+  const std::optional<BookLayout> layout = scanner.Finish();
+  if (!layout) return std::nullopt;
+  return report.Finish(*layout);
+}

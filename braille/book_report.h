@@ -1,0 +1,129 @@
+// What a transcriber checks before a book goes to the embosser: its line
+// ends, pages, blank pages, lines per page and characters per line, counted
+// in the load's one pass over the file, block by block, in constant memory.
+//
+// A character is a code point: in a file without a mark whose code page keeps
+// bytes, a byte; in UTF-8, a byte that does not continue a character; else a
+// code unit of the decoded text, a surrogate pair counting once. Line ends
+// are read as the exchange reads them: CR LF is one, a lone CR or LF another.
+// Lines are counted within pages: a form feed in the middle of a line ends
+// its page, and the two parts are lines of two pages.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "braille/book_layout.h"
+#include "braille/byte_order_mark.h"
+#include "braille/file_decoder.h"
+#include "platform/platform.h"
+
+// The kinds of line end a text holds, as bits.
+enum LineEndKind : unsigned {
+  kNoLineEnd = 0,
+  kCrLfLineEnd = 1,
+  kCrLineEnd = 2,
+  kLfLineEnd = 4,
+};
+
+struct BookReport {
+  TextEncoding encoding = TextEncoding::kAnsi;
+  std::uint32_t ansi_code_page = 0;  // the one the book was read with
+  unsigned line_end_kinds = kNoLineEnd;
+  // The pages of the exchange, and how many of them hold nothing but blanks
+  // (U+0020), line ends and their form feed.
+  std::uint64_t pages = 0;
+  std::uint64_t blank_pages = 0;
+  bool holds_form_feed = false;
+  // The lines of the fewest and of the most on a page: its line ends, plus
+  // one where characters other than its form feed follow the last of them.
+  // 0 for a book without pages.
+  std::uint64_t fewest_lines = 0;
+  std::uint64_t most_lines = 0;
+  // The characters of the longest line, line ends and form feeds not counted.
+  std::uint64_t longest_line = 0;
+};
+
+struct ByteMasks;  // braille/unit_masks.h
+
+// Counts the lines and characters of the pages of a text, unit by unit (bytes
+// or UTF-16 code units) as they come. The page count itself is the load's:
+// only it knows whether the rest after the last form feed is a page.
+template <typename Unit>
+class PageTally {
+ public:
+  enum class Characters {
+    kEveryUnit,        // a byte of a code page that keeps bytes
+    kUtf8Leads,        // UTF-8: the bytes that do not continue a character
+    kSurrogatesPaired  // UTF-16: a surrogate pair is one character
+  };
+
+  explicit PageTally(Characters characters) : characters_(characters) {}
+
+  void Add(std::basic_string_view<Unit> units);
+  // Ends the text, which has `pages` pages as the load counted them.
+  void Finish(std::uint64_t pages, BookReport& report);
+
+ private:
+  // Line and page ends one by one.
+  void AddEnds(std::basic_string_view<Unit> units);
+  // Where every byte is a character: up to 64 bytes without a form feed at
+  // once, given as masks of `width` bits.
+  void AddBits(const ByteMasks& masks, std::uint64_t width);
+  void AddLine(std::basic_string_view<Unit> run);
+  void TakeLineEnd(Unit unit);
+  void TakeCrLf();
+  void EndLine();
+  void EndPage();
+  std::uint64_t CharactersIn(std::basic_string_view<Unit> run);
+
+  Characters characters_;
+  unsigned line_end_kinds_ = kNoLineEnd;
+  bool after_cr_ = false;  // the last unit was a CR, which an LF may complete
+  Unit last_ = 0;          // the last unit, for a surrogate pair cut by a block's end
+  std::uint64_t form_feeds_ = 0;
+  // The page being counted.
+  std::uint64_t line_ends_ = 0;
+  std::uint64_t line_length_ = 0;  // the characters after its last line end
+  bool page_blank_ = true;
+  // The pages ended so far.
+  std::uint64_t blank_pages_ = 0;
+  std::uint64_t fewest_lines_ = UINT64_MAX;
+  std::uint64_t most_lines_ = 0;
+  std::uint64_t longest_line_ = 0;
+};
+
+// The report's pass: takes the file's bytes block by block, as the load's
+// BookScanner does, and counts. It does not check the bytes: that is the
+// scanner's job, and a book it refuses gets no report.
+class BookReportScanner {
+ public:
+  explicit BookReportScanner(bool ansi_code_page_keeps_bytes)
+      : ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes) {}
+
+  void Add(std::string_view block);
+  // The report of a book whose layout the scanner learnt from the same bytes.
+  BookReport Finish(const BookLayout& layout);
+
+ private:
+  void Start(std::string_view first_bytes);
+  void Count(std::string_view bytes);
+
+  bool ansi_code_page_keeps_bytes_;
+  std::string head_;  // the first bytes, until the mark is known
+  bool started_ = false;
+  bool decoded_ = false;  // counted in the decoded text, not in the bytes
+  bool failed_ = false;   // the bytes do not decode; the scanner refuses them
+  std::optional<PageTally<char>> byte_tally_;
+  std::optional<PageTally<char16_t>> text_tally_;
+  FileDecoder decoder_;
+  platform::Text text_;  // one block's text
+};
+
+// The report of a whole file's bytes, fed in blocks of `block_size`; nothing
+// when they cannot be decoded.
+std::optional<BookReport> ReportOnBook(std::string_view bytes, std::uint32_t ansi_code_page,
+                                       bool ansi_code_page_keeps_bytes,
+                                       std::size_t block_size = std::size_t{128} << 10);

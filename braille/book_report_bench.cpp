@@ -1,0 +1,25 @@
+// The report's count beside the load's scan, in MB/s of the input: the scan
+// alone is in exchange_bench.cpp; here both, as the report runs them.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "braille/book_report.h"
+#include "testing/braille_book_for_bench.h"
+
+namespace {
+
+void Report(benchmark::State& state, TextEncoding encoding) {
+  const std::string file = bench::BrailleBook(encoding);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReportOnBook(file, platform::AnsiCodePage(),
+                                          platform::AnsiCodePageKeepsBytes(),
+                                          std::size_t{128} << 10));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK_CAPTURE(Report, cp1252, TextEncoding::kAnsi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Report, utf8, TextEncoding::kUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Report, utf16, TextEncoding::kUtf16LittleEndian)->Unit(benchmark::kMillisecond);
+
+}  // namespace

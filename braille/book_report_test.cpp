@@ -1,0 +1,206 @@
+#include "braille/book_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "codec/cp1252.h"
+#include "testing/test_literals.h"
+
+namespace {
+
+constexpr std::uint32_t k1252 = codec::kCodePage1252;
+constexpr unsigned kCrLf = kCrLfLineEnd;
+constexpr unsigned kCr = kCrLineEnd;
+constexpr unsigned kLf = kLfLineEnd;
+
+struct Counts {
+  unsigned line_ends;
+  std::uint64_t pages;
+  std::uint64_t blank_pages;
+  std::uint64_t fewest_lines;
+  std::uint64_t most_lines;
+  std::uint64_t longest_line;
+  bool holds_form_feed;
+};
+
+// The report of `bytes` fed in blocks of every size from one byte up, so that
+// the ends of blocks fall inside line ends, characters and marks.
+void ExpectCounts(const std::string& bytes, const Counts& expected) {
+  SCOPED_TRACE(::testing::PrintToString(bytes));
+  for (std::size_t block = 1; block <= bytes.size() + 1; ++block) {
+    const std::optional<BookReport> report = ReportOnBook(bytes, k1252, true, block);
+    ASSERT_TRUE(report.has_value()) << "blocks of " << block;
+    const Counts counts{report->line_end_kinds, report->pages,      report->blank_pages,
+                        report->fewest_lines,   report->most_lines, report->longest_line,
+                        report->holds_form_feed};
+    EXPECT_EQ(counts.line_ends, expected.line_ends) << "blocks of " << block;
+    EXPECT_EQ(counts.pages, expected.pages) << "blocks of " << block;
+    EXPECT_EQ(counts.blank_pages, expected.blank_pages) << "blocks of " << block;
+    EXPECT_EQ(counts.fewest_lines, expected.fewest_lines) << "blocks of " << block;
+    EXPECT_EQ(counts.most_lines, expected.most_lines) << "blocks of " << block;
+    EXPECT_EQ(counts.longest_line, expected.longest_line) << "blocks of " << block;
+    EXPECT_EQ(counts.holds_form_feed, expected.holds_form_feed) << "blocks of " << block;
+  }
+}
+
+TEST(BookReportTest, CountsLinesAndCharactersWithinPages) {
+  struct Case {
+    std::string bytes;
+    Counts counts;  // line ends, pages, blank, fewest, most, longest, form feed
+  };
+  const Case cases[] = {
+      // Line ends by kind; LF CR is an LF and a CR, two line ends.
+      {"ab\r\ncd\r\n", {kCrLf, 1, 0, 2, 2, 2, false}},
+      {"ab\rcd", {kCr, 1, 0, 2, 2, 2, false}},
+      {"ab\ncd\n", {kLf, 1, 0, 2, 2, 2, false}},
+      {"a\n\rb", {kLf | kCr, 1, 0, 3, 3, 1, false}},
+      {"a\r\nb\rc\nd", {kCrLf | kCr | kLf, 1, 0, 4, 4, 1, false}},
+      {"abc", {kNoLineEnd, 1, 0, 1, 1, 3, false}},
+      // A page's lines: its line ends, and one more where characters follow
+      // the last; a bare form feed has none.
+      {"a\r\nb\r\n\f", {kCrLf, 1, 0, 2, 2, 1, true}},
+      {"a\r\nb\f", {kCrLf, 1, 0, 2, 2, 1, true}},
+      {"\f", {kNoLineEnd, 1, 1, 0, 0, 0, true}},
+      {"\f\f\f", {kNoLineEnd, 3, 3, 0, 0, 0, true}},
+      // The line end left after a form feed is an empty line of the next page.
+      {"a\f\r\nbb\r\ncc\f", {kCrLf, 2, 0, 1, 3, 2, true}},
+      // A form feed mid-line ends the page: the parts are lines of two pages.
+      {"abc\fdefg\r\n", {kCrLf, 2, 0, 1, 1, 4, true}},
+      // The rest after the last form feed: one bare line end is no page, two
+      // are a blank page of two lines; without a form feed one line end is a
+      // page of one line.
+      {"ab\f\r\n", {kCrLf, 1, 0, 1, 1, 2, true}},
+      {"ab\f\r", {kCr, 1, 0, 1, 1, 2, true}},
+      {"ab\f\r\n\r\n", {kCrLf, 2, 1, 1, 2, 2, true}},
+      {"\r\n", {kCrLf, 1, 1, 1, 1, 0, false}},
+      // Blank pages hold nothing but blanks, line ends and their form feed.
+      {"  \r\n \f\tx\f  y\fz", {kCrLf, 4, 1, 1, 2, 3, true}},
+      // A byte of 1252 is a character, NUL too.
+      {Bytes("\xE4\x80\0\f"), {kNoLineEnd, 1, 0, 1, 1, 3, true}},
+      // The empty text.
+      {"", {kNoLineEnd, 0, 0, 0, 0, 0, false}},
+  };
+  for (const Case& c : cases) ExpectCounts(c.bytes, c.counts);
+}
+
+TEST(BookReportTest, CountsCodePointsWhereTheTextIsNotBytes) {
+  // UTF-8: "äö€" is three characters in seven bytes; a mark alone is the
+  // empty text.
+  ExpectCounts("\xEF\xBB\xBF\xC3\xA4\xC3\xB6\xE2\x82\xAC\r\nab\f", {kCrLf, 1, 0, 2, 2, 3, true});
+  ExpectCounts("\xEF\xBB\xBF", {kNoLineEnd, 0, 0, 0, 0, 0, false});
+  // UTF-16: a surrogate pair (U+1F600) is one character, little- and
+  // big-endian; a blank is a blank there too.
+  ExpectCounts(Bytes("\xFF\xFE=\xD8\x00\xDE"
+                     "a\0\r\0\n\0 \0\f\0"),
+               {kCrLf, 1, 0, 2, 2, 2, true});
+  ExpectCounts(Bytes("\xFE\xFF\xD8=\xDE\x00\0a\0\r\0 \0\f"), {kCr, 1, 0, 2, 2, 2, true});
+  ExpectCounts(Bytes("\xFF\xFE \0\r\0\n\0\f\0"), {kCrLf, 1, 1, 1, 1, 1, true});
+  // A lone low surrogate is a character of its own.
+  ExpectCounts(Bytes("\xFF\xFE\x00\xDC\x00\xDC"), {kNoLineEnd, 1, 0, 1, 1, 2, false});
+}
+
+// Lines longer than the blocks in which the ends of lines and pages are
+// looked for, in each form of text.
+TEST(BookReportTest, CountsLongLinesInEveryForm) {
+  const std::string a(17, 'a');
+  const std::string b(33, 'b');
+  const std::string blanks(20, ' ');
+  const Counts counts{kCrLf | kCr | kLf, 3, 1, 1, 2, 40, true};
+  const std::string text =
+      a + "\r\n" + b + "\r\f" + blanks + "\n" + blanks + "\f" + std::string(40, 'c');
+  ExpectCounts(text, counts);
+  std::string utf8 = "\xEF\xBB\xBF" + a + "\r\n" + b + "\r\f" + blanks + "\n" + blanks + "\f";
+  for (int i = 0; i < 40; ++i) utf8 += "\xC3\xA4";
+  ExpectCounts(utf8, counts);
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : text) utf16 += std::string{c, '\0'};
+  ExpectCounts(utf16, counts);
+}
+
+// Where every byte is a character, stretches without a form feed are
+// counted 64 bytes at a time: line ends, blanks and lines that cross those
+// blocks. The first three bytes wait for the mark, so a block begins at byte
+// 3, and byte 66 is its last.
+TEST(BookReportTest, CountsAcrossTheBlocksOfABook) {
+  const std::string a66(66, 'a');
+  ExpectCounts(a66 + "\r\n" + std::string(70, 'b') + "\n", {kCrLf | kLf, 1, 0, 2, 2, 70, false});
+  ExpectCounts(a66 + "\rb" + std::string(70, ' '), {kCr, 1, 0, 2, 2, 71, false});
+  ExpectCounts(a66 + "\n\r" + std::string(70, 'b'), {kLf | kCr, 1, 0, 3, 3, 70, false});
+  ExpectCounts(std::string(100, ' ') + "\r\n" + std::string(50, ' ') + "\fx",
+               {kCrLf, 2, 1, 1, 2, 100, true});
+  ExpectCounts(std::string(70, ' ') + "\r\nx" + std::string(70, ' '),
+               {kCrLf, 1, 0, 2, 2, 71, false});
+  // The longest line lies between two ends of one block.
+  ExpectCounts("ab\r\n" + std::string(50, 'c') + "\r\n" + std::string(20, 'd') + "\f",
+               {kCrLf, 1, 0, 3, 3, 50, true});
+}
+
+// The bytes of a book and the same text in UTF-16, which is counted unit by
+// unit, must give the same report.
+TEST(BookReportTest, BytesAndTheirTextInUtf16GiveTheSameReport) {
+  std::uint32_t state = 20261215;
+  const auto next = [&state](std::uint32_t bound) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % bound;
+  };
+  for (int book = 0; book < 40; ++book) {
+    std::string bytes;
+    while (bytes.size() < 3000) {
+      const std::uint32_t kind = next(100);
+      if (kind < 2) {
+        bytes += '\f';
+      } else if (kind < 8) {
+        // Books of CR LF, of CR LF and LF, of CR, and of every kind.
+        const char* const kLineEnds[] = {"\r\n", "\n", "\r", "\n\r"};
+        const std::uint32_t kinds[] = {1, 2, 1, 4};
+        bytes += kLineEnds[book % 4 == 2 ? 2 : next(kinds[book % 4])];
+      } else {
+        bytes += std::string(next(book % 2 ? 90 : 30), next(4) == 0 ? ' ' : 'x');
+      }
+    }
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : bytes) utf16 += std::string{c, '\0'};
+    for (const std::size_t block : {std::size_t{64}, std::size_t{200}, std::size_t{1} << 17}) {
+      SCOPED_TRACE(::testing::Message() << "book " << book << ", blocks of " << block);
+      const BookReport of_bytes = *ReportOnBook(bytes, k1252, true, block);
+      const BookReport of_text = *ReportOnBook(utf16, k1252, true, block);
+      EXPECT_EQ(of_bytes.line_end_kinds, of_text.line_end_kinds);
+      EXPECT_EQ(of_bytes.pages, of_text.pages);
+      EXPECT_EQ(of_bytes.blank_pages, of_text.blank_pages);
+      EXPECT_EQ(of_bytes.fewest_lines, of_text.fewest_lines);
+      EXPECT_EQ(of_bytes.most_lines, of_text.most_lines);
+      EXPECT_EQ(of_bytes.longest_line, of_text.longest_line);
+    }
+  }
+}
+
+TEST(BookReportTest, TellsTheEncodingAndRefusesWhatTheLoadRefuses) {
+  struct Case {
+    std::string bytes;
+    TextEncoding encoding;
+  };
+  const Case cases[] = {
+      {"a", TextEncoding::kAnsi},
+      {"\xEF\xBB\xBF"
+       "a",
+       TextEncoding::kUtf8},
+      {Bytes("\xFF\xFE"
+             "a\0"),
+       TextEncoding::kUtf16LittleEndian},
+      {Bytes("\xFE\xFF\0a"), TextEncoding::kUtf16BigEndian},
+  };
+  for (const Case& c : cases) {
+    const std::optional<BookReport> report = ReportOnBook(c.bytes, k1252, true);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->encoding, c.encoding);
+    EXPECT_EQ(report->ansi_code_page, k1252);
+  }
+  EXPECT_FALSE(ReportOnBook("\xEF\xBB\xBF\xC3", k1252, true).has_value());
+  EXPECT_FALSE(ReportOnBook("\xFF\xFE"
+                            "a",
+                            k1252, true)
+                   .has_value());
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// The book report: what a transcriber checks before a book goes to the
+// embosser. The input file is loaded as for the exchange, in the same one
+// pass, and what the pass counted is shown; no file is written.
+#pragma once
+
+#include "braille/book_report.h"
+#include "console/console.h"
+#include "platform/platform.h"
+#include "run/exit_status.h"
+
+// Shows the input file's name, loads it and shows its report: kSuccess, or
+// kStageFailed when the load ended its progress line with "Fehler!".
+// Failures of the console pass on to the caller.
+ExitStatus ShowBookInfo(Console& console, platform::TextView input_name);
+
+// The lines of the report, after an empty line, and its hints.
+void ShowBookReport(Console& console, const BookReport& report);
