@@ -48,8 +48,9 @@ void ParamList::Parse(platform::ArgumentConvention convention,
       options_recognised = false;
       continue;
     }
+    // A prefix character alone is a file name: standard input or output.
     const bool option =
-        options_recognised && !token.empty() && InPrefixSet(prefixes, token.front());
+        options_recognised && token.size() > 1 && InPrefixSet(prefixes, token.front());
     AddToken(token, option, option_case);
   }
 }

@@ -152,7 +152,8 @@ TEST(ParamListPosixTest, EachArgumentIsOneToken) {
       {{u"-help"}, {{}, {u"-Help"}}},
       {{u"-\u00e4x\u00e4"}, {{}, {u"-\u00c4x\u00e4"}}},
       {{u" -h "}, {{}, {u"-H"}}},
-      {{u"-"}, {{}, {u"-"}}},
+      // A lone prefix is a file name, standard input or output, also after "--".
+      {{u"-", u" - ", u"--", u"-"}, {{u"-", u"-", u"-"}, {}}},
       {{u"-x/y|z"}, {{}, {u"-X/y|z"}}},
       {{u"--", u"-x"}, {{u"-x"}, {}}},
       {{u"-x", u"--", u"-y", u"--", u"a.brl"}, {{u"-y", u"--", u"a.brl"}, {u"-X"}}},

@@ -299,7 +299,7 @@ class File {
   // Writes every byte of the slices, in order, at the file position (writev
   // where the system has it). On failure some of the bytes may be written.
   ErrorCode WriteAll(std::span<const std::string_view> slices);
-  ErrorCode Stamp(FileStamp& stamp);
+  ErrorCode Stamp(FileStamp& stamp) const;
   // Cuts the file at `length` bytes and moves the file position there
   // (SetFilePointerEx, SetEndOfFile).
   ErrorCode Truncate(std::int64_t length);

@@ -23,12 +23,41 @@ platform::Text ComparableFullPath(std::u16string_view name) {
   return platform::kFileNamesIgnoreCase ? platform::UpperCase(path) : path;
 }
 
+// The identity of the output: the file its name reaches, or standard
+// output.
+std::optional<platform::FileIdentity> OutputIdentity(std::u16string_view out) {
+  return NamesStandardStream(out) ? platform::IdentityOf(platform::StandardStream::kOutput)
+                                  : platform::IdentityOf(out);
+}
+
 // Whether the two names reach one file: the same full path, or (where the
-// output exists) the same file by another route, such as a link.
-bool SameFile(std::u16string_view in, std::u16string_view out) {
-  if (ComparableFullPath(in) == ComparableFullPath(out)) return true;
-  const auto out_identity = platform::IdentityOf(out);
-  return out_identity && out_identity == platform::IdentityOf(in);
+// output exists) the same file by another route, such as a link or a
+// standard stream that a shell opened on it.
+bool SameFile(const Request& request) {
+  const std::u16string_view in = request.names.input;
+  const std::u16string_view out = request.names.output;
+  const bool standard = NamesStandardStream(in) || NamesStandardStream(out);
+  if (!standard && ComparableFullPath(in) == ComparableFullPath(out)) return true;
+  const auto out_identity = OutputIdentity(out);
+  if (!out_identity) return false;
+  if (!NamesStandardStream(in)) return out_identity == platform::IdentityOf(in);
+  platform::FileStamp stamp;
+  return request.input.file.IsOpen() &&
+         request.input.file.Stamp(stamp) == platform::ErrorCode::kSuccess &&
+         stamp.identity == *out_identity;
+}
+
+// The size of the input: of the file its name reaches, or of standard input
+// as the check opened it (-1 where it could not be opened: the load reports
+// that).
+std::int64_t InputSize(const Request& request) {
+  if (!NamesStandardStream(request.names.input)) return FileSizeByName(request.names.input);
+  platform::FileStamp stamp;
+  if (!request.input.file.IsOpen() ||
+      request.input.file.Stamp(stamp) != platform::ErrorCode::kSuccess) {
+    return -1;
+  }
+  return stamp.size;
 }
 
 bool IsOneOf(std::u16string_view option, const std::vector<std::u16string_view>& requests) {
@@ -88,16 +117,22 @@ CheckedArguments CheckArguments(Console& console, const ParamList& params) {
   FileNames& names = request.names;
   names.input = params.Files()[0];
   if (!report) names.output = params.Files()[1];
-  if (!platform::FileExists(names.input)) {
+  if (NamesStandardStream(names.input)) {
+    request.input.open_error = request.input.file.OpenStandardInput();
+  } else if (!platform::FileExists(names.input)) {
     return Refuse(console, Format(u"Die Indatei \"%s\" existiert nicht!", {names.input}));
   }
-  if (!report && SameFile(names.input, names.output)) {
+  if (!report && SameFile(request)) {
     return Refuse(console, u"In- und Outdatei dürfen nicht denselben Namen haben!");
   }
-  if (FileSizeByName(names.input) == 0) {
+  if (InputSize(request) == 0) {
     return Refuse(console, Format(u"Die Indatei \"%s\" ist leer!", {names.input}));
   }
   return request;
+}
+
+bool BookGoesToStandardOutput(const ParamList& params) {
+  return params.Files().size() >= 2 && NamesStandardStream(params.Files()[1]);
 }
 
 void ShowHelp(Console& console, bool beep) {

@@ -24,6 +24,7 @@ struct Request {
   Work work = Work::kExchange;
   FileNames names;
   bool blank_partner = false;  // a blank page before an odd last page
+  InputFile input;             // opened already where it is standard input
 };
 
 // What the check decides: the request when it may be carried out, else the
@@ -32,8 +33,14 @@ struct Request {
 using CheckedArguments = std::variant<Request, ExitStatus>;
 
 // Answers a request for help, refuses misuse and an input file that does not
-// exist, is the output file or is empty; each refusal after a beep.
+// exist, is the output file or is empty; each refusal after a beep. Standard
+// input, as the input, is opened here (copied where it is no regular file),
+// so that its size can be judged.
 CheckedArguments CheckArguments(Console& console, const ParamList& params);
+
+// True where the book goes to standard output: the second file name names
+// it. Everything the program says then goes to standard error.
+bool BookGoesToStandardOutput(const ParamList& params);
 
 // The help screen, after a beep when `beep` is set.
 void ShowHelp(Console& console, bool beep);

@@ -42,10 +42,9 @@ platform::Text LinesPerPage(const BookReport& report) {
 
 }  // namespace
 
-ExitStatus ShowBookInfo(Console& console, platform::TextView input_name) {
+ExitStatus ShowBookInfo(Console& console, platform::TextView input_name, InputFile input) {
   console.WriteLine(Format(u"Indatei: \"%s\"", {input_name}));
   console.WriteLine(u"");
-  platform::File input;
   BookReportScanner report(platform::AnsiCodePageKeepsBytes());
   const std::optional<LoadedBook> book =
       LoadInput(console, input_name, input, [&](std::string_view block) { report.Add(block); });

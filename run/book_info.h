@@ -7,11 +7,13 @@
 #include "console/console.h"
 #include "platform/platform.h"
 #include "run/exit_status.h"
+#include "run/file_names.h"
 
-// Shows the input file's name, loads it and shows its report: kSuccess, or
-// kStageFailed when the load ended its progress line with "Fehler!".
-// Failures of the console pass on to the caller.
-ExitStatus ShowBookInfo(Console& console, platform::TextView input_name);
+// Shows the input file's name, loads it (`input` where the check opened it
+// already) and shows its report: kSuccess, or kStageFailed when the load
+// ended its progress line with "Fehler!". Failures of the console pass on
+// to the caller.
+ExitStatus ShowBookInfo(Console& console, platform::TextView input_name, InputFile input = {});
 
 // The lines of the report, after an empty line, and its hints.
 void ShowBookReport(Console& console, const BookReport& report);

@@ -1,5 +1,5 @@
 // The two files of a run, named as the argument check took them from the
-// command line.
+// command line, and the input where the check has opened it already.
 #pragma once
 
 #include "platform/platform.h"
@@ -7,4 +7,18 @@
 struct FileNames {
   platform::Text input;
   platform::Text output;
+};
+
+// True for the name that stands for standard input as the input and for
+// standard output as the output ("-" on POSIX; Windows has none).
+inline bool NamesStandardStream(platform::TextView name) {
+  return !platform::kStandardStreamName.empty() && name == platform::kStandardStreamName;
+}
+
+// The input file of a run. The load opens a named input itself; standard
+// input is opened by the argument check, which must judge its size, and
+// handed on here with the error of that open, which the load reports.
+struct InputFile {
+  platform::File file;
+  platform::ErrorCode open_error = platform::ErrorCode::kSuccess;
 };

@@ -35,6 +35,7 @@ const OptionTexts& OptionTextsInUse() {
       u"-l",
       {Format(kReportHelp, {u"-i", Format(u" (auch %s)", {kInfoOption})}),
        Format(kBlankPartnerHelp, {u"-l", Format(u" (auch %s)", {kBlankPartnerOption})}),
+       u"-           =  Als Dateiname: Standardeingabe oder Standardausgabe.",
        Format(u"%s   =  Zeigt die Version.", {kVersionOption}),
        u"--          =  Beendet die Optionen: Alles danach ist ein Dateiname."}};
   return platform::kArgumentConvention == platform::ArgumentConvention::kWindows ? windows : posix;

@@ -29,14 +29,14 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
 
 }  // namespace
 
-ExitStatus ExchangePages(Console& console, const FileNames& names, bool blank_partner) {
+ExitStatus ExchangePages(Console& console, const FileNames& names, bool blank_partner,
+                         InputFile input) {
   ShowFileNames(console, names);
-  platform::File input;
   const std::optional<LoadedBook> book = LoadInput(console, names.input, input);
   if (!book) return ExitStatus::kStageFailed;
   const ExchangePlan plan = SwapPages(console, book->layout, blank_partner);
-  return SaveOutput(console, names.output, input, *book, plan) ? ExitStatus::kSuccess
-                                                               : ExitStatus::kStageFailed;
+  return SaveOutput(console, names.output, input.file, *book, plan) ? ExitStatus::kSuccess
+                                                                    : ExitStatus::kStageFailed;
 }
 
 void ShowFileNames(Console& console, const FileNames& names) {
@@ -46,18 +46,21 @@ void ShowFileNames(Console& console, const FileNames& names) {
 }
 
 std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_name,
-                                    platform::File& input, const BlockReader& also_read) {
+                                    InputFile& input, const BlockReader& also_read) {
   console.WriteText(Format(u"Lade Indatei \"%s\"...", {input_name}));
   try {
     return RaisingOutOfMemory([&] {
-      ThrowOnError(input.Open(input_name, platform::File::Mode::kReadShared));
+      ThrowOnError(input.open_error);
+      if (!input.file.IsOpen()) {
+        ThrowOnError(input.file.Open(input_name, platform::File::Mode::kReadShared));
+      }
       LoadedBook book;
-      ThrowOnError(input.Stamp(book.stamp));
+      ThrowOnError(input.file.Stamp(book.stamp));
       BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
       std::vector<char> block(kLoadBlockSize);
       for (;;) {
         std::size_t done = 0;
-        ThrowOnError(input.Read(block.data(), block.size(), done));
+        ThrowOnError(input.file.Read(block.data(), block.size(), done));
         if (done == 0) break;
         const std::string_view read(block.data(), done);
         if (!scanner.Add(read)) throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
@@ -71,7 +74,7 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
     });
   } catch (const Exception&) {
   }
-  input.Close();
+  input.file.Close();
   ReportStageFailure(console, u"Die Indatei \"%s\" konnte nicht geladen werden!", input_name);
   return std::nullopt;
 }
@@ -90,15 +93,23 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
   platform::File output;
   try {
     RaisingOutOfMemory([&] {
+      const bool standard_output = NamesStandardStream(output_name);
       // A name that reaches the input by any route is refused before
       // anything about the file changes, its permissions included.
-      if (platform::IdentityOf(output_name) == book.stamp.identity) {
+      const std::optional<platform::FileIdentity> output_identity =
+          standard_output ? platform::IdentityOf(platform::StandardStream::kOutput)
+                          : platform::IdentityOf(output_name);
+      if (output_identity == book.stamp.identity) {
         throw InOutError(platform::ErrorCode::kAccessDenied);
       }
-      // An existing read-only output file is replaced like any other (a
-      // device or a FIFO keeps its rights).
-      platform::MakeReplaceable(output_name);
-      ThrowOnError(output.Open(output_name, platform::File::Mode::kWriteExclusive));
+      if (standard_output) {
+        ThrowOnError(output.OpenStandardOutput());
+      } else {
+        // An existing read-only output file is replaced like any other (a
+        // device or a FIFO keeps its rights).
+        platform::MakeReplaceable(output_name);
+        ThrowOnError(output.Open(output_name, platform::File::Mode::kWriteExclusive));
+      }
       // Emptied only once the open file is known not to be the input: a name
       // that has become a link to the input since must not destroy it.
       platform::FileStamp output_stamp;

@@ -20,12 +20,13 @@
 #include "run/exit_status.h"
 #include "run/file_names.h"
 
-// Exchanges the pages of the input file into the output file, with a blank
-// page before an odd last page where `blank_partner` is set: kSuccess, or
-// kStageFailed when a stage ended its progress line with "Fehler!". Failures
-// of the console, and a shortage of memory outside the load and the save,
-// pass on to the caller.
-ExitStatus ExchangePages(Console& console, const FileNames& names, bool blank_partner = false);
+// Exchanges the pages of the input file (`input` where the argument check
+// opened it already) into the output file, with a blank page before an odd
+// last page where `blank_partner` is set: kSuccess, or kStageFailed when a
+// stage ended its progress line with "Fehler!". Failures of the console, and
+// a shortage of memory outside the load and the save, pass on to the caller.
+ExitStatus ExchangePages(Console& console, const FileNames& names, bool blank_partner = false,
+                         InputFile input = {});
 
 // The stages of ExchangePages, in the order it calls them.
 
@@ -39,14 +40,16 @@ void ShowFileNames(Console& console, const FileNames& names);
 // Each block of the input as the load reads it, for a count beside the load's.
 using BlockReader = std::function<void(std::string_view block)>;
 
-// Opens the input file into `input`, which stays open, and learns its
-// layout, handing each block to `also_read` too where it is given; nothing,
-// after "Fehler!" and a message, when the file cannot be loaded.
+// Opens the input file into `input`, unless the argument check has opened it
+// already, and learns its layout, handing each block to `also_read` too
+// where it is given; the file stays open. Nothing, after "Fehler!" and a
+// message, when the file cannot be opened or loaded.
 std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_name,
-                                    platform::File& input, const BlockReader& also_read = {});
+                                    InputFile& input, const BlockReader& also_read = {});
 // Decides how the exchanged pages are written.
 ExchangePlan SwapPages(Console& console, const BookLayout& layout, bool blank_partner = false);
-// Writes the pages of the input to the output file in exchanged order; false,
-// after "Fehler!" and a message, when that fails.
+// Writes the pages of the input to the output file in exchanged order (to
+// standard output where the output's name stands for it); false, after
+// "Fehler!" and a message, when that fails.
 bool SaveOutput(Console& console, platform::TextView output_name, platform::File& input,
                 const LoadedBook& book, const ExchangePlan& plan);

@@ -65,12 +65,12 @@ TEST_F(PageExchangeFileTest, AnEmptyTextIsAFailedSaveButOneLineEndIsNot) {
 TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
   const platform::Text input_name = Write("in.brl", "A\fB");
   const platform::Text output_name = Write("out.brl", "old");
-  platform::File input;
+  InputFile input;
   const std::optional<LoadedBook> book = LoadInput(console_, input_name, input);
   ASSERT_TRUE(book.has_value());
   Write("in.brl", "A\fBC");
   const bool saved =
-      SaveOutput(console_, output_name, input, *book, SwapPages(console_, book->layout));
+      SaveOutput(console_, output_name, input.file, *book, SwapPages(console_, book->layout));
   if (Read("in.brl") == "A\fB") {
     // Windows lets no writer in while the input is open.
     EXPECT_TRUE(saved);
@@ -84,14 +84,14 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
 
 TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
   const platform::Text input_name = Write("in.brl", "A\fB");
-  platform::File input;
+  InputFile input;
   const std::optional<LoadedBook> book = LoadInput(console_, input_name, input);
   ASSERT_TRUE(book.has_value());
   std::error_code error;
   std::filesystem::create_hard_link(PathOf("in.brl"), PathOf("out.brl"), error);
   if (error) GTEST_SKIP() << "no hard links here: " << error.message();
-  EXPECT_FALSE(
-      SaveOutput(console_, NameOf("out.brl"), input, *book, SwapPages(console_, book->layout)));
+  EXPECT_FALSE(SaveOutput(console_, NameOf("out.brl"), input.file, *book,
+                          SwapPages(console_, book->layout)));
   EXPECT_EQ(Read("in.brl"), "A\fB");
 }
 

@@ -31,17 +31,20 @@ void ReportFailure(Console& console, const Exception& failure) {
 
 ExitStatus ExchangeMainSequence(Console& console) {
   const ParamList params = ProcessParameters();
+  if (BookGoesToStandardOutput(params)) console.UseStandardError();
   // A request for the version is answered alone, without the banner.
   if (VersionRequested(params)) {
     ShowVersion(console);
     return ExitStatus::kSuccess;
   }
   ShowTitle(console);
-  const CheckedArguments checked = CheckArguments(console, params);
-  const auto* request = std::get_if<Request>(&checked);
+  CheckedArguments checked = CheckArguments(console, params);
+  auto* request = std::get_if<Request>(&checked);
   if (!request) return std::get<ExitStatus>(checked);
-  if (request->work == Request::Work::kReport) return ShowBookInfo(console, request->names.input);
-  return ExchangePages(console, request->names, request->blank_partner);
+  if (request->work == Request::Work::kReport) {
+    return ShowBookInfo(console, request->names.input, std::move(request->input));
+  }
+  return ExchangePages(console, request->names, request->blank_partner, std::move(request->input));
 }
 
 ExitStatus RunSequence(Console& console, const MainSequence& main_sequence) {

@@ -257,7 +257,7 @@ ErrorCode File::WriteAll(std::span<const std::string_view> slices) {
   return ErrorCode::kSuccess;
 }
 
-ErrorCode File::Stamp(FileStamp& stamp) {
+ErrorCode File::Stamp(FileStamp& stamp) const {
   stamp = {};
   if (!IsOpen()) return ErrorCode::kInvalidParameter;
   struct stat status {};

@@ -101,7 +101,7 @@ ErrorCode File::WriteAll(std::span<const std::string_view> slices) {
   return win32::WriteAll(handle, gathered);
 }
 
-ErrorCode File::Stamp(FileStamp& stamp) {
+ErrorCode File::Stamp(FileStamp& stamp) const {
   stamp = {};
   if (!IsOpen()) return ErrorCode::kInvalidParameter;
   BY_HANDLE_FILE_INFORMATION info{};

@@ -14,6 +14,13 @@ modes; skipped when the runner has no helper for it). A `merged` case runs
 with standard error joined to standard output, as `> log 2>&1` does, so that
 its `stdout` holds the beeps (BEL, "\a") where they fall (POSIX only). A case
 with a `program_folder` runs a copy of the program from that folder.
+
+Standard input is empty (/dev/null) unless `stdin` gives its bytes, sent
+through a pipe, or names a file of the folder that it is redirected from
+(`< name`). Standard output is a pipe unless `stdout_to` names a file of the
+folder that it is appended to (`>> name`). Where the book goes to standard
+output, `book` holds the bytes standard output must receive, and `stdout`
+is what standard error must hold, the beeps ("\a") where they fall.
 """
 
 from dataclasses import dataclass, field
@@ -46,6 +53,9 @@ class Case:
     held_open: list = field(default_factory=list)  # Windows only
     merged: bool = False  # standard error joined to standard output (POSIX only)
     program_folder: str = ""  # where a copy of the program runs from; "" for the built one
+    stdin: object = None  # bytes through a pipe, or the name of a file to redirect from
+    stdout_to: str = ""  # a file that standard output is appended to
+    book: bytes = None  # what standard output receives where the book goes there
     after: dict = field(default_factory=dict)
     builds: tuple = BOTH
 
@@ -215,7 +225,8 @@ CASES = [
     Case("help first decides", ["{o}?", "{o}x"], BLOCK + HELP, 0),
     refused_misuse("an option after two file names decides", ["a.brl", "b.brl", "{o}x"],
                    unknown_option("{o}X"), files={"a.brl": TYPICAL}, after={"b.brl": None}),
-    refused_misuse("a lone prefix", ["{o}"], unknown_option("{o}")),
+    refused_misuse("a lone prefix", ["{o}"], unknown_option("{o}"), builds=WINDOWS),
+    refused_misuse("a lone prefix is a file name", ["-"], NAMES_TWO, builds=POSIX),
     refused_misuse("an option inside an argument", ["x/y", "out.brl"], unknown_option("/Y"),
                    builds=WINDOWS),
     Case("file names with blanks", ["mein Buch.brl", "neues Buch.brl"],
@@ -281,6 +292,33 @@ CASES = [
     Case("a Cyrillic Я and a Polish ż are ordinary characters", ["Яż.brl", "out.brl"],
          success("Яż.brl", "out.brl"), 0, files={"Яż.brl": TYPICAL},
          after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    # ---------------------------------------------------------------- pipes and devices
+    Case("standard input to standard output", ["-", "-"], success("-", "-"), 0,
+         stdin=TYPICAL, book=TYPICAL_SWAPPED, builds=POSIX),
+    Case("standard input from a pipe to a file", ["-", "out.brl"], success("-", "out.brl"), 0,
+         stdin=TYPICAL, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("standard input that is a file is read where it stands", ["-", "out.brl"],
+         success("-", "out.brl"), 0, stdin="in.brl", files={"in.brl": TYPICAL},
+         after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("the name - after --", ["--", "-", "out.brl"], success("-", "out.brl"), 0,
+         stdin=TYPICAL, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("a file named - is written ./-", ["./-", "out.brl"], success("./-", "out.brl"), 0,
+         files={"-": TYPICAL}, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("a blank partner through a pipe", ["-l", "-", "-"], success("-", "-"), 0,
+         stdin=b"A\x0cB\x0cC", book=b"B\x0cA\x0c\x0cC", builds=POSIX),
+    Case("an empty pipe is an empty input", ["-", "out.brl"], BLOCK + empty_input("-"), 2,
+         beeps=1, stdin=b"", after={"out.brl": None}, builds=POSIX),
+    Case("standard input redirected from the output", ["-", "in.brl"], BLOCK + SAME_NAME, 2,
+         beeps=1, stdin="in.brl", files={"in.brl": TYPICAL}, builds=POSIX),
+    Case("standard output appended to the input", ["in.brl", "-"], BLOCK + "\a" + SAME_NAME, 2,
+         beeps=1, stdout_to="in.brl", files={"in.brl": TYPICAL}, builds=POSIX),
+    Case("a report of standard input", ["{o}i", "-"],
+         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT, in_name="-"), 0,
+         stdin=TYPICAL, builds=POSIX),
+    Case("help where the book would go to standard output", ["{o}?", "in.brl", "-"],
+         BLOCK + HELP, 0, book=b"", builds=POSIX),
+    Case("NUL as the output takes the book as a stream", ["in.brl", "NUL"],
+         success("in.brl", "NUL"), 0, files={"in.brl": TYPICAL}, builds=WINDOWS),
 ]
 
 from example_cases import EXAMPLE_CASES  # noqa: E402

@@ -120,18 +120,32 @@ def run(case, program, flavour, emulator, hold_open):
 
         # A log of both streams (> log 2>&1): standard error joins standard output.
         stderr = subprocess.STDOUT if case.merged else subprocess.PIPE
-        try:
-            with held_open(case.held_open, hold_open, emulator, folder, env):
-                result = subprocess.run(emulator + [program] + args, cwd=folder, env=env,
-                                        preexec_fn=limit_memory,
-                                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                        stderr=stderr, timeout=TIMEOUT)
-        except HelperFailed as failure:
-            return [str(failure)]
+        streams = {"stdin": subprocess.DEVNULL, "stdout": subprocess.PIPE}
+        with contextlib.ExitStack() as files:
+            if isinstance(case.stdin, bytes):
+                streams = {"input": case.stdin, "stdout": subprocess.PIPE}
+            elif case.stdin is not None:
+                streams["stdin"] = files.enter_context(open(os.path.join(folder, case.stdin), "rb"))
+            if case.stdout_to:
+                streams["stdout"] = files.enter_context(
+                    open(os.path.join(folder, case.stdout_to), "ab"))
+            try:
+                with held_open(case.held_open, hold_open, emulator, folder, env):
+                    result = subprocess.run(emulator + [program] + args, cwd=folder, env=env,
+                                            preexec_fn=limit_memory, stderr=stderr,
+                                            timeout=TIMEOUT, **streams)
+            except HelperFailed as failure:
+                return [str(failure)]
         expected = expand(case.stdout, flavour).encode(ENCODING[flavour], "surrogateescape")
-        if result.stdout != expected:
-            problems.append("standard output\n  expected %r\n  got      %r"
-                            % (expected, result.stdout))
+        # Where the book goes to standard output, the program speaks on standard error.
+        to_stderr = case.book is not None or bool(case.stdout_to)
+        said = result.stderr if to_stderr else result.stdout
+        if said != expected:
+            problems.append("%s\n  expected %r\n  got      %r"
+                            % ("standard error" if to_stderr else "standard output", expected, said))
+        if case.book is not None and result.stdout != case.book:
+            problems.append("standard output holds\n  %r\n  expected the book %r"
+                            % (result.stdout[:200], case.book[:200]))
         if result.returncode != case.status:
             problems.append("exit status %d, expected %d" % (result.returncode, case.status))
         errors = result.stdout if case.merged else result.stderr

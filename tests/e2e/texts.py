@@ -105,6 +105,7 @@ POSIX_HELP_ALSO = " (auch --help)"
 POSIX_HELP_MORE = (
     "-i          =  Zeigt nur, was in der Indatei steht (auch --info).\n"
     "-l          =  Leerseite vor eine ungerade letzte Seite (auch --leerseite).\n"
+    "-           =  Als Dateiname: Standardeingabe oder Standardausgabe.\n"
     "--version   =  Zeigt die Version.\n"
     "--          =  Beendet die Optionen: Alles danach ist ein Dateiname.\n"
 )

@@ -446,6 +446,49 @@ def _(scene, expect):
     expect.that(stat.S_ISFIFO(os.lstat(scene.path("fifo")).st_mode), "the FIFO was replaced")
 
 
+# ------------------------------------------------------------------ standard streams
+
+@case("standard input copied to a full temporary folder: a failed load that leaves nothing")
+def _(scene, expect):
+    data, _ = book(pages(4000))  # more than the small disk holds
+    scene.write(IN, data)
+    with small_disk(scene, "tmp", "64k") as folder:
+        with open(scene.path(IN), "rb") as source:
+            feeder = subprocess.Popen(["cat"], stdin=source, stdout=subprocess.PIPE)
+            try:
+                run = scene.finish(scene.start(["-", OUT], stdin=feeder.stdout,
+                                               env={"TMPDIR": folder}))
+            finally:
+                feeder.stdout.close()
+                feeder.kill()
+                feeder.wait()
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, BLOCK + names("-", OUT) + load("-", ok=False))
+        left = os.listdir(folder)
+        expect.that(not left, "the copy left %s behind" % left)
+    expect.absent(scene, OUT)
+
+
+@case("standard output breaks while the book goes there: a failed save, told on standard error")
+def _(scene, expect):
+    data, _ = book(pages(4000))
+    scene.write(IN, data)
+    with open("/dev/full", "wb") as full:
+        run = scene.finish(scene.start([IN, "-"], stdout=full))
+    expect.that(run.status == 1, "exit status %d, expected 1" % run.status)
+    expect.that(run.stderr == transcript(until_save(IN, "-") + save("-", ok=False))
+                .replace(b"...Fehler!", b"...\x07Fehler!"),
+                "standard error %r" % run.stderr[-300:])
+
+
+@case("standard output and standard error broken: a clean exit with status 3")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    with open("/dev/full", "wb") as full:
+        run = scene.finish(scene.start([IN, "-"], stdout=full, stderr=full))
+    expect.that(run.status == 3, "exit status %d, expected 3" % run.status)
+
+
 # ------------------------------------------------------------------ races
 
 @case("the input removed between the check and the load")

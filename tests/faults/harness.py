@@ -77,15 +77,15 @@ class Scene:
         os.chmod(path, mode)
         return path
 
-    def start(self, args, *, prefix=(), stdout=subprocess.PIPE, env=None, program=None,
-              pass_fds=(), preexec_fn=None):
+    def start(self, args, *, prefix=(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+              stderr=subprocess.PIPE, env=None, program=None, pass_fds=(), preexec_fn=None):
         """Starts the program in the folder, behind `prefix` (strace, setpriv)."""
         command = list(prefix) + [program or self.program] + list(args)
         environment = dict(os.environ)
         environment.update(env or {})
         process = subprocess.Popen(command, cwd=self.folder, env=environment,
-                                   stdin=subprocess.DEVNULL, stdout=stdout,
-                                   stderr=subprocess.PIPE, pass_fds=pass_fds,
+                                   stdin=stdin, stdout=stdout,
+                                   stderr=stderr, pass_fds=pass_fds,
                                    preexec_fn=preexec_fn)
         process.started = time.monotonic()
         return process
