@@ -1,6 +1,6 @@
 #include "braille/book_files.h"
 
-#include "console/exception.h"
+#include "errors/exception.h"
 
 std::size_t FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
   std::size_t filled = 0;

@@ -13,7 +13,7 @@
 #include "braille/text_decoder.h"
 #include "codec/unicode.h"
 #include "codec/utf8.h"
-#include "console/exception.h"
+#include "errors/exception.h"
 #include "platform/platform.h"
 
 namespace {
@@ -37,7 +37,7 @@ constexpr std::string_view kBlankPage = "\f";
 constexpr std::size_t kSmallSlice = 256;
 
 // The book is no longer what the load found.
-[[noreturn]] void ThrowChanged() { throw BookChanged(); }
+[[noreturn]] void ThrowChanged() { throw InOutError(FailureReason::kBookChanged); }
 
 struct Page {
   std::uint64_t begin = 0;

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "braille/book_layout.h"
 #include "braille/exchange_plan.h"
-#include "console/exception.h"
+#include "errors/exception.h"
 #include "platform/platform.h"
 #include "testing/exchange_bytes.h"
 #include "testing/test_literals.h"
@@ -26,6 +27,17 @@ std::string SaveAfterChange(const std::string& loaded, const std::string& read_a
   return sink.bytes;
 }
 
+// Why that save fails; nothing when it does not.
+std::optional<FailureReason> SaveFailure(const std::string& loaded, const std::string& read_again,
+                                         std::size_t window = kBookWindowSize) {
+  try {
+    SaveAfterChange(loaded, read_again, window);
+  } catch (const InOutError& failure) {
+    return failure.reason();
+  }
+  return std::nullopt;
+}
+
 // Never a mixed book: the second pass must find the pages the first found.
 // (The reads stop where the load ended, and a change of the same shape shows
 // in the input's size and time, which the save compares.)
@@ -41,12 +53,13 @@ TEST(ExchangedBookWriterTest, ABookThatChangedAfterTheLoadIsNotWritten) {
   for (const std::string& read_again : changed) {
     SCOPED_TRACE(::testing::PrintToString(read_again));
     for (const std::size_t window : {std::size_t{2}, kBookWindowSize}) {
-      EXPECT_THROW(SaveAfterChange(loaded, read_again, window), BookChanged);
+      EXPECT_EQ(SaveFailure(loaded, read_again, window), FailureReason::kBookChanged);
     }
   }
   // Text that no longer decodes, or no longer fits the code page.
-  EXPECT_THROW(SaveAfterChange("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBFo\xC3\fA"), InOutError);
-  EXPECT_THROW(SaveAfterChange("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBF\xD0\xAF\fA"), InOutError);
+  EXPECT_EQ(SaveFailure("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBFo\xC3\fA"), FailureReason::kBookChanged);
+  EXPECT_EQ(SaveFailure("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBF\xD0\xAF\fA"),
+            FailureReason::kBookChanged);
 }
 
 // A change that leaves every form feed where it was, which neither the size
@@ -69,7 +82,7 @@ TEST(ExchangedBookWriterTest, AByteChangedAnywhereInTheTextIsFound) {
         read_again[at] = replacement;
         SCOPED_TRACE(::testing::PrintToString(read_again));
         for (const std::size_t window : {std::size_t{2}, std::size_t{4}, kBookWindowSize}) {
-          EXPECT_THROW(SaveAfterChange(loaded, read_again, window), BookChanged) << window;
+          EXPECT_EQ(SaveFailure(loaded, read_again, window), FailureReason::kBookChanged) << window;
         }
       }
     }

@@ -1,8 +1,8 @@
 #include "console/console.h"
 
-#include "console/exception.h"
 #include "console/format.h"
 #include "console/output_channel.h"
+#include "errors/exception.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "console/exception.h"
+#include "errors/exception.h"
 
 void OutputChannel::Write(platform::TextView text) {
   if (text.empty()) return;
-  ThrowOnError(Open());
+  if (!Open()) throw InOutError(FailureReason::kNoStandardOutput);
 
   const std::string bytes = device_.Encode(code_page_, text);
   platform::ErrorCode error = platform::ErrorCode::kSuccess;
@@ -31,11 +31,11 @@ platform::ErrorCode OutputChannel::Flush() {
   return WriteBuffer();
 }
 
-platform::ErrorCode OutputChannel::Open() {
-  if (open_) return platform::ErrorCode::kSuccess;
+bool OutputChannel::Open() {
+  if (open_) return true;
   switch (device_.Kind()) {
     case platform::OutputKind::kMissing:
-      return platform::ErrorCode::kNoStandardOutput;
+      return false;
     case platform::OutputKind::kConsole:
       console_ = true;
       code_page_ = device_.ConsoleCodePage();
@@ -46,7 +46,7 @@ platform::ErrorCode OutputChannel::Open() {
       break;
   }
   open_ = true;
-  return platform::ErrorCode::kSuccess;
+  return true;
 }
 
 platform::ErrorCode OutputChannel::WriteBuffer() {

@@ -39,8 +39,9 @@ class OutputChannel {
   platform::ErrorCode Flush();
 
  private:
-  // Opens the channel on first use; returns the error code, 0 when open.
-  platform::ErrorCode Open();
+  // Opens the channel on first use; returns false when the process has no
+  // standard output.
+  bool Open();
   platform::ErrorCode WriteBuffer();
 
   OutputDevice& device_;

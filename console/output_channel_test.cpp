@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/exception.h"
+#include "errors/exception.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST(OutputChannel, EmptyTextOpensNothingAndCannotFail) {
   EXPECT_EQ(channel.Flush(), platform::ErrorCode::kSuccess);
 }
 
-TEST(OutputChannel, MissingStandardOutputFailsWithCode105EachTime) {
+TEST(OutputChannel, MissingStandardOutputFailsEachTime) {
   RecordingDevice device;
   device.kind = platform::OutputKind::kMissing;
   OutputChannel channel(device);
@@ -105,8 +105,7 @@ TEST(OutputChannel, MissingStandardOutputFailsWithCode105EachTime) {
       channel.Write(u"a");
       FAIL() << "no failure";
     } catch (const InOutError& e) {
-      EXPECT_EQ(e.error_code(), platform::ErrorCode::kNoStandardOutput);
-      EXPECT_EQ(e.Message(), u"E/A-Fehler 105");
+      EXPECT_EQ(e.reason(), FailureReason::kNoStandardOutput);
     }
   }
   EXPECT_TRUE(device.writes.empty());

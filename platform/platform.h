@@ -56,8 +56,6 @@ enum class ErrorCode : std::uint32_t {
   kReadFault = 30,
   kSharingViolation = 32,
   kInvalidParameter = 87,
-  // No Windows number: the code for a standard output that cannot be opened.
-  kNoStandardOutput = 105,
   kBrokenPipe = 109,
   kDiskFull = 112,
   kInvalidName = 123,

@@ -4,8 +4,8 @@
 
 #include "braille/book_files.h"
 #include "braille/exchanged_book_writer.h"
-#include "console/exception.h"
 #include "console/format.h"
+#include "errors/exception.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void ReportStageFailure(Console& console, std::u16string_view message_format,
 void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
   platform::FileStamp now;
   ThrowOnError(input.Stamp(now));
-  if (now != loaded) throw BookChanged();
+  if (now != loaded) throw InOutError(FailureReason::kBookChanged);
 }
 
 }  // namespace
@@ -63,11 +63,11 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
         ThrowOnError(input.file.Read(block.data(), block.size(), done));
         if (done == 0) break;
         const std::string_view read(block.data(), done);
-        if (!scanner.Add(read)) throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
+        if (!scanner.Add(read)) throw InOutError(FailureReason::kNotDecodable);
         if (also_read) also_read(read);
       }
       const std::optional<BookLayout> layout = scanner.Finish();
-      if (!layout) throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
+      if (!layout) throw InOutError(FailureReason::kNotDecodable);
       book.layout = *layout;
       console.WriteLine(u"OK.");
       return book;
@@ -100,7 +100,7 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
           standard_output ? platform::IdentityOf(platform::StandardStream::kOutput)
                           : platform::IdentityOf(output_name);
       if (output_identity == book.stamp.identity) {
-        throw InOutError(platform::ErrorCode::kAccessDenied);
+        throw InOutError(FailureReason::kOutputIsInput);
       }
       if (standard_output) {
         ThrowOnError(output.OpenStandardOutput());
@@ -115,7 +115,7 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       platform::FileStamp output_stamp;
       ThrowOnError(output.Stamp(output_stamp));
       if (output_stamp.identity == book.stamp.identity) {
-        throw InOutError(platform::ErrorCode::kAccessDenied);
+        throw InOutError(FailureReason::kOutputIsInput);
       }
       CheckUnchanged(input, book.stamp);
       // A device or a FIFO takes the book as a stream.
@@ -127,14 +127,16 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       ThrowOnError(output.Close());
       // An empty text leaves an empty file, which is no saved book.
       if (book.layout.pages == 0) {
-        throw InOutError(platform::ErrorCode::kInvalidData);
+        throw InOutError(FailureReason::kEmptyText);
       }
       console.WriteLine(u"OK.");
     });
     return true;
-  } catch (const BookChanged&) {
+  } catch (const InOutError& failure) {
     // No book of two versions is left under the output's name.
-    if (output.IsOpen() && !output.IsStream()) (void)output.Truncate(0);
+    if (failure.reason() == FailureReason::kBookChanged && output.IsOpen() && !output.IsStream()) {
+      (void)output.Truncate(0);
+    }
   } catch (const Exception&) {
   }
   ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);

@@ -2,11 +2,12 @@
 
 #include <variant>
 
-#include "console/exception.h"
 #include "console/format.h"
+#include "errors/exception.h"
 #include "platform/platform.h"
 #include "run/argument_check.h"
 #include "run/book_info.h"
+#include "run/failure_message.h"
 #include "run/page_exchange.h"
 #include "run/version.h"
 
@@ -24,7 +25,7 @@ void ShowTitle(Console& console) {
 void ReportFailure(Console& console, const Exception& failure) {
   console.Beep();
   console.WriteLine(u"");
-  console.WriteLine(Format(u"%s: %s", {failure.ClassName(), failure.Message()}));
+  console.WriteLine(Format(u"%s: %s", {failure.ClassName(), FailureMessage(failure)}));
 }
 
 }  // namespace

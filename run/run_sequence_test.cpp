@@ -4,9 +4,10 @@
 
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "console/exception.h"
+#include "errors/exception.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -78,6 +79,39 @@ TEST(RunSequence, ExitStatusTellsTheOutcome) {
                                  platform::kConsoleLineEnd.end());
       EXPECT_TRUE(output.written.ends_with(line_end + c.report + line_end)) << output.written;
     }
+  }
+}
+
+// A failure of input or output that no stage handles is reported by its
+// class name and message: a few system errors in words, every other one and
+// each condition of the program's own by the number it has always shown.
+TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
+  using enum platform::ErrorCode;
+  const std::pair<InOutError, std::string> cases[] = {
+      {InOutError(kFileNotFound), "Datei nicht gefunden"},
+      {InOutError(kPathNotFound), "Ungültiger Dateiname"},
+      {InOutError(kTooManyOpenFiles), "Zu viele geöffnete Dateien"},
+      {InOutError(kAccessDenied), "Dateizugriff verweigert"},
+      {InOutError(kDiskFull), "E/A-Fehler 112"},
+      {InOutError(kSuccess), "E/A-Fehler 0"},
+      // A number that Windows reports and the enumeration does not name.
+      {InOutError(platform::ErrorCode{38}), "E/A-Fehler 38"},
+      {InOutError(platform::ErrorCode{0xFFFFFFFF}), "E/A-Fehler -1"},
+      {InOutError(FailureReason::kBookChanged), "E/A-Fehler 13"},
+      {InOutError(FailureReason::kEmptyText), "E/A-Fehler 13"},
+      {InOutError(FailureReason::kOutputIsInput), "Dateizugriff verweigert"},
+      {InOutError(FailureReason::kNotDecodable), "E/A-Fehler 1113"},
+      {InOutError(FailureReason::kNoStandardOutput), "E/A-Fehler 105"},
+  };
+  const std::string line_end(platform::kConsoleLineEnd.begin(), platform::kConsoleLineEnd.end());
+  for (const auto& [failure, message] : cases) {
+    SCOPED_TRACE(message);
+    TestOutput output;
+    Console console(output);
+    EXPECT_EQ(RunSequence(console, [&](Console&) -> ExitStatus { throw failure; }),
+              ExitStatus::kStageFailed);
+    EXPECT_TRUE(output.written.ends_with(line_end + "EInOutError: " + message + line_end))
+        << output.written;
   }
 }
 
