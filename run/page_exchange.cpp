@@ -112,9 +112,13 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       }
       // Emptied only once the open file is known not to be the input: a name
       // that has become a link to the input since must not destroy it.
+      // A device may have no identity to tell (NUL on Windows): it is no
+      // file, and so not the input.
       platform::FileStamp output_stamp;
-      ThrowOnError(output.Stamp(output_stamp));
-      if (output_stamp.identity == book.stamp.identity) {
+      const platform::ErrorCode stamped = output.Stamp(output_stamp);
+      if (!output.IsStream()) ThrowOnError(stamped);
+      if (stamped == platform::ErrorCode::kSuccess &&
+          output_stamp.identity == book.stamp.identity) {
         throw InOutError(platform::ErrorCode::kAccessDenied);
       }
       CheckUnchanged(input, book.stamp);
