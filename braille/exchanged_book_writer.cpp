@@ -1,7 +1,6 @@
 #include "braille/exchanged_book_writer.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -22,8 +21,9 @@ namespace {
 constexpr std::size_t kMostSlices = 1024;
 // Pages that are converted go in parts of at most this many bytes, and a
 // byte of input gives at most kMostGrowth bytes of output (a lone CR or LF
-// becomes two code units, each of up to three bytes of UTF-8), so that the
-// converted bytes of a part always find room in the buffer.
+// becomes two code units, each of up to three bytes of UTF-8): the output
+// goes out before a part whose converted bytes might not fit into the room
+// reserved for them, so that the buffer is allocated once.
 constexpr std::size_t kPartSize = std::size_t{64} << 10;
 constexpr std::size_t kMostGrowth = 6;
 // The converted bytes gather up to this size before they go out.
@@ -36,6 +36,15 @@ constexpr std::size_t kSmallSlice = 256;
 
 // The book is no longer what the load found.
 [[noreturn]] void ThrowChanged() { throw BookChanged(); }
+
+// Bytes to write: a range of the window's buffer or of the converted bytes,
+// kept as offsets so that the converted bytes may grow and move; the views
+// are made only when the output goes out.
+struct Slice {
+  bool of_window = false;
+  std::size_t offset = 0;
+  std::size_t size = 0;
+};
 
 struct Page {
   std::uint64_t begin = 0;
@@ -60,6 +69,7 @@ class Writer {
             static_cast<std::size_t>(std::clamp<std::uint64_t>(TextSize(layout), 1, kPartSize))),
         part_room_(kMostGrowth * (part_size_ + 8) + kSmallSlice) {
     slices_.reserve(kMostSlices);
+    views_.reserve(kMostSlices);
     converted_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
                            kConvertedSize, kMostGrowth * TextSize(layout))) +
                        part_room_);
@@ -88,7 +98,8 @@ class Writer {
   bool IsPage(const Page& page);
   // Writes the page numbered `number` (from 1, in the order of the input).
   void Emit(const Page& page, std::uint64_t number, bool last);
-  void EmitPart(std::string_view bytes);
+  // Writes the bytes [begin, end) of the page, which the window holds.
+  void EmitPart(std::uint64_t begin, std::uint64_t end);
   // True where the pages' line ends are CR LF as they stand.
   bool LineEndsKept() const { return layout_.crlf_only && plan_.form != PageForm::kLineEndsMended; }
   // Flushes the output where the converted bytes of one more part might not
@@ -105,8 +116,15 @@ class Writer {
   void Encode(platform::TextView text);
 
   // ---- the output
-  void AddSlice(std::string_view bytes);
+  // The bytes [begin, end) of the input, which the window holds, until the
+  // output goes out: the window moves only after that.
+  void AddWindowSlice(std::uint64_t begin, std::uint64_t end);
+  void AddCopy(std::string_view bytes);
+  // The converted bytes from `from` to their end.
   void AddConverted(std::size_t from);
+  std::size_t ConvertedRoomLeft() const {
+    return converted_room_ - std::min(converted_.size(), converted_room_);
+  }
   void Flush();
 
   BookSource& source_;
@@ -123,9 +141,10 @@ class Writer {
   std::uint64_t window_begin_ = 0;
   std::size_t window_used_ = 0;
 
-  std::vector<std::string_view> slices_;
-  std::string converted_;  // never grows beyond its room, so slices of it stay valid
-  std::size_t converted_room_ = 0;
+  std::vector<Slice> slices_;
+  std::vector<std::string_view> views_;  // the slices as the sink takes them
+  std::string converted_;
+  std::size_t converted_room_ = 0;  // reserved at the start
 
   // The page being converted.
   std::optional<TextDecoder> decoder_;
@@ -142,7 +161,7 @@ class Writer {
 
 void Writer::Run() {
   if (plan_.output == TextEncoding::kUtf8 && layout_.pages > 0) {
-    AddSlice(ByteOrderMarkOf(TextEncoding::kUtf8));
+    AddCopy(ByteOrderMarkOf(TextEncoding::kUtf8));
   }
   std::uint64_t at = layout_.text_begin;
   std::uint64_t done = 0;
@@ -242,7 +261,7 @@ void Writer::Emit(const Page& page, std::uint64_t number, bool last) {
   // hash covers the very bytes that are written.
   if (InWindow(page.begin, page.end)) {
     page_hashes_.AddPage(number, WindowBytes(page.begin, page.end));
-    EmitPart(WindowBytes(page.begin, end));
+    EmitPart(page.begin, end);
   } else {
     // A page that is not in the window, or larger than it, is read again
     // window by window.
@@ -251,21 +270,22 @@ void Writer::Emit(const Page& page, std::uint64_t number, bool last) {
       MoveWindow(at);
       const std::uint64_t part_end = std::min<std::uint64_t>(page.end, at + window_used_);
       page_hashes_.AddPart(WindowBytes(at, part_end));
-      if (at < end) EmitPart(WindowBytes(at, std::min(part_end, end)));
+      if (at < end) EmitPart(at, std::min(part_end, end));
       at = part_end;
     }
     page_hashes_.EndPage();
   }
 
   EndPage(page, last);
-  if (add_line_end) AddSlice(kLineEnd);
+  if (add_line_end) AddCopy(kLineEnd);
 }
 
-void Writer::EmitPart(std::string_view bytes) {
+void Writer::EmitPart(std::uint64_t begin, std::uint64_t end) {
   if (plan_.form == PageForm::kCopied) {
-    AddSlice(bytes);
+    AddWindowSlice(begin, end);
     return;
   }
+  std::string_view bytes = WindowBytes(begin, end);
   while (!bytes.empty()) {
     const std::string_view part = bytes.substr(0, part_size_);
     Convert(part);
@@ -274,7 +294,7 @@ void Writer::EmitPart(std::string_view bytes) {
 }
 
 void Writer::MakeRoomForAPart() {
-  if (converted_.capacity() - converted_.size() < part_room_ || slices_.size() + 2 > kMostSlices) {
+  if (ConvertedRoomLeft() < part_room_ || slices_.size() + 2 > kMostSlices) {
     Flush();
   }
 }
@@ -362,34 +382,45 @@ void Writer::Encode(platform::TextView text) {
   }
 }
 
-void Writer::AddSlice(std::string_view bytes) {
-  if (bytes.empty()) return;
-  if (slices_.size() + 1 >= kMostSlices) Flush();
-  if (bytes.size() <= kSmallSlice && converted_.capacity() - converted_.size() >= kSmallSlice) {
+void Writer::AddWindowSlice(std::uint64_t begin, std::uint64_t end) {
+  if (begin == end) return;
+  const std::size_t size = static_cast<std::size_t>(end - begin);
+  if (size <= kSmallSlice && ConvertedRoomLeft() >= kSmallSlice) {
     // A small slice costs the system more than a copy: a book of tiny pages
     // goes out in large writes.
-    const std::size_t from = converted_.size();
-    converted_.append(bytes);
-    AddConverted(from);
+    AddCopy(WindowBytes(begin, end));
     return;
   }
-  slices_.push_back(bytes);
+  if (slices_.size() + 1 >= kMostSlices) Flush();
+  slices_.push_back({true, static_cast<std::size_t>(begin - window_begin_), size});
+}
+
+void Writer::AddCopy(std::string_view bytes) {
+  if (slices_.size() + 1 >= kMostSlices) Flush();
+  const std::size_t from = converted_.size();
+  converted_.append(bytes);
+  AddConverted(from);
 }
 
 void Writer::AddConverted(std::size_t from) {
-  assert(converted_.capacity() == converted_room_);
   if (from == converted_.size()) return;
-  const char* const start = converted_.data() + from;
-  if (!slices_.empty() && slices_.back().data() + slices_.back().size() == start) {
-    slices_.back() =
-        std::string_view(slices_.back().data(), slices_.back().size() + (converted_.size() - from));
+  if (!slices_.empty() && !slices_.back().of_window &&
+      slices_.back().offset + slices_.back().size == from) {
+    slices_.back().size += converted_.size() - from;
   } else {
-    slices_.emplace_back(start, converted_.size() - from);
+    slices_.push_back({false, from, converted_.size() - from});
   }
 }
 
 void Writer::Flush() {
-  if (!slices_.empty()) sink_.Write(slices_);
+  if (!slices_.empty()) {
+    views_.clear();
+    for (const Slice& slice : slices_) {
+      const char* const base = slice.of_window ? window_.get() : converted_.data();
+      views_.emplace_back(base + slice.offset, slice.size);
+    }
+    sink_.Write(views_);
+  }
   slices_.clear();
   converted_.clear();
 }
