@@ -42,7 +42,7 @@ TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
       ASSERT_TRUE(layout.has_value());
       EXPECT_EQ(layout->pages, c.pages) << block;
       EXPECT_EQ(layout->crlf_only, c.crlf_only) << block;
-      EXPECT_TRUE(layout->bytes_are_text);
+      EXPECT_EQ(layout->form, BookForm::kBytesAreText);
       EXPECT_EQ(layout->text_begin, 0u);
       EXPECT_EQ(layout->text_end, c.bytes.size());
     }
@@ -70,7 +70,7 @@ TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
   const std::optional<BookLayout> utf8 = ScanBook("\xEF\xBB\xBF\xC3\xA4\fx", k1252, true);
   ASSERT_TRUE(utf8.has_value());
   EXPECT_EQ(utf8->encoding, TextEncoding::kUtf8);
-  EXPECT_FALSE(utf8->bytes_are_text);
+  EXPECT_EQ(utf8->form, BookForm::kAsciiBytes);
   EXPECT_TRUE(utf8->fits_ansi_code_page);
   EXPECT_EQ(utf8->pages, 2u);
   EXPECT_EQ(utf8->text_begin, 3u);
@@ -92,7 +92,7 @@ TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
   // Where the ANSI code page does not give bytes back, they are decoded.
   const std::optional<BookLayout> decoded = ScanBook("a\fb", k1252, false);
   ASSERT_TRUE(decoded.has_value());
-  EXPECT_FALSE(decoded->bytes_are_text);
+  EXPECT_EQ(decoded->form, BookForm::kDecoded);
   EXPECT_EQ(decoded->pages, 2u);
 
   EXPECT_EQ(ScanBook("\xEF\xBB\xBF\xC3", k1252, true), std::nullopt);

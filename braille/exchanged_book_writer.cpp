@@ -52,10 +52,10 @@ struct Page {
   bool ends_with_form_feed = false;
 };
 
-class Writer {
+class ExchangedBookWriter {
  public:
-  Writer(BookSource& source, const BookLayout& layout, const ExchangePlan& plan, BookSink& sink,
-         std::size_t window_size)
+  ExchangedBookWriter(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
+                      BookSink& sink, std::size_t window_size)
       : source_(source),
         layout_(layout),
         plan_(plan),
@@ -91,7 +91,8 @@ class Writer {
     return {window_.get() + (begin - window_begin_), static_cast<std::size_t>(end - begin)};
   }
   void MoveWindow(std::uint64_t begin);
-  std::string Bytes(std::uint64_t begin, std::uint64_t end);
+  // A copy of the bytes [begin, end), from the window where it holds them.
+  std::string CopyOf(std::uint64_t begin, std::uint64_t end);
 
   // ---- pages
   Page FindPage(std::uint64_t begin);
@@ -100,8 +101,6 @@ class Writer {
   void Emit(const Page& page, std::uint64_t number, bool last);
   // Writes the bytes [begin, end) of the page, which the window holds.
   void EmitPart(std::uint64_t begin, std::uint64_t end);
-  // True where the pages' line ends are CR LF as they stand.
-  bool LineEndsKept() const { return layout_.crlf_only && plan_.form != PageForm::kLineEndsMended; }
   // Flushes the output where the converted bytes of one more part might not
   // find room.
   void MakeRoomForAPart();
@@ -159,7 +158,7 @@ class Writer {
   PageHashes page_hashes_;
 };
 
-void Writer::Run() {
+void ExchangedBookWriter::Run() {
   if (plan_.output == TextEncoding::kUtf8 && layout_.pages > 0) {
     AddCopy(ByteOrderMarkOf(TextEncoding::kUtf8));
   }
@@ -187,7 +186,7 @@ void Writer::Run() {
   Flush();
 }
 
-void Writer::MoveWindow(std::uint64_t begin) {
+void ExchangedBookWriter::MoveWindow(std::uint64_t begin) {
   Flush();  // slices of the window go out before it changes
   std::size_t kept = 0;
   if (begin >= window_begin_ && begin < window_begin_ + window_used_) {
@@ -205,14 +204,14 @@ void Writer::MoveWindow(std::uint64_t begin) {
   }
 }
 
-std::string Writer::Bytes(std::uint64_t begin, std::uint64_t end) {
+std::string ExchangedBookWriter::CopyOf(std::uint64_t begin, std::uint64_t end) {
   if (InWindow(begin, end)) return std::string(WindowBytes(begin, end));
   std::string bytes(static_cast<std::size_t>(end - begin), '\0');
   if (source_.ReadAt(begin, bytes) != bytes.size()) ThrowChanged();
   return bytes;
 }
 
-Page Writer::FindPage(std::uint64_t begin) {
+Page ExchangedBookWriter::FindPage(std::uint64_t begin) {
   std::uint64_t scan = begin;
   for (;;) {
     if (scan >= layout_.text_end) return {begin, layout_.text_end, false};
@@ -228,7 +227,7 @@ Page Writer::FindPage(std::uint64_t begin) {
   }
 }
 
-bool Writer::IsPage(const Page& page) {
+bool ExchangedBookWriter::IsPage(const Page& page) {
   if (page.ends_with_form_feed) return true;
   if (page.begin == page.end) return false;
   // Without a form feed before it, the whole text is one page.
@@ -237,14 +236,14 @@ bool Writer::IsPage(const Page& page) {
   if (page.end - page.begin > 2 * unit_size_) return true;
   TextDecoder decoder(layout_.encoding);
   platform::Text rest;
-  if (!decoder.Decode(Bytes(page.begin, page.end), rest) || !decoder.Finish(rest)) ThrowChanged();
+  if (!decoder.Decode(CopyOf(page.begin, page.end), rest) || !decoder.Finish(rest)) ThrowChanged();
   return rest != u"\r" && rest != u"\n" && rest != u"\r\n";
 }
 
-void Writer::Emit(const Page& page, std::uint64_t number, bool last) {
+void ExchangedBookWriter::Emit(const Page& page, std::uint64_t number, bool last) {
   std::uint64_t end = page.end;
   bool add_line_end = false;
-  if (LineEndsKept()) {
+  if (layout_.crlf_only) {
     if (!page.ends_with_form_feed) {
       // The last page of the text: its line ends are CR LF, so it ends with
       // one exactly where the text's last character is an LF.
@@ -280,7 +279,7 @@ void Writer::Emit(const Page& page, std::uint64_t number, bool last) {
   if (add_line_end) AddCopy(kLineEnd);
 }
 
-void Writer::EmitPart(std::uint64_t begin, std::uint64_t end) {
+void ExchangedBookWriter::EmitPart(std::uint64_t begin, std::uint64_t end) {
   if (plan_.form == PageForm::kCopied) {
     AddWindowSlice(begin, end);
     return;
@@ -293,23 +292,23 @@ void Writer::EmitPart(std::uint64_t begin, std::uint64_t end) {
   }
 }
 
-void Writer::MakeRoomForAPart() {
+void ExchangedBookWriter::MakeRoomForAPart() {
   if (ConvertedRoomLeft() < part_room_ || slices_.size() + 2 > kMostSlices) {
     Flush();
   }
 }
 
-void Writer::StartDecoded() {
+void ExchangedBookWriter::StartDecoded() {
   decoded_.clear();
   if (held_surrogate_) decoded_.push_back(*std::exchange(held_surrogate_, std::nullopt));
 }
 
-void Writer::Convert(std::string_view bytes) {
+void ExchangedBookWriter::Convert(std::string_view bytes) {
   MakeRoomForAPart();
   const std::size_t from = converted_.size();
   if (plan_.form == PageForm::kLineEndsMended) {
     byte_lines_.Append(bytes, converted_);
-  } else if (plan_.form == PageForm::kRecoded) {
+  } else if (plan_.form == PageForm::kBeyondAsciiEncoded) {
     if (layout_.crlf_only) {
       Recode(bytes);
     } else {
@@ -331,7 +330,7 @@ void Writer::Convert(std::string_view bytes) {
   AddConverted(from);
 }
 
-void Writer::Recode(std::string_view bytes) {
+void ExchangedBookWriter::Recode(std::string_view bytes) {
   decoded_.clear();
   const bool valid = DecodeUtf8ByRuns(
       *decoder_, bytes, decoded_, [this](std::string_view ascii) { converted_.append(ascii); },
@@ -342,7 +341,7 @@ void Writer::Recode(std::string_view bytes) {
   if (!valid) ThrowChanged();
 }
 
-void Writer::EndPage(const Page& page, bool last) {
+void ExchangedBookWriter::EndPage(const Page& page, bool last) {
   if (plan_.form == PageForm::kCopied) return;
   // Only the end of the text ends a line: a page that ends with a form feed
   // leaves its last line open for the next page.
@@ -351,7 +350,7 @@ void Writer::EndPage(const Page& page, bool last) {
   const std::size_t from = converted_.size();
   if (plan_.form == PageForm::kLineEndsMended) {
     byte_lines_.Finish(put_line_end, converted_);
-  } else if (plan_.form == PageForm::kRecoded) {
+  } else if (plan_.form == PageForm::kBeyondAsciiEncoded) {
     if (!layout_.crlf_only) byte_lines_.Finish(put_line_end, converted_);
     decoded_.clear();
     if (!decoder_->Finish(decoded_)) ThrowChanged();
@@ -363,7 +362,7 @@ void Writer::EndPage(const Page& page, bool last) {
   AddConverted(from);
 }
 
-void Writer::EncodeDecoded(bool page_ends, bool put_line_end) {
+void ExchangedBookWriter::EncodeDecoded(bool page_ends, bool put_line_end) {
   if (layout_.crlf_only) {
     Encode(decoded_);
     return;
@@ -374,7 +373,7 @@ void Writer::EncodeDecoded(bool page_ends, bool put_line_end) {
   Encode(normalised_);
 }
 
-void Writer::Encode(platform::TextView text) {
+void ExchangedBookWriter::Encode(platform::TextView text) {
   if (plan_.output == TextEncoding::kUtf8) {
     codec::AppendUtf8(text, codec::LoneSurrogates::kReplace, converted_);
   } else if (!platform::EncodeExact(layout_.ansi_code_page, text, converted_)) {
@@ -382,7 +381,7 @@ void Writer::Encode(platform::TextView text) {
   }
 }
 
-void Writer::AddWindowSlice(std::uint64_t begin, std::uint64_t end) {
+void ExchangedBookWriter::AddWindowSlice(std::uint64_t begin, std::uint64_t end) {
   if (begin == end) return;
   const std::size_t size = static_cast<std::size_t>(end - begin);
   if (size <= kSmallSlice && ConvertedRoomLeft() >= kSmallSlice) {
@@ -395,14 +394,14 @@ void Writer::AddWindowSlice(std::uint64_t begin, std::uint64_t end) {
   slices_.push_back({true, static_cast<std::size_t>(begin - window_begin_), size});
 }
 
-void Writer::AddCopy(std::string_view bytes) {
+void ExchangedBookWriter::AddCopy(std::string_view bytes) {
   if (slices_.size() + 1 >= kMostSlices) Flush();
   const std::size_t from = converted_.size();
   converted_.append(bytes);
   AddConverted(from);
 }
 
-void Writer::AddConverted(std::size_t from) {
+void ExchangedBookWriter::AddConverted(std::size_t from) {
   if (from == converted_.size()) return;
   if (!slices_.empty() && !slices_.back().of_window &&
       slices_.back().offset + slices_.back().size == from) {
@@ -412,7 +411,7 @@ void Writer::AddConverted(std::size_t from) {
   }
 }
 
-void Writer::Flush() {
+void ExchangedBookWriter::Flush() {
   if (!slices_.empty()) {
     views_.clear();
     for (const Slice& slice : slices_) {
@@ -429,5 +428,5 @@ void Writer::Flush() {
 
 void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
                         BookSink& sink, std::size_t window_size) {
-  Writer(source, layout, plan, sink, window_size).Run();
+  ExchangedBookWriter(source, layout, plan, sink, window_size).Run();
 }

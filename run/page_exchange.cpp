@@ -34,7 +34,7 @@ ExitStatus ExchangePages(Console& console, const FileNames& names) {
   platform::File input;
   const std::optional<LoadedBook> book = LoadInput(console, names.input, input);
   if (!book) return ExitStatus::kStageFailed;
-  const ExchangePlan plan = SwapPages(console, book->layout);
+  const ExchangePlan plan = PlanSwap(console, book->layout);
   return SaveOutput(console, names.output, input, *book, plan) ? ExitStatus::kSuccess
                                                                : ExitStatus::kStageFailed;
 }
@@ -76,7 +76,7 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
   return std::nullopt;
 }
 
-ExchangePlan SwapPages(Console& console, const BookLayout& layout) {
+ExchangePlan PlanSwap(Console& console, const BookLayout& layout) {
   console.WriteText(u"Wechsle Seiten...");
   const ExchangePlan plan = PlanExchange(layout);
   console.WriteLine(u"OK.");

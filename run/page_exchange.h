@@ -38,8 +38,9 @@ void ShowFileNames(Console& console, const FileNames& names);
 // loaded.
 std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_name,
                                     platform::File& input);
-// Decides how the exchanged pages are written.
-ExchangePlan SwapPages(Console& console, const BookLayout& layout);
+// Decides how the exchanged pages are written (PlanExchange), between the
+// stage's progress line and its "OK.".
+ExchangePlan PlanSwap(Console& console, const BookLayout& layout);
 // Writes the pages of the input to the output file in exchanged order; false,
 // after "Fehler!" and a message, when that fails.
 bool SaveOutput(Console& console, platform::TextView output_name, platform::File& input,
