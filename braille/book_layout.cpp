@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "braille/text_scans.h"
 #include "codec/ascii.h"
@@ -165,9 +166,15 @@ void BookScanner::CheckFit(platform::TextView text) {
   fits_ansi_code_page_ = platform::EncodeExact(ansi_code_page_, beyond_ascii_, encoded_);
 }
 
-std::optional<BookLayout> ScanBook(std::string_view bytes, std::uint32_t ansi_code_page,
-                                   bool ansi_code_page_keeps_bytes) {
+std::optional<BookLayout> ScanBook(BookSource& source, std::uint32_t ansi_code_page,
+                                   bool ansi_code_page_keeps_bytes, std::size_t block_size) {
   BookScanner scanner(ansi_code_page, ansi_code_page_keeps_bytes);
-  if (!scanner.Add(bytes)) return std::nullopt;
+  std::vector<char> block(std::max<std::size_t>(block_size, 1));
+  for (std::uint64_t at = 0;;) {
+    const std::size_t read = source.ReadAt(at, block);
+    if (read == 0) break;
+    if (!scanner.Add(std::string_view(block.data(), read))) return std::nullopt;
+    at += read;
+  }
   return scanner.Finish();
 }

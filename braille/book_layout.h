@@ -4,12 +4,14 @@
 // and what the save has to do to the bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "braille/book_form.h"
+#include "braille/book_io.h"
 #include "braille/byte_order_mark.h"
 #include "braille/file_decoder.h"
 #include "braille/page_hashes.h"
@@ -102,6 +104,12 @@ class BookScanner {
   std::string encoded_;          // those in the ANSI code page, to see that they fit
 };
 
-// The layout of a whole file's bytes; nothing when they cannot be decoded.
-std::optional<BookLayout> ScanBook(std::string_view bytes, std::uint32_t ansi_code_page,
-                                   bool ansi_code_page_keeps_bytes);
+// The size of the blocks the load reads.
+inline constexpr std::size_t kLoadBlockSize = std::size_t{128} << 10;
+
+// The load's pass: reads the book in `source` from its first byte to its
+// end, in blocks of `block_size` bytes, and returns its layout; nothing when
+// the bytes cannot be decoded. The source's failures pass on.
+std::optional<BookLayout> ScanBook(BookSource& source, std::uint32_t ansi_code_page,
+                                   bool ansi_code_page_keeps_bytes,
+                                   std::size_t block_size = kLoadBlockSize);

@@ -19,13 +19,15 @@ void StringSink::Write(std::span<const std::string_view> slices) {
   for (const std::string_view slice : slices) bytes.append(slice);
 }
 
+std::optional<BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_code_page,
+                                    bool ansi_code_page_keeps_bytes, std::size_t block_size) {
+  MemorySource source(bytes);
+  return ScanBook(source, ansi_code_page, ansi_code_page_keeps_bytes, block_size);
+}
+
 std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes) {
-  BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
-  const std::size_t block = std::max<std::size_t>(sizes.block, 1);
-  for (std::size_t at = 0; at < bytes.size(); at += block) {
-    if (!scanner.Add(bytes.substr(at, block))) return std::nullopt;
-  }
-  const std::optional<BookLayout> layout = scanner.Finish();
+  const std::optional<BookLayout> layout =
+      ScanBytes(bytes, platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes(), sizes.block);
   if (!layout) return std::nullopt;
   MemorySource source(bytes);
   StringSink sink;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "braille/book_io.h"
+#include "braille/book_layout.h"
 #include "braille/exchanged_book_writer.h"
 
 // A book in memory, read as the save reads a file.
@@ -33,9 +34,14 @@ class StringSink : public BookSink {
 // The sizes the passes work in; small ones put the ends of blocks and of the
 // window everywhere.
 struct ExchangeSizes {
-  std::size_t block = std::size_t{1} << 20;
+  std::size_t block = kLoadBlockSize;
   std::size_t window = kBookWindowSize;
 };
+
+// The layout the load learns of a book in memory.
+std::optional<BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_code_page,
+                                    bool ansi_code_page_keeps_bytes,
+                                    std::size_t block_size = kLoadBlockSize);
 
 // The output file's bytes; nothing when the input cannot be decoded. An
 // empty result is an empty output file, which the save reports as failed.

@@ -19,7 +19,7 @@ namespace {
 std::string SaveAfterChange(const std::string& loaded, const std::string& read_again,
                             std::size_t window = kBookWindowSize) {
   const BookLayout layout =
-      *ScanBook(loaded, platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
+      *ScanBytes(loaded, platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
   MemorySource source(read_again);
   StringSink sink;
   WriteExchangedBook(source, layout, PlanExchange(layout), sink, window);

@@ -1,16 +1,11 @@
 #include "run/page_exchange.h"
 
-#include <vector>
-
 #include "braille/book_files.h"
 #include "braille/exchanged_book_writer.h"
 #include "console/exception.h"
 #include "console/format.h"
 
 namespace {
-
-// The input is read in blocks of this size.
-constexpr std::size_t kLoadBlockSize = std::size_t{128} << 10;
 
 // Completes the open progress line of a failed stage and names the file.
 void ReportStageFailure(Console& console, std::u16string_view message_format,
@@ -53,17 +48,9 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
       ThrowOnError(input.Open(input_name, platform::File::Mode::kReadShared));
       LoadedBook book;
       ThrowOnError(input.Stamp(book.stamp));
-      BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
-      std::vector<char> block(kLoadBlockSize);
-      for (;;) {
-        std::size_t done = 0;
-        ThrowOnError(input.Read(block.data(), block.size(), done));
-        if (done == 0) break;
-        if (!scanner.Add(std::string_view(block.data(), done))) {
-          throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
-        }
-      }
-      const std::optional<BookLayout> layout = scanner.Finish();
+      FileReader reader(input);
+      const std::optional<BookLayout> layout =
+          ScanBook(reader, platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
       if (!layout) throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
       book.layout = *layout;
       console.WriteLine(u"OK.");
