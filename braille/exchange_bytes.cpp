@@ -31,6 +31,6 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
   if (!layout) return std::nullopt;
   MemorySource source(bytes);
   StringSink sink;
-  WriteExchangedBook(source, *layout, PlanExchange(*layout), sink, sizes.window);
+  WriteExchangedBook(source, *layout, PlanExchange(*layout), sink, sizes.window, sizes.part);
   return std::move(sink.bytes);
 }

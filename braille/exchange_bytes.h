@@ -31,11 +31,12 @@ class StringSink : public BookSink {
   std::string bytes;
 };
 
-// The sizes the passes work in; small ones put the ends of blocks and of the
-// window everywhere.
+// The sizes the passes work in; small ones put the ends of blocks, of the
+// window and of the parts of converted pages everywhere.
 struct ExchangeSizes {
   std::size_t block = kLoadBlockSize;
   std::size_t window = kBookWindowSize;
+  std::size_t part = kBookPartSize;
 };
 
 // The layout the load learns of a book in memory.

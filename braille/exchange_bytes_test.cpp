@@ -9,16 +9,32 @@
 
 namespace {
 
-// Sizes from the program's own down to blocks of one byte and a window of
-// two, so that the ends of blocks and of the window fall inside marks, line
-// ends, characters and pages.
-const ExchangeSizes kSizes[] = {{}, {1, 2}, {2, 4}, {3, 6}, {5, 8}, {7, 16}};
+// Sizes from the program's own down to blocks of one byte, a window of two
+// and converted pages in parts of one byte, so that the ends of blocks, of
+// the window and of the parts fall inside marks, line ends, characters and
+// pages. Parts of 2, 4 and 6 bytes are 1, 2 and 3 units of UTF-16.
+constexpr std::size_t kBlock = kLoadBlockSize;
+constexpr std::size_t kWindow = kBookWindowSize;
+const ExchangeSizes kSizes[] = {
+    {},
+    {1, 2, 1},
+    {2, 4, 2},
+    {3, 6, 3},
+    {5, 8, 4},
+    {7, 16, 6},
+    {kBlock, kWindow, 1},
+    {kBlock, kWindow, 2},
+    {kBlock, kWindow, 3},
+    {kBlock, kWindow, 4},
+    {kBlock, kWindow, 6},
+    {3, 6, kBookPartSize},
+};
 
 void ExpectExchange(const std::string& in, const std::optional<std::string>& out) {
   SCOPED_TRACE(::testing::PrintToString(in));
   for (const ExchangeSizes& sizes : kSizes) {
-    EXPECT_EQ(ExchangeBytes(in, sizes), out)
-        << "blocks of " << sizes.block << ", window of " << sizes.window;
+    EXPECT_EQ(ExchangeBytes(in, sizes), out) << "blocks of " << sizes.block << ", window of "
+                                             << sizes.window << ", parts of " << sizes.part;
   }
 }
 
@@ -54,6 +70,10 @@ TEST(ExchangeBytesTest, ExchangesPagesInPairs) {
       {"a\nb\fc\n", "c\r\na\r\nb\f"},
       {"a\rb\fc\r", "c\r\na\r\nb\f"},
       {"a\n\rb", "a\r\n\r\nb"},
+      // A CR LF that the window or a part cuts in two, in a book that has
+      // lone line ends too, stays one line end.
+      {"a\r\nb\nc\fd", "d\r\na\r\nb\r\nc\f"},
+      {"x\r\n\r\ny\rz\r\n\fw\r\n", "w\r\nx\r\n\r\ny\r\nz\r\n\f"},
       {"a\r\fb\n\f", "b\r\n\fa\r\n\f"},
       // Small files.
       {"\f", "\f"},
@@ -98,6 +118,21 @@ TEST(ExchangeBytesTest, ReadsEveryEncodingAndLosesNoCharacter) {
              "a\0\f\0\r\0\n\0b"),
        "a\f"},
       {Bytes("\xFE\xFF\0a\0\f\0\n"), "a\f"},
+      // The same CR LF cut in two, in UTF-8 and in UTF-16.
+      {"\xEF\xBB\xBF"
+       "a\r\n\xC3\xA4\nc\fd",
+       "d\r\na\r\n\xE4\r\nc\f"},
+      {Bytes("\xFF\xFE"
+             "a\0\r\0\n\0b\0\n\0c\0\f\0d\0"),
+       "d\r\na\r\nb\r\nc\f"},
+      // The byte 0C inside a character is no form feed: U+010C and U+0C00 in
+      // both byte orders.
+      {Bytes("\xFF\xFE\x0C\x01\f\0\x00\x0C"), "\xEF\xBB\xBF\xE0\xB0\x80\r\n\xC4\x8C\f"},
+      {Bytes("\xFE\xFF\x01\x0C\0\f\x0C\x00"), "\xEF\xBB\xBF\xE0\xB0\x80\r\n\xC4\x8C\f"},
+      {Bytes("\xFF\xFE"
+             "a\0\x00\x0C\x0C\x01"),
+       "\xEF\xBB\xBF"
+       "a\xE0\xB0\x80\xC4\x8C"},
       // A mark alone is an empty text.
       {"\xEF\xBB\xBF", ""},
       {"\xFE\xFF", ""},

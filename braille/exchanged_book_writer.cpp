@@ -16,12 +16,10 @@
 
 namespace {
 
-// Pages that are converted go in parts of at most this many bytes, and a
-// byte of input gives at most kMostGrowth bytes of output (a lone CR or LF
+// A byte of input gives at most kMostGrowth bytes of output (a lone CR or LF
 // becomes two code units, each of up to three bytes of UTF-8): the output
 // goes out before a part whose converted bytes might not fit into the room
 // reserved for them, so that the buffer is allocated once.
-constexpr std::size_t kPartSize = std::size_t{64} << 10;
 constexpr std::size_t kMostGrowth = 6;
 // The converted bytes gather up to this size before they go out.
 constexpr std::size_t kConvertedSize = std::size_t{1} << 20;
@@ -34,11 +32,11 @@ constexpr std::string_view kLineEnd = "\r\n";
 class ExchangedBookWriter {
  public:
   ExchangedBookWriter(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
-                      BookSink& sink, std::size_t window_size)
+                      BookSink& sink, std::size_t window_size, std::size_t part_size)
       : layout_(layout),
         plan_(plan),
-        part_size_(
-            static_cast<std::size_t>(std::clamp<std::uint64_t>(TextSize(layout), 1, kPartSize))),
+        part_size_(static_cast<std::size_t>(
+            std::clamp<std::uint64_t>(TextSize(layout), 1, std::max<std::size_t>(part_size, 1)))),
         part_room_(kMostGrowth * (part_size_ + 8)),
         output_(sink, static_cast<std::size_t>(
                           std::min<std::uint64_t>(kConvertedSize, kMostGrowth * TextSize(layout))) +
@@ -271,6 +269,6 @@ void ExchangedBookWriter::Encode(platform::TextView text) {
 }  // namespace
 
 void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
-                        BookSink& sink, std::size_t window_size) {
-  ExchangedBookWriter(source, layout, plan, sink, window_size).Run();
+                        BookSink& sink, std::size_t window_size, std::size_t part_size) {
+  ExchangedBookWriter(source, layout, plan, sink, window_size, part_size).Run();
 }

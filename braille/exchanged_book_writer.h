@@ -22,6 +22,9 @@
 
 // The size of the window over the input.
 inline constexpr std::size_t kBookWindowSize = std::size_t{512} << 10;
+// Pages that are converted go in parts of at most this many bytes.
+inline constexpr std::size_t kBookPartSize = std::size_t{64} << 10;
 
 void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
-                        BookSink& sink, std::size_t window_size = kBookWindowSize);
+                        BookSink& sink, std::size_t window_size = kBookWindowSize,
+                        std::size_t part_size = kBookPartSize);

@@ -4,9 +4,9 @@
 // exactly the files the reference refuses and must give the same bytes.
 //
 // The exchange runs twice: with the program's block and window sizes, and
-// with sizes so small that the ends of blocks and of the window fall
-// anywhere. The same bytes are also decoded piece by piece, cut where a hash
-// of them says, and must give the same text as decoded at once.
+// with sizes so small that the ends of blocks, of the window and of the
+// parts of converted pages fall anywhere. The same bytes are also decoded piece by piece, cut where
+// a hash of them says, and must give the same text as decoded at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -239,7 +239,7 @@ FUZZ_TARGET(data, size) {
 
   const std::optional<std::string> expected = ReferenceExchange(file);
   const std::uint32_t hash = HashOf(file);
-  const ExchangeSizes small{1 + hash % 7, 2 + 2 * (hash / 7 % 6)};
+  const ExchangeSizes small{1 + hash % 7, 2 + 2 * (hash / 7 % 6), 1 + hash / 42 % 6};
   for (const ExchangeSizes sizes : {ExchangeSizes{}, small}) {
     const std::optional<std::string> exchanged = ExchangeBytes(file, sizes);
     if (expected.has_value() != exchanged.has_value()) {
