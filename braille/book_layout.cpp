@@ -127,7 +127,7 @@ bool BookScanner::ChooseForm(std::string_view first_bytes) {
     // The text of the first bytes is known already, but the decoder of the
     // characters beyond ASCII must see them too, for a character they cut.
     byte_pages_.Add(body);
-    beyond_ascii_decoder_.emplace(TextEncoding::kUtf8);
+    beyond_ascii_decoder_.emplace(TextEncoding::kUtf8, ansi_code_page_);
     return CheckBeyondAscii(body);
   } else {
     Count(text_);

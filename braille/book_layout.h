@@ -72,7 +72,9 @@ class PageCounter {
 class BookScanner {
  public:
   BookScanner(std::uint32_t ansi_code_page, bool ansi_code_page_keeps_bytes)
-      : ansi_code_page_(ansi_code_page), ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes) {}
+      : ansi_code_page_(ansi_code_page),
+        ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes),
+        decoder_(ansi_code_page) {}
 
   // False when the bytes cannot be decoded.
   bool Add(std::string_view block);

@@ -13,8 +13,8 @@ namespace {
 void Scan(benchmark::State& state, TextEncoding encoding) {
   const std::string file = bench::BrailleBook(encoding);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        ScanBytes(file, platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes()));
+    benchmark::DoNotOptimize(ScanBytes(file, platform::AnsiCodePage(),
+                                       platform::CodePageKeepsBytes(platform::AnsiCodePage())));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }

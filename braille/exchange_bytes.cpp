@@ -25,9 +25,11 @@ std::optional<BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_c
   return ScanBook(source, ansi_code_page, ansi_code_page_keeps_bytes, block_size);
 }
 
-std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes) {
+std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes,
+                                         std::optional<std::uint32_t> ansi_code_page) {
+  const std::uint32_t code_page = ansi_code_page.value_or(platform::AnsiCodePage());
   const std::optional<BookLayout> layout =
-      ScanBytes(bytes, platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes(), sizes.block);
+      ScanBytes(bytes, code_page, platform::CodePageKeepsBytes(code_page), sizes.block);
   if (!layout) return std::nullopt;
   MemorySource source(bytes);
   StringSink sink;

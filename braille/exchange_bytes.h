@@ -46,4 +46,6 @@ std::optional<BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_c
 
 // The output file's bytes; nothing when the input cannot be decoded. An
 // empty result is an empty output file, which the save reports as failed.
-std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {});
+// The ANSI code page is the system's unless one is given.
+std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {},
+                                         std::optional<std::uint32_t> ansi_code_page = {});

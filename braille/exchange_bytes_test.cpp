@@ -6,6 +6,7 @@
 #include <string>
 
 #include "braille/test_literals.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -30,11 +31,13 @@ const ExchangeSizes kSizes[] = {
     {3, 6, kBookPartSize},
 };
 
-void ExpectExchange(const std::string& in, const std::optional<std::string>& out) {
+void ExpectExchange(const std::string& in, const std::optional<std::string>& out,
+                    std::optional<std::uint32_t> ansi_code_page = {}) {
   SCOPED_TRACE(::testing::PrintToString(in));
   for (const ExchangeSizes& sizes : kSizes) {
-    EXPECT_EQ(ExchangeBytes(in, sizes), out) << "blocks of " << sizes.block << ", window of "
-                                             << sizes.window << ", parts of " << sizes.part;
+    EXPECT_EQ(ExchangeBytes(in, sizes, ansi_code_page), out)
+        << "blocks of " << sizes.block << ", window of " << sizes.window << ", parts of "
+        << sizes.part;
   }
 }
 
@@ -168,6 +171,31 @@ TEST(ExchangeBytesTest, ReadsEveryEncodingAndLosesNoCharacter) {
        std::nullopt},
   };
   for (const Case& c : cases) ExpectExchange(c.in, c.out);
+}
+
+// The ANSI code page the load found is the one every pass decodes and
+// encodes with: here UTF-8, which both builds know. A file without a mark is
+// UTF-8 then, decoded wherever blocks, window and parts cut its characters,
+// and the output is UTF-8 with its mark.
+TEST(ExchangeBytesTest, TheAnsiCodePageOfTheLoadServesEveryPass) {
+  struct Case {
+    std::string in;
+    std::optional<std::string> out;
+  };
+  const Case cases[] = {
+      {"a\fb",
+       "\xEF\xBB\xBF"
+       "b\r\na\f"},
+      {"\xE2\xA0\x81\r\n\f\xC3\xA4\nb", "\xEF\xBB\xBF\xC3\xA4\r\nb\r\n\xE2\xA0\x81\r\n\f"},
+      {"\xEF\xBB\xBF\xE2\xA0\x81\fx",
+       "\xEF\xBB\xBF"
+       "x\r\n\xE2\xA0\x81\f"},
+      {Bytes("\xFF\xFE\xC4\0\f\0B\0"),
+       "\xEF\xBB\xBF"
+       "B\r\n\xC3\x84\f"},
+      {"", ""},
+  };
+  for (const Case& c : cases) ExpectExchange(c.in, c.out, platform::kUtf8CodePage);
 }
 
 // Pages of every size around the window's: each page a different letter,

@@ -124,7 +124,7 @@ bool ExchangedBookWriter::IsPage(const PageBounds& page) {
   if (page.begin == layout_.text_begin) return true;
   // After one, a rest of nothing but one line end is none.
   if (page.end - page.begin > 2 * unit_size_) return true;
-  TextDecoder decoder(layout_.encoding);
+  TextDecoder decoder(layout_.encoding, layout_.ansi_code_page);
   platform::Text rest;
   if (!decoder.Decode(window_.CopyOf(page.begin, page.end), rest) || !decoder.Finish(rest))
     ThrowChanged();
@@ -143,7 +143,7 @@ void ExchangedBookWriter::Emit(const PageBounds& page, std::uint64_t number, boo
     }
   }
   if (plan_.form != PageForm::kCopied) {
-    decoder_.emplace(layout_.encoding);
+    decoder_.emplace(layout_.encoding, layout_.ansi_code_page);
     held_surrogate_.reset();
   }
 

@@ -18,8 +18,8 @@ namespace {
 // The save of a book read again after the load has learnt `loaded`.
 std::string SaveAfterChange(const std::string& loaded, const std::string& read_again,
                             std::size_t window = kBookWindowSize) {
-  const BookLayout layout =
-      *ScanBytes(loaded, platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
+  const BookLayout layout = *ScanBytes(loaded, platform::AnsiCodePage(),
+                                       platform::CodePageKeepsBytes(platform::AnsiCodePage()));
   MemorySource source(read_again);
   StringSink sink;
   WriteExchangedBook(source, layout, PlanExchange(layout), sink, window);
@@ -56,7 +56,9 @@ TEST(ExchangedBookWriterTest, AByteChangedAnywhereInTheTextIsFound) {
   const std::string books[] = {
       "A\r\n\fB\r\n\fC\r\n",
       "\xEF\xBB\xBF\xC3\xA4\r\n\fb\nc\fd",
-      Bytes("\xFF\xFE" "A\x00\r\x00\n\x00\x0C\x00" "B\x00"),
+      Bytes("\xFF\xFE"
+            "A\x00\r\x00\n\x00\x0C\x00"
+            "B\x00"),
   };
   for (const std::string& loaded : books) {
     const std::size_t text_begin = DetectByteOrderMark(loaded).length;

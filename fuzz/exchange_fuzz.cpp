@@ -219,7 +219,7 @@ std::uint32_t HashOf(std::string_view file) {
 
 // Decodes the file in pieces whose lengths follow from its bytes.
 std::optional<Text> DecodeInPieces(std::string_view file) {
-  FileDecoder decoder;
+  FileDecoder decoder(platform::AnsiCodePage());
   Text text;
   std::uint32_t hash = HashOf(file);
   while (!file.empty()) {
@@ -249,7 +249,7 @@ FUZZ_TARGET(data, size) {
     if (exchanged && *exchanged != *expected) Fail("the exchange and the reference differ");
   }
 
-  const std::optional<platform::Text> whole = DecodeFileBytes(file);
+  const std::optional<platform::Text> whole = DecodeFileBytes(file, platform::AnsiCodePage());
   if (whole != DecodeInPieces(file)) Fail("decoding in pieces differs from decoding at once");
   return 0;
 }

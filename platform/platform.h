@@ -191,12 +191,14 @@ std::uint32_t ConsoleOutputCodePage();
 // UTF-8 on POSIX, where standard streams carry UTF-8 text.
 std::uint32_t RedirectedOutputCodePage();
 
-// Decodes bytes of the ANSI code page (MultiByteToWideChar, no flags): every
+// Decodes bytes of an ANSI code page (MultiByteToWideChar, no flags): every
 // byte sequence decodes. The text is appended to `out`. A file may be decoded
-// in pieces: unless `last` is set, a final byte that opens a character the
-// piece does not complete (double-byte code pages only) is left undecoded.
-// Returns the number of bytes decoded.
-std::size_t DecodeAnsi(std::string_view bytes, bool last, Text& out);
+// in pieces: unless `last` is set, final bytes that open a character the
+// piece does not complete (double-byte code pages and UTF-8) are left
+// undecoded. Returns the number of bytes decoded. On POSIX only 1252 and
+// UTF-8 are known (an invalid byte of UTF-8 becomes U+FFFD); any other code
+// page is decoded as 1252.
+std::size_t DecodeAnsi(std::uint32_t code_page, std::string_view bytes, bool last, Text& out);
 
 // Encodes text exactly (WideCharToMultiByte with WC_NO_BEST_FIT_CHARS):
 // appends the bytes to `out` and returns true when every character has its
@@ -208,11 +210,10 @@ bool EncodeExact(std::uint32_t code_page, TextView text, std::string& out);
 // code page lacks becomes its best-fit or default character.
 std::string EncodeForDisplay(std::uint32_t code_page, TextView text);
 
-// True where every byte decodes in the ANSI code page to a character that
+// True where every byte decodes in the code page to a character that
 // encodes back to that byte alone, as in 1252: a file without a mark then
-// needs no decoding to be copied. Always true on POSIX (1252); on Windows it
-// depends on the code page of the system the program runs on.
-bool AnsiCodePageKeepsBytes();
+// needs no decoding to be copied. On POSIX true for 1252 alone.
+bool CodePageKeepsBytes(std::uint32_t code_page);
 
 // Simple upper-casing, one code unit for one code unit (CharUpperBuffW).
 Text UpperCase(TextView text);

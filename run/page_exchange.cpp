@@ -49,8 +49,10 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
       LoadedBook book;
       ThrowOnError(input.Stamp(book.stamp));
       FileReader reader(input);
+      // The code page is asked for once: the layout keeps it for the save.
+      const std::uint32_t ansi_code_page = platform::AnsiCodePage();
       const std::optional<BookLayout> layout =
-          ScanBook(reader, platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
+          ScanBook(reader, ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page));
       if (!layout) throw InOutError(platform::ErrorCode::kNoUnicodeTranslation);
       book.layout = *layout;
       console.WriteLine(u"OK.");
