@@ -25,15 +25,19 @@ class FileReader : public BookSource {
 class FileSource : public BookSource {
  public:
   explicit FileSource(platform::File& file) : file_(file) {}
+  // Fills `buffer` with the bytes from `offset` on, in as many reads as it
+  // takes; fewer only at the end of the file. Returns the number read.
   std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
 
  private:
   platform::File& file_;
 };
 
+// The open output as the save writes it: at the file position.
 class FileSink : public BookSink {
  public:
   explicit FileSink(platform::File& file) : file_(file) {}
+  // Writes every byte of the slices (platform::File::WriteAll).
   void Write(std::span<const std::string_view> slices) override;
 
  private:

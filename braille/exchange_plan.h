@@ -28,4 +28,5 @@ struct ExchangePlan {
   PageForm form = PageForm::kDecodedAndEncoded;
 };
 
+// The plan for the book `layout` describes; it cannot fail.
 ExchangePlan PlanExchange(const BookLayout& layout);

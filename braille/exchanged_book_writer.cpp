@@ -126,8 +126,9 @@ bool ExchangedBookWriter::IsPage(const PageBounds& page) {
   if (page.end - page.begin > 2 * unit_size_) return true;
   TextDecoder decoder(layout_.encoding, layout_.ansi_code_page);
   platform::Text rest;
-  if (!decoder.Decode(window_.CopyOf(page.begin, page.end), rest) || !decoder.Finish(rest))
+  if (!decoder.Decode(window_.CopyOf(page.begin, page.end), rest) || !decoder.Finish(rest)) {
     ThrowChanged();
+  }
   return rest != u"\r" && rest != u"\n" && rest != u"\r\n";
 }
 

@@ -6,11 +6,14 @@
 // Memory does not grow with the book: a window over the input holds the pair
 // of pages at hand, and the pages of a pair that do not fit into it are read
 // again by position when their turn comes. Where the pages are the input's
-// bytes, they go out as slices of the window, without a copy.
+// bytes, large slices of the window go to the sink as they stand; slices of
+// up to 256 bytes are copied together first (and the sink may copy too: the
+// Windows write gathers small slices into large writes).
 //
 // The book must be what the load found: a page more or less, bytes missing,
-// or text that no longer decodes or fits the code page raise InOutError
-// (never a mixed book), as do the failures of the source and the sink.
+// or text that no longer decodes or fits the code page raise BookChanged
+// (an InOutError; never a mixed book), and the failures of the source and
+// the sink pass on. Returns when every page is written.
 #pragma once
 
 #include <cstddef>

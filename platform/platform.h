@@ -174,7 +174,9 @@ enum class OutputKind {
 };
 OutputKind StdOutputKind();
 
-// One write of the bytes to standard output (WriteFile).
+// Writes the bytes to standard output: one WriteFile on Windows, as many
+// writes as it takes on POSIX. Returns the system's error code of a write
+// that fails (the bytes before it may be out), else kSuccess.
 ErrorCode WriteStdOutput(const char* data, std::size_t size);
 
 // ---------------------------------------------------------------- code pages
@@ -262,23 +264,35 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
+  // Opens the file `name` in `mode`, closing a file open before. Returns
+  // kSuccess, or the system's error code (the file is then closed).
   ErrorCode Open(TextView name, Mode mode);
   bool IsOpen() const { return handle_ != kClosed; }
 
   // One read of at most `size` bytes from the file position, which moves on;
-  // `done` is 0 at the end of the file.
+  // `done` is 0 at the end of the file. Returns kSuccess or the system's
+  // error code.
   ErrorCode Read(void* buffer, std::size_t size, std::size_t& done);
   // One read of at most `size` bytes from `offset`, wherever the file
   // position stands (Windows moves it, POSIX does not); `done` is 0 at or
-  // beyond the end of the file.
+  // beyond the end of the file. Returns kSuccess or the system's error code.
   ErrorCode ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done);
-  // Writes every byte of the slices, in order, at the file position (writev
-  // where the system has it). On failure some of the bytes may be written.
+  // Writes every byte of the slices, in order, at the file position: POSIX
+  // hands them to writev as they stand; Windows copies small slices together
+  // into large writes. Returns kSuccess or the error code of the write that
+  // failed; some of the bytes may be written then.
   ErrorCode WriteAll(std::span<const std::string_view> slices);
+  // Fills `stamp` with the open file's identity, size and time of its last
+  // change. Returns kSuccess, or the system's error code (`stamp` is then
+  // empty).
   ErrorCode Stamp(FileStamp& stamp);
   // Cuts the file at `length` bytes and moves the file position there
-  // (SetFilePointerEx, SetEndOfFile).
+  // (SetFilePointerEx, SetEndOfFile). Returns kSuccess or the system's error
+  // code.
   ErrorCode Truncate(std::int64_t length);
+  // Closes the file; a closed file stays closed and gives kSuccess. Returns
+  // the error the system reports for the close (data that may not have
+  // reached the disk); the file is closed whatever it returns.
   ErrorCode Close();
 
  private:
