@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "braille/exchange_bytes.h"
-#include "braille/test_literals.h"
 #include "braille/text_scans.h"
 #include "codec/cp1252.h"
+#include "testing/exchange_bytes.h"
+#include "testing/test_literals.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "braille/book_layout.h"
-#include "braille/braille_book_for_bench.h"
-#include "braille/exchange_bytes.h"
+#include "testing/braille_book_for_bench.h"
+#include "testing/exchange_bytes.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "braille/exchange_bytes.h"
+#include "testing/exchange_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "braille/test_literals.h"
 #include "platform/platform.h"
+#include "testing/test_literals.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "braille/book_layout.h"
-#include "braille/exchange_bytes.h"
 #include "braille/exchange_plan.h"
-#include "braille/test_literals.h"
 #include "console/exception.h"
 #include "platform/platform.h"
+#include "testing/exchange_bytes.h"
+#include "testing/test_literals.h"
 
 namespace {
 

@@ -32,11 +32,3 @@ void FileDecoder::ChooseEncoding() {
   text_.emplace(mark_->encoding, ansi_code_page_);
   start_.erase(0, mark_->length);
 }
-
-std::optional<platform::Text> DecodeFileBytes(std::string_view bytes,
-                                              std::uint32_t ansi_code_page) {
-  FileDecoder decoder(ansi_code_page);
-  platform::Text text;
-  if (!decoder.Decode(bytes, text) || !decoder.Finish(text)) return std::nullopt;
-  return text;
-}

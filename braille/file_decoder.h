@@ -43,6 +43,3 @@ class FileDecoder {
   // The number of bytes after the mark.
   std::uint64_t body_size_ = 0;
 };
-
-// The text of a whole file's bytes; nothing when they cannot be decoded.
-std::optional<platform::Text> DecodeFileBytes(std::string_view bytes, std::uint32_t ansi_code_page);

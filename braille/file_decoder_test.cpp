@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "braille/test_literals.h"
+#include "testing/exchange_bytes.h"
+#include "testing/test_literals.h"
 
 namespace {
 

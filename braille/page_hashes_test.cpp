@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "braille/byte_order_mark.h"
-#include "braille/test_literals.h"
+#include "testing/test_literals.h"
 
 namespace {
 

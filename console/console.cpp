@@ -12,26 +12,34 @@ constexpr std::u16string_view kMaker = u"Seitentausch-Projekt";
 constexpr std::u16string_view kEmail = u"seitentausch@example.org";
 constexpr std::u16string_view kWeb = u"https://example.org/seitentausch";
 
-// Standard output as the platform provides it.
+}  // namespace
+
+// Standard output, or standard error, as the platform provides it.
 class PlatformOutputDevice : public OutputDevice {
  public:
-  platform::OutputKind Kind() override { return platform::StdOutputKind(); }
+  platform::OutputKind Kind() override { return platform::StreamKind(stream); }
   std::uint32_t ConsoleCodePage() override { return platform::ConsoleOutputCodePage(); }
   std::uint32_t RedirectedCodePage() override { return platform::RedirectedOutputCodePage(); }
   std::string Encode(std::uint32_t code_page, platform::TextView text) override {
     return platform::EncodeForDisplay(code_page, text);
   }
   platform::ErrorCode Write(const char* data, std::size_t size) override {
-    return platform::WriteStdOutput(data, size);
+    return platform::WriteStream(stream, data, size);
   }
-};
 
-}  // namespace
+  platform::StandardStream stream = platform::StandardStream::kOutput;
+};
 
 Console::Console()
     : platform_device_(std::make_unique<PlatformOutputDevice>()), channel_(*platform_device_) {}
 
+void Console::UseStandardError() {
+  if (platform_device_) platform_device_->stream = platform::StandardStream::kError;
+}
+
 Console::Console(OutputDevice& device) : channel_(device) {}
+
+Console::~Console() = default;
 
 void Console::WriteText(std::u16string_view text) { channel_.Write(text); }
 

@@ -8,6 +8,8 @@
 #include "console/output_channel.h"
 #include "platform/platform.h"
 
+class PlatformOutputDevice;
+
 class Console {
  public:
   // Text goes to standard output as the platform provides it. The console
@@ -16,6 +18,12 @@ class Console {
   // Text goes to `device`.
   explicit Console(OutputDevice& device);
 
+  // Sends the text to standard error instead, where the book itself goes to
+  // standard output; called before any text is written. A console made for
+  // another device keeps it.
+  void UseStandardError();
+
+  ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -46,7 +54,7 @@ class Console {
   bool FlushAtExit();
 
  private:
-  std::unique_ptr<OutputDevice> platform_device_;  // empty when another device was given
+  std::unique_ptr<PlatformOutputDevice> platform_device_;  // empty when another device was given
   OutputChannel channel_;
 };
 

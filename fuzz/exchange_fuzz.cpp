@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "braille/exchange_bytes.h"
 #include "braille/file_decoder.h"
 #include "fuzz/fuzz_target.h"
+#include "testing/exchange_bytes.h"
 
 namespace {
 

@@ -2,15 +2,16 @@
 // set, against a reference that follows the rules step by step.
 //
 // Input layout: byte 0 holds the choices (bit 0 the POSIX convention, bit 1
-// options with their second character upper-cased, bit 2 a given list
+// options with their second character upper-cased, bit 2 raw arguments
 // instead of process arguments), byte 1 the number of prefix characters (0 to
 // 3) and the bytes after it those characters; the rest is UTF-16 little-endian text in which U+0000
 // ends each argument.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -108,19 +109,9 @@ void WalkPosix(const std::vector<Text>& raw, const PrefixSet& prefixes, bool rai
   std::abort();
 }
 
-void Expect(const ParamList& params, const std::vector<Text>& expected, bool options) {
-  const std::int32_t count = options ? params.OptionCount() : params.FileCount();
-  if (count != static_cast<std::int64_t>(expected.size())) Fail("the counts differ");
-  const auto read = [&](std::int32_t index) {
-    return options ? params.Option(index) : params.File(index);
-  };
-  for (std::int32_t index = 1; index <= count; ++index) {
-    if (read(index) != expected[static_cast<std::size_t>(index - 1)]) Fail("a token differs");
-  }
-  for (const std::int32_t outside : {0, -1, count + 1, std::numeric_limits<std::int32_t>::min(),
-                                     std::numeric_limits<std::int32_t>::max()}) {
-    if (!read(outside).empty()) Fail("a read outside the list is not empty");
-  }
+void Expect(std::span<const Text> tokens, const std::vector<Text>& expected) {
+  if (tokens.size() != expected.size()) Fail("the counts differ");
+  if (!std::equal(tokens.begin(), tokens.end(), expected.begin())) Fail("a token differs");
 }
 
 }  // namespace
@@ -129,7 +120,7 @@ FUZZ_TARGET(data, size) {
   if (size < 2) return 0;
   const bool posix = data[0] & 1;
   const bool raise_letter = data[0] & 2;
-  const bool given = data[0] & 4;
+  const bool raw = data[0] & 4;
   const std::size_t prefix_count = data[1] % 4;
   if (size < 2 + prefix_count) return 0;
   PrefixSet prefixes;
@@ -148,22 +139,20 @@ FUZZ_TARGET(data, size) {
 
   const auto convention =
       posix ? platform::ArgumentConvention::kPosix : platform::ArgumentConvention::kWindows;
-  // A given list is walked as it stands, and the process arguments are then
-  // not looked at; an empty one counts as none.
-  const std::vector<Text> other_arguments{u"/x", u"-y", u"z|w"};
-  const std::vector<Text>& process_arguments = given ? other_arguments : arguments;
-  const std::vector<Text> given_list = given ? arguments : std::vector<Text>{};
-  const ParamList params(convention, process_arguments, given_list, prefixes,
-                         raise_letter ? OptionCase::kSecondUpper : OptionCase::kAsWritten);
+  // Raw arguments are walked as they stand; process arguments are, under the
+  // Windows convention, first joined with "|" and split there again.
+  const OptionCase option_case = raise_letter ? OptionCase::kSecondUpper : OptionCase::kAsWritten;
+  const ParamList params =
+      raw ? ParamList(convention, arguments, prefixes, option_case)
+          : ParamList::OfProcessArguments(convention, arguments, prefixes, option_case);
 
   Tokens expected;
-  const std::vector<Text>& raw = given_list.empty() ? process_arguments : given_list;
   if (posix) {
-    WalkPosix(raw, prefixes, raise_letter, expected);
+    WalkPosix(arguments, prefixes, raise_letter, expected);
   } else {
-    WalkWindows(given_list.empty() ? JoinedAndSplit(raw) : raw, prefixes, raise_letter, expected);
+    WalkWindows(raw ? arguments : JoinedAndSplit(arguments), prefixes, raise_letter, expected);
   }
-  Expect(params, expected.files, false);
-  Expect(params, expected.options, true);
+  Expect(params.Files(), expected.files);
+  Expect(params.Options(), expected.options);
   return 0;
 }

@@ -1,18 +1,12 @@
 #include "params/param_list.h"
 
 #include "params/param_string.h"
-#include "params/process_arguments.h"
 #include "params/trim.h"
 
 namespace {
 
 // Ends the options under the POSIX convention; every later argument is a file.
 constexpr platform::TextView kEndOfOptions = u"--";
-
-platform::Text Element(const std::vector<platform::Text>& list, std::int32_t index) {
-  if (index < 1 || index > static_cast<std::int64_t>(list.size())) return {};
-  return list[static_cast<std::size_t>(index - 1)];
-}
 
 // The upper-case form of one code unit, or the code unit itself when it has
 // no upper-case form of one code unit.
@@ -23,34 +17,24 @@ char16_t UpperCaseOf(char16_t c) {
 
 }  // namespace
 
-ParamList::ParamList(const std::vector<platform::Text>& given, const PrefixSet& prefixes,
-                     OptionCase option_case)
-    : ParamList(platform::kArgumentConvention,
-                given.empty() ? ProcessArguments() : std::vector<platform::Text>{}, given, prefixes,
-                option_case) {}
-
 ParamList::ParamList(platform::ArgumentConvention convention,
-                     std::span<const platform::Text> process_arguments,
-                     const std::vector<platform::Text>& given, const PrefixSet& prefixes,
+                     std::span<const platform::Text> raw_arguments, const PrefixSet& prefixes,
                      OptionCase option_case) {
-  if (!given.empty()) {
-    Parse(convention, given, prefixes, option_case);
-  } else if (convention == platform::ArgumentConvention::kWindows) {
-    Parse(convention, SplitParamString(u"", process_arguments), prefixes, option_case);
-  } else {
-    Parse(convention, process_arguments, prefixes, option_case);
-  }
+  Parse(convention, raw_arguments, prefixes, option_case);
 }
 
-platform::Text ParamList::File(std::int32_t index) const { return Element(files_, index); }
-
-platform::Text ParamList::Option(std::int32_t index) const { return Element(options_, index); }
+ParamList ParamList::OfProcessArguments(platform::ArgumentConvention convention,
+                                        std::span<const platform::Text> process_arguments,
+                                        const PrefixSet& prefixes, OptionCase option_case) {
+  if (convention == platform::ArgumentConvention::kWindows) {
+    return ParamList(convention, SplitParamString(process_arguments), prefixes, option_case);
+  }
+  return ParamList(convention, process_arguments, prefixes, option_case);
+}
 
 void ParamList::Parse(platform::ArgumentConvention convention,
                       std::span<const platform::Text> raw_arguments, const PrefixSet& prefixes,
                       OptionCase option_case) {
-  files_.clear();
-  options_.clear();
   if (convention == platform::ArgumentConvention::kWindows) {
     for (const platform::Text& raw_argument : raw_arguments) {
       ParseWindowsArgument(raw_argument, prefixes, option_case);

@@ -1,7 +1,6 @@
 // The command line split into file tokens and option tokens.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -30,26 +29,22 @@ enum class OptionCase {
 // "--" ends the options: every later argument is a file token.
 class ParamList {
  public:
-  // The raw arguments are `given` when it holds an element, else the process
-  // arguments of the running process. A given list is walked as it stands
-  // under the convention in use, never joined or split at "|".
-  ParamList(const std::vector<platform::Text>& given, const PrefixSet& prefixes,
-            OptionCase option_case);
+  // Walks `raw_arguments` as they stand under `convention`: they are never
+  // joined or split at "|".
+  ParamList(platform::ArgumentConvention convention, std::span<const platform::Text> raw_arguments,
+            const PrefixSet& prefixes, OptionCase option_case);
 
-  // The same with the convention and the process arguments given instead of
-  // taken from the running process.
-  ParamList(platform::ArgumentConvention convention,
-            std::span<const platform::Text> process_arguments,
-            const std::vector<platform::Text>& given, const PrefixSet& prefixes,
-            OptionCase option_case);
+  // The list of a process's arguments: under the Windows convention they are
+  // first joined with "|" and split there again into raw arguments
+  // (params/param_string.h); under the POSIX convention each is one raw
+  // argument.
+  static ParamList OfProcessArguments(platform::ArgumentConvention convention,
+                                      std::span<const platform::Text> process_arguments,
+                                      const PrefixSet& prefixes, OptionCase option_case);
 
-  // The file token at the 1-based `index`, or an empty text.
-  platform::Text File(std::int32_t index) const;
-  // The option token at the 1-based `index`, or an empty text.
-  platform::Text Option(std::int32_t index) const;
-
-  std::int32_t FileCount() const { return static_cast<std::int32_t>(files_.size()); }
-  std::int32_t OptionCount() const { return static_cast<std::int32_t>(options_.size()); }
+  // The file tokens and the option tokens, each in the order met.
+  std::span<const platform::Text> Files() const { return files_; }
+  std::span<const platform::Text> Options() const { return options_; }
 
  private:
   void Parse(platform::ArgumentConvention convention, std::span<const platform::Text> raw_arguments,

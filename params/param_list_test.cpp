@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <vector>
 
 #include "params/command_line.h"
@@ -28,12 +27,8 @@ void PrintTo(const Tokens& tokens, std::ostream* os) {
 
 // Everything the object answers, read through its public reads.
 Tokens Read(const ParamList& params) {
-  Tokens tokens;
-  for (std::int32_t i = 1; i <= params.FileCount(); ++i) tokens.files.push_back(params.File(i));
-  for (std::int32_t i = 1; i <= params.OptionCount(); ++i) {
-    tokens.options.push_back(params.Option(i));
-  }
-  return tokens;
+  return Tokens{std::vector<Text>(params.Files().begin(), params.Files().end()),
+                std::vector<Text>(params.Options().begin(), params.Options().end())};
 }
 
 PrefixSet Prefixes(char16_t prefix) {
@@ -46,15 +41,14 @@ PrefixSet Prefixes(char16_t prefix) {
 // that follows the program's name.
 Tokens WindowsTokens(TextView command_line, OptionCase option_case = OptionCase::kSecondUpper) {
   const Text line = u"prog " + Text(command_line);
-  const ParamList params(ArgumentConvention::kWindows, SplitCommandLine(line), {}, Prefixes(u'/'),
-                         option_case);
-  return Read(params);
+  return Read(ParamList::OfProcessArguments(ArgumentConvention::kWindows, SplitCommandLine(line),
+                                            Prefixes(u'/'), option_case));
 }
 
 Tokens PosixTokens(const std::vector<Text>& arguments,
                    OptionCase option_case = OptionCase::kSecondUpper) {
-  const ParamList params(ArgumentConvention::kPosix, arguments, {}, Prefixes(u'-'), option_case);
-  return Read(params);
+  return Read(ParamList::OfProcessArguments(ArgumentConvention::kPosix, arguments, Prefixes(u'-'),
+                                            option_case));
 }
 
 struct WindowsCase {
@@ -109,13 +103,12 @@ TEST(ParamListWindowsTest, OptionsAsWrittenKeepTheirCase) {
             (Tokens{{u"x"}, {u"/h", u"/help", u"/y"}}));
 }
 
-TEST(ParamListWindowsTest, GivenListIsWalkedAsItStands) {
-  const std::vector<Text> process_arguments = {u"/q", u"z.brl"};
-  const ParamList two(ArgumentConvention::kWindows, process_arguments, {u"x/y", u" b "},
+TEST(ParamListWindowsTest, RawArgumentsAreWalkedAsTheyStand) {
+  const ParamList two(ArgumentConvention::kWindows, std::vector<Text>{u"x/y", u" b "},
                       Prefixes(u'/'), OptionCase::kSecondUpper);
   EXPECT_EQ(Read(two), (Tokens{{u"x", u"b"}, {u"/Y"}}));
 
-  const ParamList bar(ArgumentConvention::kWindows, process_arguments, {u"a|b"}, Prefixes(u'/'),
+  const ParamList bar(ArgumentConvention::kWindows, std::vector<Text>{u"a|b"}, Prefixes(u'/'),
                       OptionCase::kSecondUpper);
   EXPECT_EQ(Read(bar), (Tokens{{u"a|b"}, {}}));
 }
@@ -123,34 +116,26 @@ TEST(ParamListWindowsTest, GivenListIsWalkedAsItStands) {
 TEST(ParamListWindowsTest, PrefixSetDecidesWhatOpensAnOption) {
   PrefixSet set = Prefixes(u'/');
   set.set(u'-');
-  const ParamList params(ArgumentConvention::kWindows, std::vector<Text>{u"a-b/c", u"-d"}, {}, set,
-                         OptionCase::kSecondUpper);
+  const ParamList params = ParamList::OfProcessArguments(ArgumentConvention::kWindows,
+                                                         std::vector<Text>{u"a-b/c", u"-d"}, set,
+                                                         OptionCase::kSecondUpper);
   EXPECT_EQ(Read(params), (Tokens{{u"a"}, {u"-B", u"/C", u"-D"}}));
 
-  const ParamList none(ArgumentConvention::kWindows, std::vector<Text>{u"/a"}, {}, PrefixSet(),
-                       OptionCase::kSecondUpper);
+  const ParamList none =
+      ParamList::OfProcessArguments(ArgumentConvention::kWindows, std::vector<Text>{u"/a"},
+                                    PrefixSet(), OptionCase::kSecondUpper);
   EXPECT_EQ(Read(none), (Tokens{{u"/a"}, {}}));
 }
 
-TEST(ParamListTest, ReadsOutOfRangeYieldEmptyText) {
-  const ParamList params(ArgumentConvention::kWindows, std::vector<Text>{u"a b /c"}, {},
-                         Prefixes(u'/'), OptionCase::kSecondUpper);
-  ASSERT_EQ(params.FileCount(), 1);
-  ASSERT_EQ(params.OptionCount(), 1);
-  for (const std::int32_t index : {0, -1, INT_MIN, 2, INT_MAX}) {
-    SCOPED_TRACE(index);
-    EXPECT_EQ(params.File(index), u"");
-    EXPECT_EQ(params.Option(index), u"");
-  }
-  EXPECT_EQ(params.File(1), u"a b");
-  EXPECT_EQ(params.Option(1), u"/C");
+TEST(ParamListTest, AnArgumentOfBothKindsAndNoArgumentsAtAll) {
+  const ParamList params =
+      ParamList::OfProcessArguments(ArgumentConvention::kWindows, std::vector<Text>{u"a b /c"},
+                                    Prefixes(u'/'), OptionCase::kSecondUpper);
+  EXPECT_EQ(Read(params), (Tokens{{u"a b"}, {u"/C"}}));
 
-  const ParamList empty(ArgumentConvention::kWindows, {}, {}, Prefixes(u'/'),
-                        OptionCase::kSecondUpper);
-  EXPECT_EQ(empty.FileCount(), 0);
-  EXPECT_EQ(empty.OptionCount(), 0);
-  EXPECT_EQ(empty.File(1), u"");
-  EXPECT_EQ(empty.Option(1), u"");
+  const ParamList empty = ParamList::OfProcessArguments(ArgumentConvention::kWindows, {},
+                                                        Prefixes(u'/'), OptionCase::kSecondUpper);
+  EXPECT_EQ(Read(empty), (Tokens{{}, {}}));
 }
 
 struct PosixCase {
@@ -190,17 +175,17 @@ TEST(ParamListPosixTest, OptionsAsWrittenKeepTheirCase) {
   EXPECT_EQ(PosixTokens({u"-h", u"x"}, OptionCase::kAsWritten), (Tokens{{u"x"}, {u"-h"}}));
 }
 
-TEST(ParamListPosixTest, GivenListIsWalkedByTheSameConvention) {
-  const std::vector<Text> process_arguments = {u"-q", u"z.brl"};
-  const ParamList params(ArgumentConvention::kPosix, process_arguments, {u"x/y", u"a|b", u"-z"},
+TEST(ParamListPosixTest, RawArgumentsAreWalkedByTheSameConvention) {
+  const ParamList params(ArgumentConvention::kPosix, std::vector<Text>{u"x/y", u"a|b", u"-z"},
                          Prefixes(u'-'), OptionCase::kSecondUpper);
   EXPECT_EQ(Read(params), (Tokens{{u"x/y", u"a|b"}, {u"-Z"}}));
 }
 
-TEST(ParamListTest, TheProgramsConstructorWalksAGivenListByTheConventionInUse) {
+TEST(ParamListTest, RawArgumentsAreWalkedByTheConventionInUse) {
   const Text prefix(1, OptionPrefix());
-  const ParamList params({u"x" + prefix + u"y", prefix + u"a"}, Prefixes(OptionPrefix()),
-                         OptionCase::kSecondUpper);
+  const ParamList params(platform::kArgumentConvention,
+                         std::vector<Text>{u"x" + prefix + u"y", prefix + u"a"},
+                         Prefixes(OptionPrefix()), OptionCase::kSecondUpper);
   const Tokens expected = platform::kArgumentConvention == ArgumentConvention::kWindows
                               ? Tokens{{u"x"}, {u"/Y", u"/A"}}
                               : Tokens{{u"x-y"}, {u"-A"}};

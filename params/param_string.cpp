@@ -2,9 +2,7 @@
 
 #include "params/trim.h"
 
-platform::Text GetParamString(platform::TextView given,
-                              std::span<const platform::Text> process_arguments) {
-  if (!given.empty()) return platform::Text(given);
+platform::Text GetParamString(std::span<const platform::Text> process_arguments) {
   platform::Text joined;
   for (std::size_t i = 0; i < process_arguments.size(); ++i) {
     const platform::TextView argument = Trim(process_arguments[i]);
@@ -31,8 +29,6 @@ std::vector<platform::Text> SplitWords(platform::TextView source) {
 
 }  // namespace
 
-std::vector<platform::Text> SplitParamString(platform::TextView given,
-                                             std::span<const platform::Text> process_arguments) {
-  if (!given.empty()) return SplitWords(given);
-  return SplitWords(GetParamString(given, process_arguments));
+std::vector<platform::Text> SplitParamString(std::span<const platform::Text> process_arguments) {
+  return SplitWords(GetParamString(process_arguments));
 }

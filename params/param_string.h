@@ -11,16 +11,13 @@
 // the separator; "ż" (U+017C) and others with the same low byte are ordinary.
 inline constexpr char16_t kParamSeparator = u'|';
 
-// `given` if it is not empty. Otherwise the process arguments, each trimmed,
-// joined with "|": an argument that trims to nothing adds nothing, not even
-// the separator, so the text ends with "|" when the last argument trims to
-// nothing and an earlier one does not.
-platform::Text GetParamString(platform::TextView given,
-                              std::span<const platform::Text> process_arguments);
+// The process arguments, each trimmed, joined with "|": an argument that
+// trims to nothing adds nothing, not even the separator, so the text ends
+// with "|" when the last argument trims to nothing and an earlier one does
+// not.
+platform::Text GetParamString(std::span<const platform::Text> process_arguments);
 
-// The words of `given` if it is not empty, else of the joined process
-// arguments: the maximal runs of code units other than "|", in order and
-// untrimmed. Runs of separators count as one, and separators at either end
-// yield nothing.
-std::vector<platform::Text> SplitParamString(platform::TextView given,
-                                             std::span<const platform::Text> process_arguments);
+// The words of the joined process arguments: the maximal runs of code units
+// other than "|", in order and untrimmed. Runs of separators count as one,
+// and separators at either end yield nothing.
+std::vector<platform::Text> SplitParamString(std::span<const platform::Text> process_arguments);

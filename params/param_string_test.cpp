@@ -25,20 +25,14 @@ TEST(ParamStringTest, JoinsTrimmedArgumentsAndSplitsAtTheBar) {
       {{u"a|b", u"|", u"c||d"}, u"a|b|||c||d", {u"a", u"b", u"c", u"d"}},
       {{u"|a|"}, u"|a|", {u"a"}},
       {{u" x /y "}, u"x /y", {u"x /y"}},
+      {{u" a |b "}, u"a |b", {u"a ", u"b"}},
       {{u"a\u017cb", u"c\u047c"}, u"a\u017cb|c\u047c", {u"a\u017cb", u"c\u047c"}},
   };
   for (const JoinCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.process_arguments));
-    EXPECT_EQ(GetParamString(u"", c.process_arguments), c.joined);
-    EXPECT_EQ(SplitParamString(u"", c.process_arguments), c.words);
+    EXPECT_EQ(GetParamString(c.process_arguments), c.joined);
+    EXPECT_EQ(SplitParamString(c.process_arguments), c.words);
   }
-}
-
-TEST(ParamStringTest, GivenTextIsUsedInsteadOfTheProcessArguments) {
-  const std::vector<Text> process_arguments = {u"p", u"q"};
-  EXPECT_EQ(GetParamString(u" a||b ", process_arguments), u" a||b ");
-  EXPECT_EQ(SplitParamString(u" a||b ", process_arguments), (std::vector<Text>{u" a", u"b "}));
-  EXPECT_EQ(SplitParamString(u"|", process_arguments), std::vector<Text>{});
 }
 
 }  // namespace

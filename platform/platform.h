@@ -103,6 +103,10 @@ inline constexpr TextView kConsoleLineEnd = Traits::kConsoleLineEnd;
 // True where the file system takes names without regard to case (Windows).
 inline constexpr bool kFileNamesIgnoreCase = Traits::kFileNamesIgnoreCase;
 
+// The file name that stands for standard input as the input and for
+// standard output as the output: "-" on POSIX; none (empty) on Windows.
+inline constexpr TextView kStandardStreamName = Traits::kStandardStreamName;
+
 // ---------------------------------------------------------------- process
 
 // Called once, first thing in main(). The POSIX layer keeps argv and makes a
@@ -143,8 +147,8 @@ void MessageBeep();
 // old mode. Destruction restores the old error mode; the console modes stay
 // switched on.
 //
-// POSIX has no console modes and no error mode: there the error mode is a
-// value that the layer keeps, set and restored alike, with no other effect.
+// POSIX has no console modes and no error mode: there RunSettings change
+// nothing.
 class RunSettings {
  public:
   RunSettings();
@@ -153,31 +157,31 @@ class RunSettings {
   RunSettings& operator=(const RunSettings&) = delete;
 
  private:
-  std::uint32_t saved_error_mode_;
+  // The error mode found (Windows).
+  [[maybe_unused]] std::uint32_t saved_error_mode_ = 0;
 };
 
-// The process error mode as it stands (GetErrorMode; on POSIX the value the
-// layer keeps). Only RunSettings change it; tests read it to see that
-// a run puts back what it found.
-std::uint32_t ProcessErrorMode();
-
-// True while the process error mode lets critical errors fail silently, as
-// it does while RunSettings are in force.
+// True when a critical error (a drive without its medium, a failing disk)
+// fails the call that met it instead of asking the user: on Windows while the
+// process error mode says so, as it does while RunSettings are in force;
+// always on POSIX, which never asks. Tests see the run's settings through it.
 bool CriticalErrorsFailSilently();
 
 // ---------------------------------------------------------------- console
 
+enum class StandardStream { kInput, kOutput, kError };
+
 enum class OutputKind {
-  kMissing,     // the type of standard output cannot be determined
+  kMissing,     // the type of the stream cannot be determined
   kConsole,     // a character device: a console or terminal
   kRedirected,  // a disk file, a pipe, anything else
 };
-OutputKind StdOutputKind();
+// What stands behind standard output or standard error.
+OutputKind StreamKind(StandardStream stream);
 
-// Writes the bytes to standard output: one WriteFile on Windows, as many
-// writes as it takes on POSIX. Returns the system's error code of a write
-// that fails (the bytes before it may be out), else kSuccess.
-ErrorCode WriteStdOutput(const char* data, std::size_t size);
+// Writes the bytes to standard output or standard error (WriteFile: one
+// call on Windows; POSIX repeats the write until every byte is out).
+ErrorCode WriteStream(StandardStream stream, const char* data, std::size_t size);
 
 // ---------------------------------------------------------------- code pages
 
@@ -253,11 +257,13 @@ class File {
 
   File() = default;
   ~File() { Close(); }
-  File(File&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
+  File(File&& other) noexcept
+      : handle_(std::exchange(other.handle_, kClosed)), stream_(other.stream_) {}
   File& operator=(File&& other) noexcept {
     if (this != &other) {
       Close();
       handle_ = std::exchange(other.handle_, kClosed);
+      stream_ = other.stream_;
     }
     return *this;
   }
@@ -265,9 +271,25 @@ class File {
   File& operator=(const File&) = delete;
 
   // Opens the file `name` in `mode`, closing a file open before. Returns
-  // kSuccess, or the system's error code (the file is then closed).
+  // kSuccess, or the error of the system's open (kSharingViolation where
+  // another holds the output); the file is then closed.
   ErrorCode Open(TextView name, Mode mode);
+  // Standard input as an input the save can read a second time: a regular
+  // file is opened anew, to be read from its start; anything else (a pipe,
+  // a terminal) is first copied whole into an unnamed temporary file
+  // ($TMPDIR, else the system's temporary folder) that vanishes with the
+  // process. A failed copy leaves nothing behind and returns its error.
+  // Only POSIX names standard input: Windows returns kInvalidParameter.
+  ErrorCode OpenStandardInput();
+  // Standard output as the output, written as a stream where it stands:
+  // never emptied. Windows returns kInvalidParameter.
+  ErrorCode OpenStandardOutput();
   bool IsOpen() const { return handle_ != kClosed; }
+  // True for an open file that is written as a stream, where it stands, and
+  // never emptied: anything but a regular file (a device, a FIFO; on
+  // Windows a handle whose type is not a disk file, such as NUL or a
+  // printer).
+  bool IsStream() const { return stream_; }
 
   // One read of at most `size` bytes from the file position, which moves on;
   // `done` is 0 at the end of the file. Returns kSuccess or the system's
@@ -298,6 +320,7 @@ class File {
  private:
   static constexpr std::intptr_t kClosed = -1;
   std::intptr_t handle_ = kClosed;
+  bool stream_ = false;
 };
 
 // The existence test, links followed: true for an existing file that is not
@@ -320,11 +343,15 @@ std::optional<std::int64_t> FileSizeAt(TextView full_path);
 
 // Sets the attributes of an existing file (a link's final target) so that
 // the save can replace it: SetFileAttributesW to 0 on Windows, owner write
-// permission on POSIX. The outcome is not reported.
+// permission on POSIX, where only a regular file is changed (a device or a
+// FIFO keeps its rights). The outcome is not reported.
 void MakeReplaceable(TextView name);
 
 // Identity of an existing file, links followed (volume and file index, or
 // device and inode), to tell whether two names reach the same file.
 std::optional<FileIdentity> IdentityOf(TextView name);
+// The identity of what stands behind a standard stream; nothing where it is
+// closed.
+std::optional<FileIdentity> IdentityOf(StandardStream stream);
 
 }  // namespace platform

@@ -9,28 +9,12 @@
 namespace {
 
 TEST(RunSettingsTest, CriticalErrorsFailSilentlyWhileTheyAreInForce) {
-  const std::uint32_t before = platform::ProcessErrorMode();
+  const bool before = platform::CriticalErrorsFailSilently();
   {
     const platform::RunSettings settings;
     EXPECT_TRUE(platform::CriticalErrorsFailSilently());
   }
-  EXPECT_EQ(platform::ProcessErrorMode(), before);
-}
-
-TEST(RunSettingsTest, EachRestoresTheModeItFound) {
-  const std::uint32_t before = platform::ProcessErrorMode();
-  std::uint32_t outer_mode = 0;
-  {
-    const platform::RunSettings outer;
-    outer_mode = platform::ProcessErrorMode();
-    {
-      const platform::RunSettings inner;
-      EXPECT_TRUE(platform::CriticalErrorsFailSilently());
-    }
-    EXPECT_EQ(platform::ProcessErrorMode(), outer_mode);
-    EXPECT_TRUE(platform::CriticalErrorsFailSilently());
-  }
-  EXPECT_EQ(platform::ProcessErrorMode(), before);
+  EXPECT_EQ(platform::CriticalErrorsFailSilently(), before);
 }
 
 TEST(CommandLineTest, TheFormOfTheConvention) {

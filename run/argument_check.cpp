@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/format.h"
-#include "fileutil/file_size_by_name.h"
 #include "params/process_arguments.h"
 #include "platform/platform.h"
 #include "run/option_texts.h"
@@ -41,14 +40,15 @@ bool IsHelpRequest(std::u16string_view option) {
 ParamList ProcessParameters() {
   PrefixSet prefixes;
   prefixes.set(OptionPrefix());
-  return ParamList({}, prefixes, OptionCase::kSecondUpper);
+  return ParamList::OfProcessArguments(platform::kArgumentConvention, ProcessArguments(), prefixes,
+                                       OptionCase::kSecondUpper);
 }
 
 bool VersionRequested(const ParamList& params) {
   const std::u16string_view request = OptionTextsInUse().version_request;
   if (request.empty()) return false;
   // As for help, the first option alone decides.
-  return params.OptionCount() > 0 && params.Option(1) == request;
+  return !params.Options().empty() && params.Options().front() == request;
 }
 
 void ShowVersion(Console& console) {
@@ -58,9 +58,9 @@ void ShowVersion(Console& console) {
 }
 
 CheckedArguments CheckArguments(Console& console, const ParamList& params) {
-  if (params.OptionCount() > 0) {
+  if (!params.Options().empty()) {
     // The first option alone decides.
-    const platform::Text option = params.Option(1);
+    const platform::Text& option = params.Options().front();
     if (IsHelpRequest(option)) {
       ShowHelp(console, false);
       return ExitStatus::kSuccess;
@@ -69,13 +69,13 @@ CheckedArguments CheckArguments(Console& console, const ParamList& params) {
     console.WriteLine(Format(u"Der Parameter \"%s\" existiert nicht!", {option}));
     return ExitStatus::kRefused;
   }
-  if (params.FileCount() != 2) {
+  if (params.Files().size() != 2) {
     ShowHelp(console, true);
     console.WriteLine(u"Es muss In- und Outdatei angegeben werden!");
     return ExitStatus::kRefused;
   }
 
-  FileNames names{params.File(1), params.File(2)};
+  FileNames names{params.Files()[0], params.Files()[1]};
   if (!platform::FileExists(names.input)) {
     return Refuse(console, Format(u"Die Indatei \"%s\" existiert nicht!", {names.input}));
   }
@@ -105,4 +105,16 @@ void ShowHelp(Console& console, bool beep) {
   console.WriteLine(u"");
   console.WriteLine(Format(u"Beispiel: %s %s %s", {program, u"test.brl", u"test2.brl"}));
   console.WriteLine(u"");
+}
+
+std::int64_t FileSizeByName(platform::TextView name) noexcept {
+  try {
+    // A name that cannot be expanded gives an empty path, which the lookup
+    // does not find.
+    const platform::Text full_path = platform::FullPathName(name);
+    return platform::FileSizeAt(full_path).value_or(-1);
+  } catch (...) {
+    // Only the memory for the full path can fail; the lookup found nothing.
+    return -1;
+  }
 }

@@ -2,10 +2,12 @@
 // or written, whether the pages may be exchanged.
 #pragma once
 
+#include <cstdint>
 #include <variant>
 
 #include "console/console.h"
 #include "params/param_list.h"
+#include "platform/platform.h"
 #include "run/exit_status.h"
 #include "run/file_names.h"
 
@@ -31,3 +33,9 @@ bool VersionRequested(const ParamList& params);
 // The program's name and version on one line, nothing else; raises
 // InOutError when standard output cannot take it.
 void ShowVersion(Console& console);
+
+// The size in bytes of the first directory entry that a lookup of the name's
+// full path finds (files, directories, hidden and system entries alike), or
+// -1 when the lookup finds nothing. It writes to no console and lets no
+// failure escape: it answers through its result.
+std::int64_t FileSizeByName(platform::TextView name) noexcept;

@@ -83,7 +83,8 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       if (platform::IdentityOf(output_name) == book.stamp.identity) {
         throw InOutError(platform::ErrorCode::kAccessDenied);
       }
-      // An existing read-only output file is replaced like any other.
+      // An existing read-only output file is replaced like any other (a
+      // device or a FIFO keeps its rights).
       platform::MakeReplaceable(output_name);
       ThrowOnError(output.Open(output_name, platform::File::Mode::kWriteExclusive));
       // Emptied only once the open file is known not to be the input: a name
@@ -94,7 +95,8 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
         throw InOutError(platform::ErrorCode::kAccessDenied);
       }
       CheckUnchanged(input, book.stamp);
-      ThrowOnError(output.Truncate(0));
+      // A device or a FIFO takes the book as a stream.
+      if (!output.IsStream()) ThrowOnError(output.Truncate(0));
       FileSource source(input);
       FileSink sink(output);
       WriteExchangedBook(source, book.layout, plan, sink);
@@ -109,7 +111,7 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
     return true;
   } catch (const BookChanged&) {
     // No book of two versions is left under the output's name.
-    if (output.IsOpen()) (void)output.Truncate(0);
+    if (output.IsOpen() && !output.IsStream()) (void)output.Truncate(0);
   } catch (const Exception&) {
   }
   ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);

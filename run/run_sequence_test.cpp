@@ -85,14 +85,14 @@ TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfte
   for (const MainSequence& failing : std::vector<MainSequence>{Refuse, FailWithoutMemory}) {
     TestOutput output;
     Console console(output);
-    const std::uint32_t before = platform::ProcessErrorMode();
+    const bool before = platform::CriticalErrorsFailSilently();
     bool silent_during_run = false;
     RunSequence(console, [&](Console& c) {
       silent_during_run = platform::CriticalErrorsFailSilently();
       return failing(c);
     });
     EXPECT_TRUE(silent_during_run);
-    EXPECT_EQ(platform::ProcessErrorMode(), before);
+    EXPECT_EQ(platform::CriticalErrorsFailSilently(), before);
   }
 }
 
@@ -110,12 +110,11 @@ TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
   argv.push_back(nullptr);
   platform::InitProcess(static_cast<int>(args.size()), argv.data());
 
-  const std::uint32_t before = platform::ProcessErrorMode();
+  const bool before = platform::CriticalErrorsFailSilently();
   TestOutput output;
   Console console(output);
   EXPECT_EQ(RunSequence(console), ExitStatus::kSuccess);
-  EXPECT_EQ(platform::ProcessErrorMode(), before);
-  EXPECT_FALSE(platform::CriticalErrorsFailSilently());
+  EXPECT_EQ(platform::CriticalErrorsFailSilently(), before);
   EXPECT_TRUE(Exists("out.brl"));
 }
 

@@ -55,8 +55,8 @@ TEST(PosixConsoleTest, RedirectedToAFile) {
   ErrorCode error = ErrorCode::kSuccess;
   {
     Redirection redirection(STDOUT_FILENO, out);
-    kind = StdOutputKind();
-    error = WriteStdOutput(kMebibyte.data(), kMebibyte.size());
+    kind = StreamKind(StandardStream::kOutput);
+    error = WriteStream(StandardStream::kOutput, kMebibyte.data(), kMebibyte.size());
   }
   close(out);
   EXPECT_EQ(kind, OutputKind::kRedirected);
@@ -77,7 +77,7 @@ TEST(PosixConsoleTest, NonBlockingPipeLosesNothing) {
   ErrorCode error = ErrorCode::kSuccess;
   {
     Redirection redirection(STDOUT_FILENO, ends[1]);
-    error = WriteStdOutput(kMebibyte.data(), kMebibyte.size());
+    error = WriteStream(StandardStream::kOutput, kMebibyte.data(), kMebibyte.size());
     close(ends[1]);
   }
   reader.join();
@@ -95,7 +95,7 @@ TEST(PosixConsoleTest, PipeWithoutReaderIsAnErrorNotASignal) {
   ErrorCode error = ErrorCode::kSuccess;
   {
     Redirection redirection(STDOUT_FILENO, ends[1]);
-    error = WriteStdOutput("lost", 4);
+    error = WriteStream(StandardStream::kOutput, "lost", 4);
   }
   close(ends[1]);
   EXPECT_EQ(error, ErrorCode::kBrokenPipe);
@@ -106,8 +106,8 @@ TEST(PosixConsoleTest, MissingStandardOutput) {
   ErrorCode error = ErrorCode::kSuccess;
   {
     Redirection redirection(STDOUT_FILENO, -1);
-    kind = StdOutputKind();
-    error = WriteStdOutput("lost", 4);
+    kind = StreamKind(StandardStream::kOutput);
+    error = WriteStream(StandardStream::kOutput, "lost", 4);
   }
   EXPECT_EQ(kind, OutputKind::kMissing);
   EXPECT_NE(error, ErrorCode::kSuccess);
@@ -123,7 +123,7 @@ TEST(PosixConsoleTest, TerminalIsTheConsole) {
   OutputKind kind{};
   {
     Redirection redirection(STDOUT_FILENO, terminal);
-    kind = StdOutputKind();
+    kind = StreamKind(StandardStream::kOutput);
   }
   close(terminal);
   close(master);

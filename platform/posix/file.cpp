@@ -2,10 +2,11 @@
 // the interface differ in access, in how the file comes to be and in the
 // lock that the output holds.
 //
-// Open accepts a regular file, and for writing a character device too, so that /dev/null can take a
-// save. Directories, FIFOs, sockets and block devices are refused with kAccessDenied. The open
-// itself does not block, so that a FIFO without a writer is refused at once instead of holding the
-// program; an accepted descriptor blocks again.
+// Open accepts a regular file, and for writing a character device or a FIFO too, written as a
+// stream: /dev/null, a printer's device, the pipe to another program. Directories, sockets and
+// block devices are refused with kAccessDenied, and so are FIFOs for reading. The open itself does
+// not block, so that a FIFO without a reader is refused at once instead of holding the program; an
+// accepted descriptor blocks again.
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
@@ -48,7 +51,14 @@ int OpenFlags(File::Mode mode) {
 
 bool Admits(File::Mode mode, mode_t type) {
   if (S_ISREG(type)) return true;
-  return S_ISCHR(type) && mode != File::Mode::kReadShared;
+  return (S_ISCHR(type) || S_ISFIFO(type)) && mode != File::Mode::kReadShared;
+}
+
+// A FIFO is opened for writing only: opened for reading too, it would be its
+// own reader, and the open would not tell that no one else reads it.
+bool IsFifo(const std::string& name) {
+  struct stat status {};
+  return stat(name.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 // The error of an open that failed with `error_number`. A name in a folder
@@ -83,6 +93,27 @@ ErrorCode LockExclusively(int descriptor) {
                               : posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
 }
 
+// An unnamed temporary file in $TMPDIR, else in the system's temporary
+// folder: it has no name to be left behind under, and vanishes when it is
+// closed, with the process at the latest. -1, with errno, where none can be
+// made.
+int OpenUnnamedTemporaryFile() {
+  const char* folder = std::getenv("TMPDIR");
+  if (folder == nullptr || *folder == '\0') folder = P_tmpdir;
+  int descriptor = -1;
+  do {
+    descriptor = open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
+    return descriptor;
+  }
+  // A file system without unnamed files: a named one, removed at once.
+  std::string name = std::string(folder) + "/seitentausch-XXXXXX";
+  descriptor = mkostemp(name.data(), O_CLOEXEC);
+  if (descriptor >= 0) unlink(name.c_str());
+  return descriptor;
+}
+
 }  // namespace
 
 ErrorCode File::Open(TextView name, Mode mode) {
@@ -90,7 +121,9 @@ ErrorCode File::Open(TextView name, Mode mode) {
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
 
-  const int flags = OpenFlags(mode);
+  int flags = OpenFlags(mode);
+  if (mode == Mode::kWriteExclusive && IsFifo(*native))
+    flags = (flags & ~(O_RDWR | O_CREAT)) | O_WRONLY;
   int opened = -1;
   do {
     opened = open(native->c_str(), flags, 0666);
@@ -111,6 +144,50 @@ ErrorCode File::Open(TextView name, Mode mode) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
   handle_ = descriptor.Release();
+  stream_ = !S_ISREG(status.st_mode);
+  return ErrorCode::kSuccess;
+}
+
+ErrorCode File::OpenStandardInput() {
+  Close();
+  struct stat status {};
+  if (fstat(STDIN_FILENO, &status) != 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
+  if (S_ISREG(status.st_mode)) {
+    // The file opened anew: read from its start, with a position of its own.
+    posix::UniqueDescriptor reopened(open("/proc/self/fd/0", O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat again {};
+    if (reopened.Get() >= 0 && fstat(reopened.Get(), &again) == 0 &&
+        again.st_dev == status.st_dev && again.st_ino == status.st_ino) {
+      handle_ = reopened.Release();
+      stream_ = false;
+      return ErrorCode::kSuccess;
+    }
+  }
+  posix::UniqueDescriptor copy(OpenUnnamedTemporaryFile());
+  if (!copy.IsValid()) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
+  std::array<char, 1 << 16> block;
+  for (;;) {
+    std::size_t done = 0;
+    ErrorCode error = posix::ReadOnce(STDIN_FILENO, block.data(), block.size(), done);
+    if (error != ErrorCode::kSuccess) return error;
+    if (done == 0) break;
+    std::size_t written = 0;
+    error = posix::WriteAll(copy.Get(), block.data(), done, written);
+    if (error != ErrorCode::kSuccess) return error;
+  }
+  if (lseek(copy.Get(), 0, SEEK_SET) != 0)
+    return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
+  handle_ = copy.Release();
+  stream_ = false;
+  return ErrorCode::kSuccess;
+}
+
+ErrorCode File::OpenStandardOutput() {
+  Close();
+  const int duplicate = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (duplicate < 0) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
+  handle_ = duplicate;
+  stream_ = true;
   return ErrorCode::kSuccess;
 }
 

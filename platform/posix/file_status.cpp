@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/posix/file_names.h"
+#include "platform/posix/io.h"
 
 namespace platform {
 namespace {
@@ -38,7 +39,7 @@ void MakeReplaceable(TextView name) {
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return;
   struct stat status {};
-  if (stat(native->c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return;
+  if (stat(native->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
   if ((status.st_mode & S_IWUSR) == 0) chmod(native->c_str(), (status.st_mode & 07777) | S_IWUSR);
 }
 
@@ -47,6 +48,13 @@ std::optional<FileIdentity> IdentityOf(TextView name) {
   if (!status) return std::nullopt;
   return FileIdentity{static_cast<std::uint64_t>(status->st_dev),
                       static_cast<std::uint64_t>(status->st_ino)};
+}
+
+std::optional<FileIdentity> IdentityOf(StandardStream stream) {
+  struct stat status {};
+  if (fstat(posix::DescriptorOf(stream), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 // Opening what is not a plain file, and the errors of the POSIX open.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,10 +31,26 @@ TEST(PosixFileTest, FifoIsRefusedAtOnce) {
   }
 }
 
+TEST(PosixFileTest, FifoWithAReaderIsWrittenAsAStream) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo(folder.PathOf("fifo").c_str(), 0666), 0);
+  const int reader = open(folder.PathOf("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  File file;
+  ASSERT_EQ(file.Open(folder.NameOf("fifo"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_TRUE(file.IsStream());
+  EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kSuccess);
+  char received[4] = {};
+  EXPECT_EQ(read(reader, received, sizeof received), 3);
+  EXPECT_STREQ(received, "abc");
+  close(reader);
+}
+
 TEST(PosixFileTest, CharacterDeviceTakesWritesOnly) {
   File file;
   EXPECT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), ErrorCode::kAccessDenied);
   ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_TRUE(file.IsStream());
   EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kSuccess);
   EXPECT_NE(file.Truncate(0), ErrorCode::kSuccess);  // a device is no file to empty
 }
@@ -86,6 +103,61 @@ TEST(PosixFileTest, NewFileHonoursTheUmask) {
   struct stat status {};
   ASSERT_EQ(stat(folder.PathOf("out.brl").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+// Opens standard input with `descriptor` standing in for it.
+ErrorCode OpenAsStandardInput(int descriptor, File& file) {
+  const int saved = dup(STDIN_FILENO);
+  dup2(descriptor, STDIN_FILENO);
+  const ErrorCode error = file.OpenStandardInput();
+  dup2(saved, STDIN_FILENO);
+  close(saved);
+  return error;
+}
+
+std::string ReadWhole(File& file) {
+  std::string bytes(16, '\0');
+  std::size_t done = 0;
+  EXPECT_EQ(file.ReadAt(0, bytes.data(), bytes.size(), done), ErrorCode::kSuccess);
+  bytes.resize(done);
+  return bytes;
+}
+
+// Standard input is read twice, from its start: a regular file where it
+// stands, whatever its position, and a pipe through a copy.
+TEST(PosixFileTest, StandardInputIsAFileTheSaveCanReadAgain) {
+  TempFolder folder;
+  folder.Write("in.brl", "A\fB");
+  const int regular = open(folder.PathOf("in.brl").c_str(), O_RDONLY);
+  ASSERT_GE(regular, 0);
+  ASSERT_EQ(lseek(regular, 2, SEEK_SET), 2);
+  File file;
+  ASSERT_EQ(OpenAsStandardInput(regular, file), ErrorCode::kSuccess);
+  close(regular);
+  EXPECT_EQ(ReadWhole(file), "A\fB");
+  FileStamp stamp;
+  ASSERT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
+  EXPECT_EQ(stamp.identity, IdentityOf(folder.NameOf("in.brl")));
+
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  ASSERT_EQ(write(pipe_ends[1], "C\fD", 3), 3);
+  close(pipe_ends[1]);
+  ASSERT_EQ(OpenAsStandardInput(pipe_ends[0], file), ErrorCode::kSuccess);
+  close(pipe_ends[0]);
+  EXPECT_FALSE(file.IsStream());
+  char first[8] = {};
+  std::size_t done = 0;
+  ASSERT_EQ(file.Read(first, sizeof first, done), ErrorCode::kSuccess);
+  EXPECT_EQ(std::string(first, done), "C\fD");
+  EXPECT_EQ(ReadWhole(file), "C\fD");
+}
+
+TEST(PosixFileTest, StandardOutputIsAStream) {
+  File file;
+  ASSERT_EQ(file.OpenStandardOutput(), ErrorCode::kSuccess);
+  EXPECT_TRUE(file.IsStream());
+  EXPECT_EQ(IdentityOf(StandardStream::kOutput).has_value(), true);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ struct PosixTraits {
   static constexpr std::u16string_view kConsoleLineEnd = u"\n";
   // POSIX file systems are case-sensitive.
   static constexpr bool kFileNamesIgnoreCase = false;
+  // "-" names standard input and standard output.
+  static constexpr std::u16string_view kStandardStreamName = u"-";
 };
 
 }  // namespace platform

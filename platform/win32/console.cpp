@@ -26,12 +26,10 @@ RunSettings::RunSettings() {
 
 RunSettings::~RunSettings() { ::SetErrorMode(saved_error_mode_); }
 
-std::uint32_t ProcessErrorMode() { return ::GetErrorMode(); }
-
 bool CriticalErrorsFailSilently() { return (::GetErrorMode() & SEM_FAILCRITICALERRORS) != 0; }
 
-OutputKind StdOutputKind() {
-  switch (::GetFileType(::GetStdHandle(STD_OUTPUT_HANDLE))) {
+OutputKind StreamKind(StandardStream stream) {
+  switch (::GetFileType(win32::HandleOf(stream))) {
     case FILE_TYPE_UNKNOWN:
       return OutputKind::kMissing;
     case FILE_TYPE_CHAR:
@@ -41,11 +39,10 @@ OutputKind StdOutputKind() {
   }
 }
 
-ErrorCode WriteStdOutput(const char* data, std::size_t size) {
+ErrorCode WriteStream(StandardStream stream, const char* data, std::size_t size) {
   // One call: the console module decides how its bytes are cut into writes.
   DWORD written = 0;
-  if (!::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), data, win32::ClampToDword(size), &written,
-                   nullptr)) {
+  if (!::WriteFile(win32::HandleOf(stream), data, win32::ClampToDword(size), &written, nullptr)) {
     return win32::LastError();
   }
   return written == size ? ErrorCode::kSuccess : ErrorCode::kWriteFault;

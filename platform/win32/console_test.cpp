@@ -1,5 +1,5 @@
-// The run's settings on Windows: the error mode it finds is the one it
-// leaves, whatever that mode is.
+// The run's settings on Windows: the error mode they find is the one they
+// leave, whatever that mode is, and however they nest.
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
@@ -14,13 +14,29 @@ TEST(Win32RunSettingsTest, TheOldErrorModeComesBack) {
     ::SetErrorMode(old_mode);
     {
       const RunSettings settings;
-      EXPECT_EQ(ProcessErrorMode(), UINT{SEM_FAILCRITICALERRORS}) << old_mode;
+      EXPECT_EQ(::GetErrorMode(), UINT{SEM_FAILCRITICALERRORS}) << old_mode;
       EXPECT_TRUE(CriticalErrorsFailSilently());
     }
-    EXPECT_EQ(ProcessErrorMode(), old_mode);
+    EXPECT_EQ(::GetErrorMode(), old_mode);
     EXPECT_FALSE(CriticalErrorsFailSilently());
   }
   ::SetErrorMode(before);
+}
+
+TEST(Win32RunSettingsTest, EachRestoresTheModeItFound) {
+  const UINT before = ::GetErrorMode();
+  UINT outer_mode = 0;
+  {
+    const RunSettings outer;
+    outer_mode = ::GetErrorMode();
+    {
+      const RunSettings inner;
+      EXPECT_TRUE(CriticalErrorsFailSilently());
+    }
+    EXPECT_EQ(::GetErrorMode(), outer_mode);
+    EXPECT_TRUE(CriticalErrorsFailSilently());
+  }
+  EXPECT_EQ(::GetErrorMode(), before);
 }
 
 }  // namespace

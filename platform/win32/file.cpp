@@ -49,8 +49,14 @@ ErrorCode File::Open(TextView name, Mode mode) {
                     settings.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return win32::LastError();
   handle_ = reinterpret_cast<std::intptr_t>(handle);
+  // NUL, a port or a printer share: written as a stream, never emptied.
+  stream_ = ::GetFileType(handle) != FILE_TYPE_DISK;
   return ErrorCode::kSuccess;
 }
+
+// The Windows build names no standard stream as a file.
+ErrorCode File::OpenStandardInput() { return ErrorCode::kInvalidParameter; }
+ErrorCode File::OpenStandardOutput() { return ErrorCode::kInvalidParameter; }
 
 ErrorCode File::Read(void* buffer, std::size_t size, std::size_t& done) {
   done = 0;

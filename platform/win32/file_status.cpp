@@ -107,4 +107,13 @@ std::optional<FileIdentity> IdentityOf(TextView name) {
   return identity;
 }
 
+std::optional<FileIdentity> IdentityOf(StandardStream stream) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(win32::HandleOf(stream), &info)) return std::nullopt;
+  FileIdentity identity;
+  identity.volume = info.dwVolumeSerialNumber;
+  identity.index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  return identity;
+}
+
 }  // namespace platform

@@ -54,6 +54,19 @@ class UniqueSystemHandle {
   HANDLE handle_;
 };
 
+// The handle of a standard stream (GetStdHandle), not to be closed.
+inline HANDLE HandleOf(StandardStream stream) {
+  switch (stream) {
+    case StandardStream::kInput:
+      return ::GetStdHandle(STD_INPUT_HANDLE);
+    case StandardStream::kOutput:
+      return ::GetStdHandle(STD_OUTPUT_HANDLE);
+    case StandardStream::kError:
+      break;
+  }
+  return ::GetStdHandle(STD_ERROR_HANDLE);
+}
+
 using UniqueHandle = UniqueSystemHandle<::CloseHandle>;
 using UniqueFind = UniqueSystemHandle<::FindClose>;
 

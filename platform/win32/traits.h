@@ -19,6 +19,8 @@ struct Win32Traits {
   static constexpr bool kBeepIsWrittenToAStream = false;
   static constexpr std::u16string_view kConsoleLineEnd = u"\r\n";
   static constexpr bool kFileNamesIgnoreCase = true;
+  // No name stands for a standard stream: "-" is a file like any other.
+  static constexpr std::u16string_view kStandardStreamName = u"";
 };
 
 }  // namespace platform

@@ -3,7 +3,12 @@
 standard output, the exit status, the beeps and every file afterwards.
 
     run_e2e.py PROGRAM [--flavour posix|windows] [--emulator wine] [-k WORD]
-               [--hold-open HOLD_OPEN.EXE]
+               [--case NAME] [--hold-open HOLD_OPEN.EXE]
+    run_e2e.py --list [--flavour posix|windows]
+
+--list prints the name of each case of the flavour, one a line; CMake makes
+each a CTest test of its own, which runs it with --case NAME. A lone case
+that cannot run here (see below) exits with SKIPPED.
 
 The Windows build runs under an emulator (wine) and writes its console text
 in code page 1252; the POSIX build writes UTF-8. Cases where another program
@@ -30,6 +35,7 @@ from texts import expand  # noqa: E402
 
 ENCODING = {"posix": "utf-8", "windows": "cp1252"}
 TIMEOUT = 120  # seconds for any one program, the first start of Wine included
+SKIPPED = 77  # the exit status of a lone case that cannot run here (CTest's SKIP_RETURN_CODE)
 
 
 class HelperFailed(Exception):
@@ -151,13 +157,25 @@ def run(case, program, flavour, emulator, hold_open):
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("program")
+    parser.add_argument("program", nargs="?")
     parser.add_argument("--flavour", choices=sorted(ENCODING), default="posix")
     parser.add_argument("--emulator", default="", help="command that runs the program, e.g. wine")
     parser.add_argument("-k", dest="word", default="", help="run only cases whose name holds WORD")
+    parser.add_argument("--case", help="run only the case of this exact name")
+    parser.add_argument("--list", action="store_true",
+                        help="print the names of the flavour's cases and run nothing")
     parser.add_argument("--hold-open", default="",
                         help="hold_open.exe, which holds a file open for the cases that need it")
     options = parser.parse_args()
+    if options.list:
+        for case in CASES:
+            if options.flavour in case.builds:
+                sys.stdout.buffer.write(case.name.encode("utf-8") + b"\n")
+        return 0
+    if not options.program:
+        parser.error("the program is missing")
+    if options.case is not None and options.case not in [case.name for case in CASES]:
+        parser.error("no case is named %r" % options.case)
 
     program = os.path.abspath(options.program)
     hold_open = os.path.abspath(options.hold_open) if options.hold_open else ""
@@ -166,7 +184,7 @@ def main():
     sanitized = bool(os.environ.get("SEITENTAUSCH_SANITIZED"))
     passed = failed = skipped = 0
     for case in CASES:
-        if options.word not in case.name:
+        if options.word not in case.name or options.case not in (None, case.name):
             continue
         if (options.flavour not in case.builds or (case.memory_limit and sanitized)
                 or (case.held_open and not hold_open)):
@@ -182,6 +200,8 @@ def main():
             passed += 1
             print("ok   %s" % case.name)
     print("%d passed, %d failed, %d skipped" % (passed, failed, skipped))
+    if options.case is not None and skipped:
+        return SKIPPED
     return 1 if failed or not passed else 0
 
 

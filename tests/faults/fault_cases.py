@@ -12,6 +12,7 @@ import subprocess
 
 from harness import CRLF, FF, mode_of, transcript
 import mmap
+import time
 
 from setups import (as_nobody, run_failing, run_holding_call, run_holding_open, small_disk,
                     terminal)
@@ -390,8 +391,48 @@ special_input("a folder", lambda scene: os.path.basename(scene.folder_of("ordner
               missing_input)
 
 
-# /dev/null takes the bytes, but keeps no line end to cut.
-device_as_output("special file as output: /dev/null", "/dev/null")
+@case("special file as output: /dev/null takes the book as a stream")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    before = os.stat("/dev/null")
+    run = scene.run([IN, "/dev/null"], timeout=30)
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, until_save(IN, "/dev/null") + save("/dev/null"))
+    after = os.stat("/dev/null")
+    expect.that((after.st_mode, after.st_rdev) == (before.st_mode, before.st_rdev),
+                "/dev/null was changed")
+
+
+@case("special file as output: a FIFO's reader receives exactly the book")
+def _(scene, expect):
+    data, exchanged = book(pages(4000))  # more than a pipe holds
+    scene.write(IN, data)
+    os.mkfifo(scene.path("fifo"), 0o600)
+    # The reader is there before the program opens the FIFO.
+    reader = os.open(scene.path("fifo"), os.O_RDONLY | os.O_NONBLOCK)
+    try:
+        process = scene.start([IN, "fifo"])
+        received = b""
+        while True:
+            try:
+                chunk = os.read(reader, 1 << 16)
+            except BlockingIOError:
+                chunk = None
+            if chunk:
+                received += chunk
+            elif process.poll() is not None and chunk == b"":
+                break  # no writer, and the program has ended
+            else:
+                time.sleep(0.001)
+        run = scene.finish(process, timeout=60)
+    finally:
+        os.close(reader)
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, until_save(IN, "fifo") + save("fifo"))
+    expect.that(received == exchanged, "the reader received %d bytes, expected the %d of the book"
+                % (len(received), len(exchanged)))
+    expect.that(stat.S_ISFIFO(os.lstat(scene.path("fifo")).st_mode), "the FIFO was replaced")
+    expect.that(mode_of(scene.path("fifo")) == 0o600, "the FIFO's rights were changed")
 
 
 @case("special file as output: a FIFO without a reader")

@@ -1,6 +1,7 @@
-// The whole exchange in memory, from the bytes of an input file to the bytes
-// of the output file, through the same load, plan and save as the program;
-// for tests, benchmarks and the fuzz target.
+// A book in memory, for tests, benchmarks and the fuzz target: the whole
+// exchange from the bytes of an input file to the bytes of the output file,
+// through the same load, plan and save as the program, and the decoding of a
+// whole file's bytes at once.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include "braille/book_io.h"
 #include "braille/book_layout.h"
 #include "braille/exchanged_book_writer.h"
+#include "platform/platform.h"
 
 // A book in memory, read as the save reads a file.
 class MemorySource : public BookSource {
@@ -49,3 +51,7 @@ std::optional<BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_c
 // The ANSI code page is the system's unless one is given.
 std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {},
                                          std::optional<std::uint32_t> ansi_code_page = {});
+
+// The text of a whole file's bytes, decoded as the load decodes them with
+// the ANSI code page `ansi_code_page`; nothing when they cannot be decoded.
+std::optional<platform::Text> DecodeFileBytes(std::string_view bytes, std::uint32_t ansi_code_page);

@@ -1,10 +1,11 @@
-#include "braille/exchange_bytes.h"
+#include "testing/exchange_bytes.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "braille/book_layout.h"
 #include "braille/exchange_plan.h"
+#include "braille/file_decoder.h"
 #include "platform/platform.h"
 
 std::size_t MemorySource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
@@ -35,4 +36,12 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
   StringSink sink;
   WriteExchangedBook(source, *layout, PlanExchange(*layout), sink, sizes.window, sizes.part);
   return std::move(sink.bytes);
+}
+
+std::optional<platform::Text> DecodeFileBytes(std::string_view bytes,
+                                              std::uint32_t ansi_code_page) {
+  FileDecoder decoder(ansi_code_page);
+  platform::Text text;
+  if (!decoder.Decode(bytes, text) || !decoder.Finish(text)) return std::nullopt;
+  return text;
 }
