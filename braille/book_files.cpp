@@ -1,6 +1,21 @@
 #include "braille/book_files.h"
 
+#include <cassert>
+
 #include "errors/exception.h"
+
+std::size_t FileReader::ReadAt(std::uint64_t offset, std::span<char> buffer) {
+  assert(offset == position_);
+  std::size_t filled = 0;
+  while (filled < buffer.size()) {
+    std::size_t done = 0;
+    ThrowOnError(file_.Read(buffer.data() + filled, buffer.size() - filled, done));
+    if (done == 0) break;
+    filled += done;
+  }
+  position_ = offset + filled;
+  return filled;
+}
 
 std::size_t FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
   std::size_t filled = 0;

@@ -1,21 +1,43 @@
-// The open input and output files as the source and the sink of the save.
+// The open input and output files as the sources of the load and the save
+// and as the save's sink. Each raises InOutError with the system's code when
+// a read or a write fails.
 #pragma once
 
 #include "braille/book_io.h"
 #include "platform/platform.h"
 
+// The open input as the load reads it: in order from where the file stands,
+// whatever kind of file it is (a pipe or a device included). Each read must
+// begin where the one before ended.
+class FileReader : public BookSource {
+ public:
+  explicit FileReader(platform::File& file) : file_(file) {}
+  // Fills `buffer` with the next bytes of the file; fewer only at its end.
+  // Returns the number of bytes read.
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
+
+ private:
+  platform::File& file_;
+  std::uint64_t position_ = 0;  // where the next read begins
+};
+
+// The open input as the save reads it: by position.
 class FileSource : public BookSource {
  public:
   explicit FileSource(platform::File& file) : file_(file) {}
+  // Fills `buffer` with the bytes from `offset` on, in as many reads as it
+  // takes; fewer only at the end of the file. Returns the number read.
   std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
 
  private:
   platform::File& file_;
 };
 
+// The open output as the save writes it: at the file position.
 class FileSink : public BookSink {
  public:
   explicit FileSink(platform::File& file) : file_(file) {}
+  // Writes every byte of the slices (platform::File::WriteAll).
   void Write(std::span<const std::string_view> slices) override;
 
  private:

@@ -12,13 +12,15 @@ class BookSource {
  public:
   virtual ~BookSource() = default;
   // Fills `buffer` with the bytes from `offset` on; fewer only where the
-  // source ends. Returns the number of bytes read.
+  // source ends. Returns the number of bytes read; raises InOutError when a
+  // read fails.
   virtual std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) = 0;
 };
 
 class BookSink {
  public:
   virtual ~BookSink() = default;
-  // Writes the slices in order, every byte of them.
+  // Writes the slices in order, every byte of them; raises InOutError when
+  // a write fails, after which some of the bytes may be written.
   virtual void Write(std::span<const std::string_view> slices) = 0;
 };

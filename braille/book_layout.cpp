@@ -1,6 +1,8 @@
 #include "braille/book_layout.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "braille/text_scans.h"
 #include "codec/ascii.h"
@@ -18,7 +20,7 @@ void PageCounter<Unit>::Add(std::basic_string_view<Unit> units) {
     rest_size_ = 0;
     units.remove_prefix(found.last_form_feed + 1);
   }
-  const std::size_t room = kRestKept - rest_size_;
+  const std::size_t room = std::size(rest_) - rest_size_;
   std::copy_n(units.begin(), std::min(room, units.size()), rest_ + rest_size_);
   rest_size_ += std::min(room, units.size());
 }
@@ -49,19 +51,19 @@ template class PageCounter<char16_t>;
 bool BookScanner::Add(std::string_view block) {
   size_ += block.size();
   if (page_hasher_) page_hasher_->Add(block);
-  if (form_ == Form::kBytesAreText) {
+  if (form_ == BookForm::kBytesAreText) {
     // The text is the bytes: they are counted as they are, and need no
     // decoding.
     byte_pages_.Add(block);
     return true;
   }
-  if (form_ == Form::kAsciiBytes) {
+  if (form_ == BookForm::kAsciiBytes) {
     byte_pages_.Add(block);
     return CheckBeyondAscii(block);
   }
   text_.clear();
   if (!decoder_.Decode(block, text_)) return false;
-  if (form_ == Form::kUnknown) {
+  if (!form_) {
     if (!decoder_.Mark()) {
       head_.append(block);  // fewer bytes than the longest mark so far
       return true;
@@ -77,15 +79,15 @@ bool BookScanner::Add(std::string_view block) {
 
 std::optional<BookLayout> BookScanner::Finish() {
   text_.clear();
-  if (form_ == Form::kAsciiBytes) {
+  if (form_ == BookForm::kAsciiBytes) {
     if (!beyond_ascii_decoder_->Finish(text_)) return std::nullopt;
-  } else if (form_ != Form::kBytesAreText && !decoder_.Finish(text_)) {
+  } else if (form_ != BookForm::kBytesAreText && !decoder_.Finish(text_)) {
     return std::nullopt;
   }
-  if (form_ == Form::kUnknown) {
+  if (!form_) {
     // A file shorter than a mark: its bytes and its text arrive only now.
     if (!ChooseForm(head_)) return std::nullopt;
-  } else if (form_ == Form::kDecoded) {
+  } else if (form_ == BookForm::kDecoded) {
     Count(text_);
   }
   BookLayout layout;
@@ -93,14 +95,12 @@ std::optional<BookLayout> BookScanner::Finish() {
   layout.encoding = mark.encoding;
   layout.text_begin = std::min<std::uint64_t>(mark.length, size_);
   layout.text_end = size_;
-  if (layout.encoding == TextEncoding::kUtf16LittleEndian ||
-      layout.encoding == TextEncoding::kUtf16BigEndian) {
-    layout.text_end -= (size_ - layout.text_begin) % 2;
-  }
-  layout.bytes_are_text = form_ == Form::kBytesAreText;
+  // Part of a unit at the end is no text.
+  layout.text_end -= (size_ - layout.text_begin) % UnitSize(layout.encoding);
+  layout.form = *form_;
   layout.ansi_code_page = ansi_code_page_;
   layout.fits_ansi_code_page = fits_ansi_code_page_;
-  if (form_ == Form::kDecoded) {
+  if (form_ == BookForm::kDecoded) {
     text_pages_.Finish();
     layout.pages = text_pages_.Pages();
     layout.crlf_only = text_pages_.CrLfOnly();
@@ -117,23 +117,17 @@ std::optional<BookLayout> BookScanner::Finish() {
 
 bool BookScanner::ChooseForm(std::string_view first_bytes) {
   const ByteOrderMark mark = *decoder_.Mark();
-  if (mark.encoding == TextEncoding::kAnsi && ansi_code_page_keeps_bytes_) {
-    form_ = Form::kBytesAreText;
-  } else if (mark.encoding == TextEncoding::kUtf8) {
-    form_ = Form::kAsciiBytes;
-  } else {
-    form_ = Form::kDecoded;
-  }
+  form_ = BookFormOf(mark.encoding, ansi_code_page_keeps_bytes_);
   const std::string_view body = first_bytes.substr(std::min(mark.length, first_bytes.size()));
   page_hasher_.emplace(mark.encoding);
   page_hasher_->Add(body);
-  if (form_ == Form::kBytesAreText) {
+  if (form_ == BookForm::kBytesAreText) {
     byte_pages_.Add(body);
-  } else if (form_ == Form::kAsciiBytes) {
+  } else if (form_ == BookForm::kAsciiBytes) {
     // The text of the first bytes is known already, but the decoder of the
     // characters beyond ASCII must see them too, for a character they cut.
     byte_pages_.Add(body);
-    beyond_ascii_decoder_.emplace(TextEncoding::kUtf8);
+    beyond_ascii_decoder_.emplace(TextEncoding::kUtf8, ansi_code_page_);
     return CheckBeyondAscii(body);
   } else {
     Count(text_);
@@ -172,9 +166,18 @@ void BookScanner::CheckFit(platform::TextView text) {
   fits_ansi_code_page_ = platform::EncodeExact(ansi_code_page_, beyond_ascii_, encoded_);
 }
 
-std::optional<BookLayout> ScanBook(std::string_view bytes, std::uint32_t ansi_code_page,
-                                   bool ansi_code_page_keeps_bytes) {
+std::optional<BookLayout> ScanBook(BookSource& source, std::uint32_t ansi_code_page,
+                                   bool ansi_code_page_keeps_bytes, std::size_t block_size,
+                                   const BlockReader& also_read) {
   BookScanner scanner(ansi_code_page, ansi_code_page_keeps_bytes);
-  if (!scanner.Add(bytes)) return std::nullopt;
+  std::vector<char> block(std::max<std::size_t>(block_size, 1));
+  for (std::uint64_t at = 0;;) {
+    const std::size_t read = source.ReadAt(at, block);
+    if (read == 0) break;
+    const std::string_view bytes(block.data(), read);
+    if (!scanner.Add(bytes)) return std::nullopt;
+    if (also_read) also_read(bytes);
+    at += read;
+  }
   return scanner.Finish();
 }

@@ -4,11 +4,15 @@
 // and what the save has to do to the bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "braille/book_form.h"
+#include "braille/book_io.h"
 #include "braille/byte_order_mark.h"
 #include "braille/file_decoder.h"
 #include "braille/page_hashes.h"
@@ -25,9 +29,8 @@ struct BookLayout {
   // after the last form feed is one more, unless it is empty or nothing but
   // one line end. 0 for an empty text.
   std::uint64_t pages = 0;
-  // No mark, and the ANSI code page gives every byte back as itself: the
-  // bytes are the text, and need no decoding.
-  bool bytes_are_text = false;
+  // How the text stands in the bytes.
+  BookForm form = BookForm::kBytesAreText;
   // Every line end is CR LF already: no lone CR and no lone LF.
   bool crlf_only = true;
   // The last character of the text is an LF.
@@ -53,14 +56,15 @@ class PageCounter {
   bool EndsWithLf() const { return last_ == Unit('\n'); }
 
  private:
-  static constexpr std::size_t kRestKept = 3;
+  // A bare line end is at most two units long.
+  static constexpr std::size_t kLongestBareLineEnd = 2;
 
   std::uint64_t form_feeds_ = 0;
   bool crlf_only_ = true;
   Unit last_ = 0;
-  // The start of the text after the last form feed, and its length up to
-  // kRestKept: only whether it is empty or one bare line end matters.
-  Unit rest_[kRestKept] = {};
+  // The start of the text after the last form feed, up to one unit more than
+  // a bare line end: only whether it is empty or one bare line end matters.
+  Unit rest_[kLongestBareLineEnd + 1] = {};
   std::size_t rest_size_ = 0;
 };
 
@@ -69,7 +73,9 @@ class PageCounter {
 class BookScanner {
  public:
   BookScanner(std::uint32_t ansi_code_page, bool ansi_code_page_keeps_bytes)
-      : ansi_code_page_(ansi_code_page), ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes) {}
+      : ansi_code_page_(ansi_code_page),
+        ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes),
+        decoder_(ansi_code_page) {}
 
   // False when the bytes cannot be decoded.
   bool Add(std::string_view block);
@@ -77,14 +83,6 @@ class BookScanner {
   std::optional<BookLayout> Finish();
 
  private:
-  enum class Form {
-    kUnknown,       // until the mark is known
-    kBytesAreText,  // ANSI that keeps bytes: the bytes are counted, nothing is decoded
-    kAsciiBytes,    // UTF-8: line ends and form feeds are bytes, and only the characters
-                    // beyond ASCII are decoded
-    kDecoded,       // the rest: everything is counted in the decoded text
-  };
-
   // Chooses the form once the mark is known, and takes the first bytes
   // (the mark included) and their text; false when they are not valid.
   bool ChooseForm(std::string_view first_bytes);
@@ -95,7 +93,7 @@ class BookScanner {
 
   std::uint32_t ansi_code_page_;
   bool ansi_code_page_keeps_bytes_;
-  Form form_ = Form::kUnknown;
+  std::optional<BookForm> form_;  // known with the mark
   std::uint64_t size_ = 0;
   FileDecoder decoder_;
   std::optional<TextDecoder> beyond_ascii_decoder_;  // UTF-8, once the mark is known
@@ -109,6 +107,17 @@ class BookScanner {
   std::string encoded_;          // those in the ANSI code page, to see that they fit
 };
 
-// The layout of a whole file's bytes; nothing when they cannot be decoded.
-std::optional<BookLayout> ScanBook(std::string_view bytes, std::uint32_t ansi_code_page,
-                                   bool ansi_code_page_keeps_bytes);
+// The size of the blocks the load reads.
+inline constexpr std::size_t kLoadBlockSize = std::size_t{128} << 10;
+
+// Each block of a book as the load reads it, for a count beside the load's.
+using BlockReader = std::function<void(std::string_view block)>;
+
+// The load's pass: reads the book in `source` from its first byte to its
+// end, in blocks of `block_size` bytes, handing each to `also_read` too where
+// it is given, and returns its layout; nothing when the bytes cannot be
+// decoded. The source's failures pass on.
+std::optional<BookLayout> ScanBook(BookSource& source, std::uint32_t ansi_code_page,
+                                   bool ansi_code_page_keeps_bytes,
+                                   std::size_t block_size = kLoadBlockSize,
+                                   const BlockReader& also_read = {});

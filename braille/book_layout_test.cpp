@@ -7,6 +7,7 @@
 
 #include "braille/text_scans.h"
 #include "codec/cp1252.h"
+#include "testing/exchange_bytes.h"
 #include "testing/test_literals.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
       ASSERT_TRUE(layout.has_value());
       EXPECT_EQ(layout->pages, c.pages) << block;
       EXPECT_EQ(layout->crlf_only, c.crlf_only) << block;
-      EXPECT_TRUE(layout->bytes_are_text);
+      EXPECT_EQ(layout->form, BookForm::kBytesAreText);
       EXPECT_EQ(layout->text_begin, 0u);
       EXPECT_EQ(layout->text_end, c.bytes.size());
     }
@@ -67,22 +68,22 @@ TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
 }
 
 TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
-  const std::optional<BookLayout> utf8 = ScanBook("\xEF\xBB\xBF\xC3\xA4\fx", k1252, true);
+  const std::optional<BookLayout> utf8 = ScanBytes("\xEF\xBB\xBF\xC3\xA4\fx", k1252, true);
   ASSERT_TRUE(utf8.has_value());
   EXPECT_EQ(utf8->encoding, TextEncoding::kUtf8);
-  EXPECT_FALSE(utf8->bytes_are_text);
+  EXPECT_EQ(utf8->form, BookForm::kAsciiBytes);
   EXPECT_TRUE(utf8->fits_ansi_code_page);
   EXPECT_EQ(utf8->pages, 2u);
   EXPECT_EQ(utf8->text_begin, 3u);
 
-  const std::optional<BookLayout> braille = ScanBook("\xEF\xBB\xBF\xE2\xA0\x81", k1252, true);
+  const std::optional<BookLayout> braille = ScanBytes("\xEF\xBB\xBF\xE2\xA0\x81", k1252, true);
   ASSERT_TRUE(braille.has_value());
   EXPECT_FALSE(braille->fits_ansi_code_page);
 
   // An odd last byte of UTF-16 lies beyond the text.
-  const std::optional<BookLayout> utf16 = ScanBook(Bytes("\xFF\xFE"
-                                                         "a\0\f\0b"),
-                                                   k1252, true);
+  const std::optional<BookLayout> utf16 = ScanBytes(Bytes("\xFF\xFE"
+                                                          "a\0\f\0b"),
+                                                    k1252, true);
   ASSERT_TRUE(utf16.has_value());
   EXPECT_EQ(utf16->encoding, TextEncoding::kUtf16LittleEndian);
   EXPECT_EQ(utf16->text_begin, 2u);
@@ -90,12 +91,12 @@ TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
   EXPECT_EQ(utf16->pages, 1u);
 
   // Where the ANSI code page does not give bytes back, they are decoded.
-  const std::optional<BookLayout> decoded = ScanBook("a\fb", k1252, false);
+  const std::optional<BookLayout> decoded = ScanBytes("a\fb", k1252, false);
   ASSERT_TRUE(decoded.has_value());
-  EXPECT_FALSE(decoded->bytes_are_text);
+  EXPECT_EQ(decoded->form, BookForm::kDecoded);
   EXPECT_EQ(decoded->pages, 2u);
 
-  EXPECT_EQ(ScanBook("\xEF\xBB\xBF\xC3", k1252, true), std::nullopt);
+  EXPECT_EQ(ScanBytes("\xEF\xBB\xBF\xC3", k1252, true), std::nullopt);
 }
 
 }  // namespace

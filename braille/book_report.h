@@ -100,8 +100,8 @@ class PageTally {
 // scanner's job, and a book it refuses gets no report.
 class BookReportScanner {
  public:
-  explicit BookReportScanner(bool ansi_code_page_keeps_bytes)
-      : ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes) {}
+  BookReportScanner(std::uint32_t ansi_code_page, bool ansi_code_page_keeps_bytes)
+      : ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes), decoder_(ansi_code_page) {}
 
   void Add(std::string_view block);
   // The report of a book whose layout the scanner learnt from the same bytes.

@@ -13,7 +13,7 @@ void Report(benchmark::State& state, TextEncoding encoding) {
   const std::string file = bench::BrailleBook(encoding);
   for (auto _ : state) {
     benchmark::DoNotOptimize(ReportOnBook(file, platform::AnsiCodePage(),
-                                          platform::AnsiCodePageKeepsBytes(),
+                                          platform::CodePageKeepsBytes(platform::AnsiCodePage()),
                                           std::size_t{128} << 10));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));

@@ -13,11 +13,8 @@ namespace {
 void Scan(benchmark::State& state, TextEncoding encoding) {
   const std::string file = bench::BrailleBook(encoding);
   for (auto _ : state) {
-    BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
-    for (std::size_t at = 0; at < file.size(); at += std::size_t{1} << 20) {
-      scanner.Add(std::string_view(file).substr(at, std::size_t{1} << 20));
-    }
-    benchmark::DoNotOptimize(scanner.Finish());
+    benchmark::DoNotOptimize(ScanBytes(file, platform::AnsiCodePage(),
+                                       platform::CodePageKeepsBytes(platform::AnsiCodePage())));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }

@@ -5,21 +5,39 @@
 #include <optional>
 #include <string>
 
+#include "platform/platform.h"
 #include "testing/test_literals.h"
 
 namespace {
 
-// Sizes from the program's own down to blocks of one byte and a window of
-// two, so that the ends of blocks and of the window fall inside marks, line
-// ends, characters and pages.
-const ExchangeSizes kSizes[] = {{}, {1, 2}, {2, 4}, {3, 6}, {5, 8}, {7, 16}};
+// Sizes from the program's own down to blocks of one byte, a window of two
+// and converted pages in parts of one byte, so that the ends of blocks, of
+// the window and of the parts fall inside marks, line ends, characters and
+// pages. Parts of 2, 4 and 6 bytes are 1, 2 and 3 units of UTF-16.
+constexpr std::size_t kBlock = kLoadBlockSize;
+constexpr std::size_t kWindow = kBookWindowSize;
+const ExchangeSizes kSizes[] = {
+    {},
+    {1, 2, 1},
+    {2, 4, 2},
+    {3, 6, 3},
+    {5, 8, 4},
+    {7, 16, 6},
+    {kBlock, kWindow, 1},
+    {kBlock, kWindow, 2},
+    {kBlock, kWindow, 3},
+    {kBlock, kWindow, 4},
+    {kBlock, kWindow, 6},
+    {3, 6, kBookPartSize},
+};
 
 void ExpectExchange(const std::string& in, const std::optional<std::string>& out,
-                    bool blank_partner = false) {
+                    bool blank_partner = false, std::optional<std::uint32_t> ansi_code_page = {}) {
   SCOPED_TRACE(::testing::PrintToString(in));
   for (const ExchangeSizes& sizes : kSizes) {
-    EXPECT_EQ(ExchangeBytes(in, sizes, blank_partner), out)
-        << "blocks of " << sizes.block << ", window of " << sizes.window;
+    EXPECT_EQ(ExchangeBytes(in, sizes, blank_partner, ansi_code_page), out)
+        << "blocks of " << sizes.block << ", window of " << sizes.window << ", parts of "
+        << sizes.part;
   }
 }
 
@@ -55,6 +73,10 @@ TEST(ExchangeBytesTest, ExchangesPagesInPairs) {
       {"a\nb\fc\n", "c\r\na\r\nb\f"},
       {"a\rb\fc\r", "c\r\na\r\nb\f"},
       {"a\n\rb", "a\r\n\r\nb"},
+      // A CR LF that the window or a part cuts in two, in a book that has
+      // lone line ends too, stays one line end.
+      {"a\r\nb\nc\fd", "d\r\na\r\nb\r\nc\f"},
+      {"x\r\n\r\ny\rz\r\n\fw\r\n", "w\r\nx\r\n\r\ny\r\nz\r\n\f"},
       {"a\r\fb\n\f", "b\r\n\fa\r\n\f"},
       // Small files.
       {"\f", "\f"},
@@ -99,6 +121,21 @@ TEST(ExchangeBytesTest, ReadsEveryEncodingAndLosesNoCharacter) {
              "a\0\f\0\r\0\n\0b"),
        "a\f"},
       {Bytes("\xFE\xFF\0a\0\f\0\n"), "a\f"},
+      // The same CR LF cut in two, in UTF-8 and in UTF-16.
+      {"\xEF\xBB\xBF"
+       "a\r\n\xC3\xA4\nc\fd",
+       "d\r\na\r\n\xE4\r\nc\f"},
+      {Bytes("\xFF\xFE"
+             "a\0\r\0\n\0b\0\n\0c\0\f\0d\0"),
+       "d\r\na\r\nb\r\nc\f"},
+      // The byte 0C inside a character is no form feed: U+010C and U+0C00 in
+      // both byte orders.
+      {Bytes("\xFF\xFE\x0C\x01\f\0\x00\x0C"), "\xEF\xBB\xBF\xE0\xB0\x80\r\n\xC4\x8C\f"},
+      {Bytes("\xFE\xFF\x01\x0C\0\f\x0C\x00"), "\xEF\xBB\xBF\xE0\xB0\x80\r\n\xC4\x8C\f"},
+      {Bytes("\xFF\xFE"
+             "a\0\x00\x0C\x0C\x01"),
+       "\xEF\xBB\xBF"
+       "a\xE0\xB0\x80\xC4\x8C"},
       // A mark alone is an empty text.
       {"\xEF\xBB\xBF", ""},
       {"\xFE\xFF", ""},
@@ -168,6 +205,31 @@ TEST(ExchangeBytesTest, ABlankPartnerGoesBeforeAnOddLastPage) {
        "x\f\xD0\xAF\f\fy"},
   };
   for (const Case& c : cases) ExpectExchange(c.in, c.out, true);
+}
+
+// The ANSI code page the load found is the one every pass decodes and
+// encodes with: here UTF-8, which both builds know. A file without a mark is
+// UTF-8 then, decoded wherever blocks, window and parts cut its characters,
+// and the output is UTF-8 with its mark.
+TEST(ExchangeBytesTest, TheAnsiCodePageOfTheLoadServesEveryPass) {
+  struct Case {
+    std::string in;
+    std::optional<std::string> out;
+  };
+  const Case cases[] = {
+      {"a\fb",
+       "\xEF\xBB\xBF"
+       "b\r\na\f"},
+      {"\xE2\xA0\x81\r\n\f\xC3\xA4\nb", "\xEF\xBB\xBF\xC3\xA4\r\nb\r\n\xE2\xA0\x81\r\n\f"},
+      {"\xEF\xBB\xBF\xE2\xA0\x81\fx",
+       "\xEF\xBB\xBF"
+       "x\r\n\xE2\xA0\x81\f"},
+      {Bytes("\xFF\xFE\xC4\0\f\0B\0"),
+       "\xEF\xBB\xBF"
+       "B\r\n\xC3\x84\f"},
+      {"", ""},
+  };
+  for (const Case& c : cases) ExpectExchange(c.in, c.out, false, platform::kUtf8CodePage);
 }
 
 // Pages of every size around the window's: each page a different letter,

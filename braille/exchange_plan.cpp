@@ -8,12 +8,12 @@ ExchangePlan PlanExchange(const BookLayout& layout) {
   plan.output = ansi ? TextEncoding::kAnsi : TextEncoding::kUtf8;
   // UTF-8 is written as UTF-8 with the bytes it was read in: strict
   // decoding takes only the one form each character has.
-  const bool bytes_are_output =
-      (layout.bytes_are_text && ansi) || (layout.encoding == TextEncoding::kUtf8 && !ansi);
+  const bool bytes_are_output = (layout.form == BookForm::kBytesAreText && ansi) ||
+                                (layout.form == BookForm::kAsciiBytes && !ansi);
   if (bytes_are_output) {
     plan.form = layout.crlf_only ? PageForm::kCopied : PageForm::kLineEndsMended;
-  } else if (layout.encoding == TextEncoding::kUtf8) {
-    plan.form = PageForm::kRecoded;
+  } else if (layout.form == BookForm::kAsciiBytes) {
+    plan.form = PageForm::kBeyondAsciiEncoded;
   }
   return plan;
 }

@@ -1,5 +1,5 @@
 // How the save writes a book whose layout the load has learnt: in which
-// encoding, and whether the pages go out as the input's bytes.
+// encoding, and what it does to the bytes of the pages on the way.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +12,12 @@ enum class PageForm {
   kCopied,
   // The pages are the input's bytes with every line end made CR LF.
   kLineEndsMended,
-  // The pages are UTF-8 written in the ANSI code page: ASCII stays as it is,
-  // the characters beyond it are encoded anew, and every line end is made
-  // CR LF.
-  kRecoded,
+  // The pages are UTF-8 (BookForm::kAsciiBytes) written in the ANSI code
+  // page: ASCII stays as it is, only the characters beyond it are decoded
+  // and encoded anew, and every line end is made CR LF.
+  kBeyondAsciiEncoded,
   // The pages are decoded, their line ends made CR LF, and encoded again.
-  kTranscoded,
+  kDecodedAndEncoded,
 };
 
 struct ExchangePlan {
@@ -25,10 +25,11 @@ struct ExchangePlan {
   // page is UTF-8 itself, and where it lacks a character of the text, so
   // that no character is lost.
   TextEncoding output = TextEncoding::kAnsi;
-  PageForm form = PageForm::kTranscoded;
+  PageForm form = PageForm::kDecodedAndEncoded;
   // A blank page, one form feed, goes before an odd last page where the text
   // holds a form feed, so that the last page has a partner too.
   bool blank_partner = false;
 };
 
+// The plan for the book `layout` describes; it cannot fail.
 ExchangePlan PlanExchange(const BookLayout& layout);

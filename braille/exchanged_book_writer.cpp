@@ -1,14 +1,12 @@
 #include "braille/exchanged_book_writer.h"
 
 #include <algorithm>
-#include <cassert>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "braille/book_window.h"
 #include "braille/line_end_normaliser.h"
+#include "braille/output_gatherer.h"
 #include "braille/page_hashes.h"
 #include "braille/text_decoder.h"
 #include "codec/unicode.h"
@@ -18,13 +16,10 @@
 
 namespace {
 
-// The slices one write of the sink takes at most.
-constexpr std::size_t kMostSlices = 1024;
-// Pages that are converted go in parts of at most this many bytes, and a
-// byte of input gives at most kMostGrowth bytes of output (a lone CR or LF
-// becomes two code units, each of up to three bytes of UTF-8), so that the
-// converted bytes of a part always find room in the buffer.
-constexpr std::size_t kPartSize = std::size_t{64} << 10;
+// A byte of input gives at most kMostGrowth bytes of output (a lone CR or LF
+// becomes two code units, each of up to three bytes of UTF-8): the output
+// goes out before a part whose converted bytes might not fit into the room
+// reserved for them, so that the buffer is allocated once.
 constexpr std::size_t kMostGrowth = 6;
 // The converted bytes gather up to this size before they go out.
 constexpr std::size_t kConvertedSize = std::size_t{1} << 20;
@@ -33,40 +28,24 @@ constexpr std::string_view kLineEnd = "\r\n";
 // A blank page: a form feed, the same byte in every encoding the save writes.
 constexpr std::string_view kBlankPage = "\f";
 
-// Slices up to this size are copied rather than handed on.
-constexpr std::size_t kSmallSlice = 256;
-
 // The book is no longer what the load found.
 [[noreturn]] void ThrowChanged() { throw InOutError(FailureReason::kBookChanged); }
 
-struct Page {
-  std::uint64_t begin = 0;
-  std::uint64_t end = 0;
-  bool ends_with_form_feed = false;
-};
-
-class Writer {
+class ExchangedBookWriter {
  public:
-  Writer(BookSource& source, const BookLayout& layout, const ExchangePlan& plan, BookSink& sink,
-         std::size_t window_size)
-      : source_(source),
-        layout_(layout),
+  ExchangedBookWriter(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
+                      BookSink& sink, std::size_t window_size, std::size_t part_size)
+      : layout_(layout),
         plan_(plan),
-        sink_(sink),
-        unit_size_(UnitSize(layout.encoding)),
-        // A small book gets buffers of its own size.
-        window_size_(std::max<std::size_t>(
-            std::min<std::uint64_t>(window_size, TextSize(layout) + 2) & ~std::size_t{1}, 2)),
-        window_(std::make_unique_for_overwrite<char[]>(window_size_)),
-        part_size_(
-            static_cast<std::size_t>(std::clamp<std::uint64_t>(TextSize(layout), 1, kPartSize))),
-        part_room_(kMostGrowth * (part_size_ + 8) + kSmallSlice) {
-    slices_.reserve(kMostSlices);
-    converted_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
-                           kConvertedSize, kMostGrowth * TextSize(layout))) +
-                       part_room_);
-    converted_room_ = converted_.capacity();
-  }
+        part_size_(static_cast<std::size_t>(
+            std::clamp<std::uint64_t>(TextSize(layout), 1, std::max<std::size_t>(part_size, 1)))),
+        part_room_(kMostGrowth * (part_size_ + 8)),
+        output_(sink, static_cast<std::size_t>(
+                          std::min<std::uint64_t>(kConvertedSize, kMostGrowth * TextSize(layout))) +
+                          part_room_),
+        converted_(output_.Converted()),
+        window_(source, layout, window_size, output_),
+        unit_size_(UnitSize(layout.encoding)) {}
 
   void Run();
 
@@ -75,59 +54,29 @@ class Writer {
     return layout.text_end - layout.text_begin;
   }
 
-  // ---- the window over the input
-  bool InWindow(std::uint64_t begin, std::uint64_t end) const {
-    return begin >= window_begin_ && end <= window_begin_ + window_used_;
-  }
-  std::string_view WindowBytes(std::uint64_t begin, std::uint64_t end) const {
-    return {window_.get() + (begin - window_begin_), static_cast<std::size_t>(end - begin)};
-  }
-  void MoveWindow(std::uint64_t begin);
-  std::string Bytes(std::uint64_t begin, std::uint64_t end);
-
-  // ---- pages
-  Page FindPage(std::uint64_t begin);
-  bool IsPage(const Page& page);
+  bool IsPage(const PageBounds& page);
   // Writes the page numbered `number` (from 1, in the order of the input).
-  void Emit(const Page& page, std::uint64_t number, bool last);
-  void EmitPart(std::string_view bytes);
-  // True where the pages' line ends are CR LF as they stand.
-  bool LineEndsKept() const { return layout_.crlf_only && plan_.form != PageForm::kLineEndsMended; }
-  // Flushes the output where the converted bytes of one more part might not
-  // find room.
-  void MakeRoomForAPart();
+  void Emit(const PageBounds& page, std::uint64_t number, bool last);
+  // Writes the bytes [begin, end) of the page, which the window holds.
+  void EmitPart(std::uint64_t begin, std::uint64_t end);
   // Empties the decoded text, but for half a surrogate pair held back.
   void StartDecoded();
   void Convert(std::string_view bytes);
   void Recode(std::string_view bytes);
-  void EndPage(const Page& page, bool last);
+  void EndPage(const PageBounds& page, bool last);
   // Encodes the decoded text, its line ends made CR LF where they are not so
   // already; where the page ends, its last line gets a line end or none.
   void EncodeDecoded(bool page_ends, bool put_line_end);
   void Encode(platform::TextView text);
 
-  // ---- the output
-  void AddSlice(std::string_view bytes);
-  void AddConverted(std::size_t from);
-  void Flush();
-
-  BookSource& source_;
   const BookLayout& layout_;
   const ExchangePlan& plan_;
-  BookSink& sink_;
-  const std::size_t unit_size_;
-
-  // The window's buffer, not filled with zeros first: the reads fill it.
-  const std::size_t window_size_;
-  std::unique_ptr<char[]> window_;
   const std::size_t part_size_;  // pages are converted in parts of this size
   const std::size_t part_room_;  // the room the converted bytes of a part may take
-  std::uint64_t window_begin_ = 0;
-  std::size_t window_used_ = 0;
-
-  std::vector<std::string_view> slices_;
-  std::string converted_;  // never grows beyond its room, so slices of it stay valid
-  std::size_t converted_room_ = 0;
+  OutputGatherer output_;
+  std::string& converted_;  // the output's own buffer
+  BookWindow window_;
+  const std::size_t unit_size_;
 
   // The page being converted.
   std::optional<TextDecoder> decoder_;
@@ -142,23 +91,24 @@ class Writer {
   PageHashes page_hashes_;
 };
 
-void Writer::Run() {
+void ExchangedBookWriter::Run() {
   if (plan_.output == TextEncoding::kUtf8 && layout_.pages > 0) {
-    AddSlice(ByteOrderMarkOf(TextEncoding::kUtf8));
+    output_.AddCopy(ByteOrderMarkOf(TextEncoding::kUtf8));
   }
   std::uint64_t at = layout_.text_begin;
   std::uint64_t done = 0;
   while (done < layout_.pages) {
-    const Page first = FindPage(at);
+    const PageBounds first = window_.FindPage(at);
     if (!IsPage(first)) ThrowChanged();
     at = first.end;
     if (++done == layout_.pages) {
       // An odd last page; a text without a form feed has no pages to pair.
-      if (plan_.blank_partner && (done > 1 || first.ends_with_form_feed)) AddSlice(kBlankPage);
+      if (plan_.blank_partner && (done > 1 || first.ends_with_form_feed))
+        output_.AddCopy(kBlankPage);
       Emit(first, done, true);
       break;
     }
-    const Page second = FindPage(first.end);
+    const PageBounds second = window_.FindPage(first.end);
     if (!IsPage(second)) ThrowChanged();
     at = second.end;
     ++done;
@@ -167,69 +117,30 @@ void Writer::Run() {
   }
   // Nothing that is a page may follow, and every page must be the one the
   // load read.
-  if (at < layout_.text_end && IsPage(FindPage(at))) ThrowChanged();
+  if (at < layout_.text_end && IsPage(window_.FindPage(at))) ThrowChanged();
   if (page_hashes_.Sum() != layout_.page_hash) ThrowChanged();
-  Flush();
+  output_.Flush();
 }
 
-void Writer::MoveWindow(std::uint64_t begin) {
-  Flush();  // slices of the window go out before it changes
-  std::size_t kept = 0;
-  if (begin >= window_begin_ && begin < window_begin_ + window_used_) {
-    kept = static_cast<std::size_t>(window_begin_ + window_used_ - begin);
-    std::memmove(window_.get(), window_.get() + (begin - window_begin_), kept);
-  }
-  window_begin_ = begin;
-  window_used_ = kept;
-  const std::uint64_t wanted = std::min<std::uint64_t>(window_size_, layout_.text_end - begin);
-  if (wanted > kept) {
-    const std::span<char> free(window_.get() + kept, static_cast<std::size_t>(wanted - kept));
-    const std::size_t read = source_.ReadAt(begin + kept, free);
-    if (read != free.size()) ThrowChanged();  // the file has become shorter
-    window_used_ += read;
-  }
-}
-
-std::string Writer::Bytes(std::uint64_t begin, std::uint64_t end) {
-  if (InWindow(begin, end)) return std::string(WindowBytes(begin, end));
-  std::string bytes(static_cast<std::size_t>(end - begin), '\0');
-  if (source_.ReadAt(begin, bytes) != bytes.size()) ThrowChanged();
-  return bytes;
-}
-
-Page Writer::FindPage(std::uint64_t begin) {
-  std::uint64_t scan = begin;
-  for (;;) {
-    if (scan >= layout_.text_end) return {begin, layout_.text_end, false};
-    if (!InWindow(scan, scan + 1)) {
-      // The page's start stays in the window where the page fits so far.
-      const bool keep_start = begin >= window_begin_ && scan - begin < window_size_;
-      MoveWindow(keep_start ? begin : scan);
-    }
-    const std::uint64_t window_end = window_begin_ + window_used_;
-    const std::size_t found = FindFormFeed(WindowBytes(scan, window_end), layout_.encoding);
-    if (found != std::string_view::npos) return {begin, scan + found + unit_size_, true};
-    scan = window_end;
-  }
-}
-
-bool Writer::IsPage(const Page& page) {
+bool ExchangedBookWriter::IsPage(const PageBounds& page) {
   if (page.ends_with_form_feed) return true;
   if (page.begin == page.end) return false;
   // Without a form feed before it, the whole text is one page.
   if (page.begin == layout_.text_begin) return true;
   // After one, a rest of nothing but one line end is none.
   if (page.end - page.begin > 2 * unit_size_) return true;
-  TextDecoder decoder(layout_.encoding);
+  TextDecoder decoder(layout_.encoding, layout_.ansi_code_page);
   platform::Text rest;
-  if (!decoder.Decode(Bytes(page.begin, page.end), rest) || !decoder.Finish(rest)) ThrowChanged();
+  if (!decoder.Decode(window_.CopyOf(page.begin, page.end), rest) || !decoder.Finish(rest)) {
+    ThrowChanged();
+  }
   return rest != u"\r" && rest != u"\n" && rest != u"\r\n";
 }
 
-void Writer::Emit(const Page& page, std::uint64_t number, bool last) {
+void ExchangedBookWriter::Emit(const PageBounds& page, std::uint64_t number, bool last) {
   std::uint64_t end = page.end;
   bool add_line_end = false;
-  if (LineEndsKept()) {
+  if (layout_.crlf_only) {
     if (!page.ends_with_form_feed) {
       // The last page of the text: its line ends are CR LF, so it ends with
       // one exactly where the text's last character is an LF.
@@ -238,38 +149,39 @@ void Writer::Emit(const Page& page, std::uint64_t number, bool last) {
     }
   }
   if (plan_.form != PageForm::kCopied) {
-    decoder_.emplace(layout_.encoding);
+    decoder_.emplace(layout_.encoding, layout_.ansi_code_page);
     held_surrogate_.reset();
   }
 
   // The whole page is hashed, a line end left out at the end included: the
   // hash covers the very bytes that are written.
-  if (InWindow(page.begin, page.end)) {
-    page_hashes_.AddPage(number, WindowBytes(page.begin, page.end));
-    EmitPart(WindowBytes(page.begin, end));
+  if (window_.Holds(page.begin, page.end)) {
+    page_hashes_.AddPage(number, window_.Bytes(page.begin, page.end));
+    EmitPart(page.begin, end);
   } else {
     // A page that is not in the window, or larger than it, is read again
     // window by window.
     page_hashes_.StartPage(number);
     for (std::uint64_t at = page.begin; at < page.end;) {
-      MoveWindow(at);
-      const std::uint64_t part_end = std::min<std::uint64_t>(page.end, at + window_used_);
-      page_hashes_.AddPart(WindowBytes(at, part_end));
-      if (at < end) EmitPart(WindowBytes(at, std::min(part_end, end)));
+      window_.MoveTo(at);
+      const std::uint64_t part_end = std::min(page.end, window_.End());
+      page_hashes_.AddPart(window_.Bytes(at, part_end));
+      if (at < end) EmitPart(at, std::min(part_end, end));
       at = part_end;
     }
     page_hashes_.EndPage();
   }
 
   EndPage(page, last);
-  if (add_line_end) AddSlice(kLineEnd);
+  if (add_line_end) output_.AddCopy(kLineEnd);
 }
 
-void Writer::EmitPart(std::string_view bytes) {
+void ExchangedBookWriter::EmitPart(std::uint64_t begin, std::uint64_t end) {
   if (plan_.form == PageForm::kCopied) {
-    AddSlice(bytes);
+    output_.AddBorrowed(window_.Bytes(begin, end));
     return;
   }
+  std::string_view bytes = window_.Bytes(begin, end);
   while (!bytes.empty()) {
     const std::string_view part = bytes.substr(0, part_size_);
     Convert(part);
@@ -277,23 +189,17 @@ void Writer::EmitPart(std::string_view bytes) {
   }
 }
 
-void Writer::MakeRoomForAPart() {
-  if (converted_.capacity() - converted_.size() < part_room_ || slices_.size() + 2 > kMostSlices) {
-    Flush();
-  }
-}
-
-void Writer::StartDecoded() {
+void ExchangedBookWriter::StartDecoded() {
   decoded_.clear();
   if (held_surrogate_) decoded_.push_back(*std::exchange(held_surrogate_, std::nullopt));
 }
 
-void Writer::Convert(std::string_view bytes) {
-  MakeRoomForAPart();
+void ExchangedBookWriter::Convert(std::string_view bytes) {
+  output_.MakeRoom(part_room_);
   const std::size_t from = converted_.size();
   if (plan_.form == PageForm::kLineEndsMended) {
     byte_lines_.Append(bytes, converted_);
-  } else if (plan_.form == PageForm::kRecoded) {
+  } else if (plan_.form == PageForm::kBeyondAsciiEncoded) {
     if (layout_.crlf_only) {
       Recode(bytes);
     } else {
@@ -312,10 +218,10 @@ void Writer::Convert(std::string_view bytes) {
     }
     EncodeDecoded(false, false);
   }
-  AddConverted(from);
+  output_.AddConverted(from);
 }
 
-void Writer::Recode(std::string_view bytes) {
+void ExchangedBookWriter::Recode(std::string_view bytes) {
   decoded_.clear();
   const bool valid = DecodeUtf8ByRuns(
       *decoder_, bytes, decoded_, [this](std::string_view ascii) { converted_.append(ascii); },
@@ -326,16 +232,16 @@ void Writer::Recode(std::string_view bytes) {
   if (!valid) ThrowChanged();
 }
 
-void Writer::EndPage(const Page& page, bool last) {
+void ExchangedBookWriter::EndPage(const PageBounds& page, bool last) {
   if (plan_.form == PageForm::kCopied) return;
   // Only the end of the text ends a line: a page that ends with a form feed
   // leaves its last line open for the next page.
   const bool put_line_end = !page.ends_with_form_feed && !last;
-  MakeRoomForAPart();
+  output_.MakeRoom(part_room_);
   const std::size_t from = converted_.size();
   if (plan_.form == PageForm::kLineEndsMended) {
     byte_lines_.Finish(put_line_end, converted_);
-  } else if (plan_.form == PageForm::kRecoded) {
+  } else if (plan_.form == PageForm::kBeyondAsciiEncoded) {
     if (!layout_.crlf_only) byte_lines_.Finish(put_line_end, converted_);
     decoded_.clear();
     if (!decoder_->Finish(decoded_)) ThrowChanged();
@@ -344,10 +250,10 @@ void Writer::EndPage(const Page& page, bool last) {
     if (!decoder_->Finish(decoded_)) ThrowChanged();
     EncodeDecoded(true, put_line_end);
   }
-  AddConverted(from);
+  output_.AddConverted(from);
 }
 
-void Writer::EncodeDecoded(bool page_ends, bool put_line_end) {
+void ExchangedBookWriter::EncodeDecoded(bool page_ends, bool put_line_end) {
   if (layout_.crlf_only) {
     Encode(decoded_);
     return;
@@ -358,7 +264,7 @@ void Writer::EncodeDecoded(bool page_ends, bool put_line_end) {
   Encode(normalised_);
 }
 
-void Writer::Encode(platform::TextView text) {
+void ExchangedBookWriter::Encode(platform::TextView text) {
   if (plan_.output == TextEncoding::kUtf8) {
     codec::AppendUtf8(text, codec::LoneSurrogates::kReplace, converted_);
   } else if (!platform::EncodeExact(layout_.ansi_code_page, text, converted_)) {
@@ -366,41 +272,9 @@ void Writer::Encode(platform::TextView text) {
   }
 }
 
-void Writer::AddSlice(std::string_view bytes) {
-  if (bytes.empty()) return;
-  if (slices_.size() + 1 >= kMostSlices) Flush();
-  if (bytes.size() <= kSmallSlice && converted_.capacity() - converted_.size() >= kSmallSlice) {
-    // A small slice costs the system more than a copy: a book of tiny pages
-    // goes out in large writes.
-    const std::size_t from = converted_.size();
-    converted_.append(bytes);
-    AddConverted(from);
-    return;
-  }
-  slices_.push_back(bytes);
-}
-
-void Writer::AddConverted(std::size_t from) {
-  assert(converted_.capacity() == converted_room_);
-  if (from == converted_.size()) return;
-  const char* const start = converted_.data() + from;
-  if (!slices_.empty() && slices_.back().data() + slices_.back().size() == start) {
-    slices_.back() =
-        std::string_view(slices_.back().data(), slices_.back().size() + (converted_.size() - from));
-  } else {
-    slices_.emplace_back(start, converted_.size() - from);
-  }
-}
-
-void Writer::Flush() {
-  if (!slices_.empty()) sink_.Write(slices_);
-  slices_.clear();
-  converted_.clear();
-}
-
 }  // namespace
 
 void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
-                        BookSink& sink, std::size_t window_size) {
-  Writer(source, layout, plan, sink, window_size).Run();
+                        BookSink& sink, std::size_t window_size, std::size_t part_size) {
+  ExchangedBookWriter(source, layout, plan, sink, window_size, part_size).Run();
 }

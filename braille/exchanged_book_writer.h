@@ -6,11 +6,14 @@
 // Memory does not grow with the book: a window over the input holds the pair
 // of pages at hand, and the pages of a pair that do not fit into it are read
 // again by position when their turn comes. Where the pages are the input's
-// bytes, they go out as slices of the window, without a copy.
+// bytes, large slices of the window go to the sink as they stand; slices of
+// up to 256 bytes are copied together first (and the sink may copy too: the
+// Windows write gathers small slices into large writes).
 //
 // The book must be what the load found: a page more or less, bytes missing,
-// or text that no longer decodes or fits the code page raise InOutError
-// (never a mixed book), as do the failures of the source and the sink.
+// or text that no longer decodes or fits the code page raise InOutError for
+// a changed book (never a mixed book), and the failures of the source and
+// the sink pass on. Returns when every page is written.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +25,9 @@
 
 // The size of the window over the input.
 inline constexpr std::size_t kBookWindowSize = std::size_t{512} << 10;
+// Pages that are converted go in parts of at most this many bytes.
+inline constexpr std::size_t kBookPartSize = std::size_t{64} << 10;
 
 void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
-                        BookSink& sink, std::size_t window_size = kBookWindowSize);
+                        BookSink& sink, std::size_t window_size = kBookWindowSize,
+                        std::size_t part_size = kBookPartSize);

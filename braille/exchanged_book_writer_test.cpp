@@ -19,8 +19,8 @@ namespace {
 // The save of a book read again after the load has learnt `loaded`.
 std::string SaveAfterChange(const std::string& loaded, const std::string& read_again,
                             std::size_t window = kBookWindowSize) {
-  const BookLayout layout =
-      *ScanBook(loaded, platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
+  const BookLayout layout = *ScanBytes(loaded, platform::AnsiCodePage(),
+                                       platform::CodePageKeepsBytes(platform::AnsiCodePage()));
   MemorySource source(read_again);
   StringSink sink;
   WriteExchangedBook(source, layout, PlanExchange(layout), sink, window);

@@ -23,14 +23,12 @@ bool FileDecoder::Finish(platform::Text& out) {
     if (!text_->Decode(start_, out)) return false;
   }
   // An odd last byte of UTF-16 is dropped, unless it is all that follows the mark.
-  const bool utf16 = mark_->encoding == TextEncoding::kUtf16LittleEndian ||
-                     mark_->encoding == TextEncoding::kUtf16BigEndian;
-  if (utf16 && body_size_ == 1) return false;
+  if (UnitSize(mark_->encoding) == 2 && body_size_ == 1) return false;
   return text_->Finish(out);
 }
 
 void FileDecoder::ChooseEncoding() {
   mark_ = DetectByteOrderMark(start_);
-  text_.emplace(mark_->encoding);
+  text_.emplace(mark_->encoding, ansi_code_page_);
   start_.erase(0, mark_->length);
 }

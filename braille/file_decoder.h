@@ -18,6 +18,9 @@
 
 class FileDecoder {
  public:
+  // `ansi_code_page`: the code page of a file without a mark.
+  explicit FileDecoder(std::uint32_t ansi_code_page) : ansi_code_page_(ansi_code_page) {}
+
   // Decodes the next piece and appends its text to `out`. False when the
   // bytes are not valid in the file's encoding.
   bool Decode(std::string_view piece, platform::Text& out);
@@ -32,6 +35,7 @@ class FileDecoder {
  private:
   void ChooseEncoding();
 
+  std::uint32_t ansi_code_page_;
   std::optional<ByteOrderMark> mark_;
   std::optional<TextDecoder> text_;
   // The first bytes, until the mark is known.

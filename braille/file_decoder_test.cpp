@@ -13,6 +13,8 @@ namespace {
 
 using platform::Text;
 
+const std::uint32_t kAnsiCodePage = platform::AnsiCodePage();
+
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
 const std::string kUtf16LittleEndianMark = "\xFF\xFE";
 const std::string kUtf16BigEndianMark = "\xFE\xFF";
@@ -72,7 +74,7 @@ TEST(DecodeFileBytesTest, DecodesEachEncoding) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.bytes));
-    EXPECT_EQ(DecodeFileBytes(c.bytes), std::optional<Text>(c.text));
+    EXPECT_EQ(DecodeFileBytes(c.bytes, kAnsiCodePage), std::optional<Text>(c.text));
   }
 }
 
@@ -104,7 +106,7 @@ TEST(DecodeFileBytesTest, RefusesWhatCannotBeDecoded) {
   };
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
-    EXPECT_EQ(DecodeFileBytes(bytes), std::nullopt);
+    EXPECT_EQ(DecodeFileBytes(bytes, kAnsiCodePage), std::nullopt);
   }
 }
 
@@ -124,7 +126,7 @@ const std::string kPieceSamples[] = {
 };
 
 std::optional<Text> DecodeInPieces(const std::vector<std::string_view>& pieces) {
-  FileDecoder decoder;
+  FileDecoder decoder(kAnsiCodePage);
   Text text;
   for (const std::string_view piece : pieces) {
     if (!decoder.Decode(piece, text)) return std::nullopt;
@@ -136,7 +138,7 @@ std::optional<Text> DecodeInPieces(const std::vector<std::string_view>& pieces) 
 TEST(FileDecoderTest, PiecesGiveTheSameTextAsTheWholeFile) {
   for (const std::string& file : kPieceSamples) {
     SCOPED_TRACE(::testing::PrintToString(file));
-    const std::optional<Text> whole = DecodeFileBytes(file);
+    const std::optional<Text> whole = DecodeFileBytes(file, kAnsiCodePage);
     ASSERT_TRUE(whole.has_value());
     const std::string_view bytes = file;
     for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {

@@ -35,7 +35,7 @@ bool TextDecoder::Decode(std::string_view bytes, platform::Text& out) {
 
 bool TextDecoder::Finish(platform::Text& out) {
   const bool complete = encoding_ != TextEncoding::kUtf8 || pending_.empty();
-  if (encoding_ == TextEncoding::kAnsi) platform::DecodeAnsi(pending_, true, out);
+  if (encoding_ == TextEncoding::kAnsi) platform::DecodeAnsi(ansi_code_page_, pending_, true, out);
   pending_.clear();
   return complete;
 }
@@ -43,7 +43,7 @@ bool TextDecoder::Finish(platform::Text& out) {
 bool TextDecoder::DecodeWhole(std::string_view bytes, platform::Text& out, std::size_t& decoded) {
   switch (encoding_) {
     case TextEncoding::kAnsi:
-      decoded = platform::DecodeAnsi(bytes, false, out);
+      decoded = platform::DecodeAnsi(ansi_code_page_, bytes, false, out);
       return true;
     case TextEncoding::kUtf8: {
       const codec::Utf8Decoded result = codec::DecodeUtf8(bytes, out);

@@ -4,6 +4,7 @@
 // so the pieces give the same text as all the bytes at once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,9 @@
 
 class TextDecoder {
  public:
-  explicit TextDecoder(TextEncoding encoding) : encoding_(encoding) {}
+  // `ansi_code_page`: the code page of a text without a mark.
+  TextDecoder(TextEncoding encoding, std::uint32_t ansi_code_page)
+      : encoding_(encoding), ansi_code_page_(ansi_code_page) {}
 
   // Decodes the next piece and appends its text to `out`. False when the
   // bytes are not valid in the encoding (UTF-8 must be valid throughout).
@@ -31,6 +34,7 @@ class TextDecoder {
   bool DecodeWhole(std::string_view bytes, platform::Text& out, std::size_t& decoded);
 
   TextEncoding encoding_;
+  std::uint32_t ansi_code_page_;
   // The start of a character that the last piece did not complete.
   std::string pending_;
 };

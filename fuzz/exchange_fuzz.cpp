@@ -5,9 +5,9 @@
 //
 // The exchange runs with and without a blank partner for an odd last page,
 // each twice: with the program's block and window sizes, and with sizes so
-// small that the ends of blocks and of the window fall anywhere. The same
-// bytes are also decoded piece by piece, cut where a hash of them says, and
-// must give the same text as decoded at once.
+// small that the ends of blocks, of the window and of the parts of converted
+// pages fall anywhere. The same bytes are also decoded piece by piece, cut
+// where a hash of them says, and must give the same text as decoded at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -228,7 +228,7 @@ std::uint32_t HashOf(std::string_view file) {
 
 // Decodes the file in pieces whose lengths follow from its bytes.
 std::optional<Text> DecodeInPieces(std::string_view file) {
-  FileDecoder decoder;
+  FileDecoder decoder(platform::AnsiCodePage());
   Text text;
   std::uint32_t hash = HashOf(file);
   while (!file.empty()) {
@@ -247,7 +247,7 @@ FUZZ_TARGET(data, size) {
   const std::string_view file(reinterpret_cast<const char*>(data), size);
 
   const std::uint32_t hash = HashOf(file);
-  const ExchangeSizes small{1 + hash % 7, 2 + 2 * (hash / 7 % 6)};
+  const ExchangeSizes small{1 + hash % 7, 2 + 2 * (hash / 7 % 6), 1 + hash / 42 % 6};
   for (const bool blank_partner : {false, true}) {
     const std::optional<std::string> expected = ReferenceExchange(file, blank_partner);
     for (const ExchangeSizes sizes : {ExchangeSizes{}, small}) {
@@ -260,7 +260,7 @@ FUZZ_TARGET(data, size) {
     }
   }
 
-  const std::optional<platform::Text> whole = DecodeFileBytes(file);
+  const std::optional<platform::Text> whole = DecodeFileBytes(file, platform::AnsiCodePage());
   if (whole != DecodeInPieces(file)) Fail("decoding in pieces differs from decoding at once");
   return 0;
 }

@@ -18,7 +18,7 @@ std::string AllBytes() {
 TEST(DecodeAnsiTest, EveryByteDecodesAndEncodesBackToItself) {
   const std::string bytes = AllBytes();
   Text text = u"kept";
-  EXPECT_EQ(platform::DecodeAnsi(bytes, true, text), bytes.size());
+  EXPECT_EQ(platform::DecodeAnsi(platform::AnsiCodePage(), bytes, true, text), bytes.size());
   ASSERT_EQ(text.size(), 4 + bytes.size());
   EXPECT_EQ(text.substr(0, 4), u"kept");
 
@@ -30,7 +30,7 @@ TEST(DecodeAnsiTest, EveryByteDecodesAndEncodesBackToItself) {
 TEST(DecodeAnsiTest, Windows1252Characters) {
   if (platform::AnsiCodePage() != 1252) GTEST_SKIP() << "the ANSI code page is not 1252";
   Text text;
-  platform::DecodeAnsi("\x80\x81\x84\x8D\x93\x9F\xA0\xE4\xFF", true, text);
+  platform::DecodeAnsi(1252, "\x80\x81\x84\x8D\x93\x9F\xA0\xE4\xFF", true, text);
   EXPECT_EQ(text, u"\u20AC\u0081\u201E\u008D\u201C\u0178\u00A0\u00E4\u00FF");
 }
 

@@ -195,12 +195,14 @@ std::uint32_t ConsoleOutputCodePage();
 // UTF-8 on POSIX, where standard streams carry UTF-8 text.
 std::uint32_t RedirectedOutputCodePage();
 
-// Decodes bytes of the ANSI code page (MultiByteToWideChar, no flags): every
+// Decodes bytes of an ANSI code page (MultiByteToWideChar, no flags): every
 // byte sequence decodes. The text is appended to `out`. A file may be decoded
-// in pieces: unless `last` is set, a final byte that opens a character the
-// piece does not complete (double-byte code pages only) is left undecoded.
-// Returns the number of bytes decoded.
-std::size_t DecodeAnsi(std::string_view bytes, bool last, Text& out);
+// in pieces: unless `last` is set, final bytes that open a character the
+// piece does not complete (double-byte code pages and UTF-8) are left
+// undecoded. Returns the number of bytes decoded. On POSIX only 1252 and
+// UTF-8 are known (an invalid byte of UTF-8 becomes U+FFFD); any other code
+// page is decoded as 1252.
+std::size_t DecodeAnsi(std::uint32_t code_page, std::string_view bytes, bool last, Text& out);
 
 // Encodes text exactly (WideCharToMultiByte with WC_NO_BEST_FIT_CHARS):
 // appends the bytes to `out` and returns true when every character has its
@@ -212,11 +214,10 @@ bool EncodeExact(std::uint32_t code_page, TextView text, std::string& out);
 // code page lacks becomes its best-fit or default character.
 std::string EncodeForDisplay(std::uint32_t code_page, TextView text);
 
-// True where every byte decodes in the ANSI code page to a character that
+// True where every byte decodes in the code page to a character that
 // encodes back to that byte alone, as in 1252: a file without a mark then
-// needs no decoding to be copied. Always true on POSIX (1252); on Windows it
-// depends on the code page of the system the program runs on.
-bool AnsiCodePageKeepsBytes();
+// needs no decoding to be copied. On POSIX true for 1252 alone.
+bool CodePageKeepsBytes(std::uint32_t code_page);
 
 // Simple upper-casing, one code unit for one code unit (CharUpperBuffW).
 Text UpperCase(TextView text);
@@ -267,8 +268,9 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  // Opens the named file; kSuccess, or the error of the system's open
-  // (kSharingViolation where another holds the output).
+  // Opens the file `name` in `mode`, closing a file open before. Returns
+  // kSuccess, or the error of the system's open (kSharingViolation where
+  // another holds the output); the file is then closed.
   ErrorCode Open(TextView name, Mode mode);
   // Standard input as an input the save can read a second time: a regular
   // file is opened anew, to be read from its start; anything else (a pipe,
@@ -288,19 +290,29 @@ class File {
   bool IsStream() const { return stream_; }
 
   // One read of at most `size` bytes from the file position, which moves on;
-  // `done` is 0 at the end of the file.
+  // `done` is 0 at the end of the file. Returns kSuccess or the system's
+  // error code.
   ErrorCode Read(void* buffer, std::size_t size, std::size_t& done);
   // One read of at most `size` bytes from `offset`, wherever the file
   // position stands (Windows moves it, POSIX does not); `done` is 0 at or
-  // beyond the end of the file.
+  // beyond the end of the file. Returns kSuccess or the system's error code.
   ErrorCode ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done);
-  // Writes every byte of the slices, in order, at the file position (writev
-  // where the system has it). On failure some of the bytes may be written.
+  // Writes every byte of the slices, in order, at the file position: POSIX
+  // hands them to writev as they stand; Windows copies small slices together
+  // into large writes. Returns kSuccess or the error code of the write that
+  // failed; some of the bytes may be written then.
   ErrorCode WriteAll(std::span<const std::string_view> slices);
+  // Fills `stamp` with the open file's identity, size and time of its last
+  // change. Returns kSuccess, or the system's error code (`stamp` is then
+  // empty).
   ErrorCode Stamp(FileStamp& stamp) const;
   // Cuts the file at `length` bytes and moves the file position there
-  // (SetFilePointerEx, SetEndOfFile).
+  // (SetFilePointerEx, SetEndOfFile). Returns kSuccess or the system's error
+  // code.
   ErrorCode Truncate(std::int64_t length);
+  // Closes the file; a closed file stays closed and gives kSuccess. Returns
+  // the error the system reports for the close (data that may not have
+  // reached the disk); the file is closed whatever it returns.
   ErrorCode Close();
 
  private:

@@ -45,7 +45,8 @@ platform::Text LinesPerPage(const BookReport& report) {
 ExitStatus ShowBookInfo(Console& console, platform::TextView input_name, InputFile input) {
   console.WriteLine(Format(u"Indatei: \"%s\"", {input_name}));
   console.WriteLine(u"");
-  BookReportScanner report(platform::AnsiCodePageKeepsBytes());
+  const std::uint32_t ansi_code_page = platform::AnsiCodePage();
+  BookReportScanner report(ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page));
   const std::optional<LoadedBook> book =
       LoadInput(console, input_name, input, [&](std::string_view block) { report.Add(block); });
   if (!book) return ExitStatus::kStageFailed;

@@ -1,16 +1,11 @@
 #include "run/page_exchange.h"
 
-#include <vector>
-
 #include "braille/book_files.h"
 #include "braille/exchanged_book_writer.h"
 #include "console/format.h"
 #include "errors/exception.h"
 
 namespace {
-
-// The input is read in blocks of this size.
-constexpr std::size_t kLoadBlockSize = std::size_t{128} << 10;
 
 // Completes the open progress line of a failed stage and names the file.
 void ReportStageFailure(Console& console, std::u16string_view message_format,
@@ -34,7 +29,7 @@ ExitStatus ExchangePages(Console& console, const FileNames& names, bool blank_pa
   ShowFileNames(console, names);
   const std::optional<LoadedBook> book = LoadInput(console, names.input, input);
   if (!book) return ExitStatus::kStageFailed;
-  const ExchangePlan plan = SwapPages(console, book->layout, blank_partner);
+  const ExchangePlan plan = PlanSwap(console, book->layout, blank_partner);
   return SaveOutput(console, names.output, input.file, *book, plan) ? ExitStatus::kSuccess
                                                                     : ExitStatus::kStageFailed;
 }
@@ -56,17 +51,12 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
       }
       LoadedBook book;
       ThrowOnError(input.file.Stamp(book.stamp));
-      BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
-      std::vector<char> block(kLoadBlockSize);
-      for (;;) {
-        std::size_t done = 0;
-        ThrowOnError(input.file.Read(block.data(), block.size(), done));
-        if (done == 0) break;
-        const std::string_view read(block.data(), done);
-        if (!scanner.Add(read)) throw InOutError(FailureReason::kNotDecodable);
-        if (also_read) also_read(read);
-      }
-      const std::optional<BookLayout> layout = scanner.Finish();
+      FileReader reader(input.file);
+      // The code page is asked for once: the layout keeps it for the save.
+      const std::uint32_t ansi_code_page = platform::AnsiCodePage();
+      const std::optional<BookLayout> layout =
+          ScanBook(reader, ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page),
+                   kLoadBlockSize, also_read);
       if (!layout) throw InOutError(FailureReason::kNotDecodable);
       book.layout = *layout;
       console.WriteLine(u"OK.");
@@ -79,7 +69,7 @@ std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_n
   return std::nullopt;
 }
 
-ExchangePlan SwapPages(Console& console, const BookLayout& layout, bool blank_partner) {
+ExchangePlan PlanSwap(Console& console, const BookLayout& layout, bool blank_partner) {
   console.WriteText(u"Wechsle Seiten...");
   ExchangePlan plan = PlanExchange(layout);
   plan.blank_partner = blank_partner;
@@ -112,9 +102,13 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       }
       // Emptied only once the open file is known not to be the input: a name
       // that has become a link to the input since must not destroy it.
+      // A device may have no identity to tell (NUL on Windows): it is no
+      // file, and so not the input.
       platform::FileStamp output_stamp;
-      ThrowOnError(output.Stamp(output_stamp));
-      if (output_stamp.identity == book.stamp.identity) {
+      const platform::ErrorCode stamped = output.Stamp(output_stamp);
+      if (!output.IsStream()) ThrowOnError(stamped);
+      if (stamped == platform::ErrorCode::kSuccess &&
+          output_stamp.identity == book.stamp.identity) {
         throw InOutError(FailureReason::kOutputIsInput);
       }
       CheckUnchanged(input, book.stamp);

@@ -37,8 +37,6 @@ struct LoadedBook {
 
 // Writes the two file names and an empty line.
 void ShowFileNames(Console& console, const FileNames& names);
-// Each block of the input as the load reads it, for a count beside the load's.
-using BlockReader = std::function<void(std::string_view block)>;
 
 // Opens the input file into `input`, unless the argument check has opened it
 // already, and learns its layout, handing each block to `also_read` too
@@ -46,8 +44,10 @@ using BlockReader = std::function<void(std::string_view block)>;
 // message, when the file cannot be opened or loaded.
 std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_name,
                                     InputFile& input, const BlockReader& also_read = {});
-// Decides how the exchanged pages are written.
-ExchangePlan SwapPages(Console& console, const BookLayout& layout, bool blank_partner = false);
+// Decides how the exchanged pages are written (PlanExchange), with a blank
+// page before an odd last page where `blank_partner` is set, between the
+// stage's progress line and its "OK.".
+ExchangePlan PlanSwap(Console& console, const BookLayout& layout, bool blank_partner = false);
 // Writes the pages of the input to the output file in exchanged order (to
 // standard output where the output's name stands for it); false, after
 // "Fehler!" and a message, when that fails.

@@ -20,25 +20,30 @@ void StringSink::Write(std::span<const std::string_view> slices) {
   for (const std::string_view slice : slices) bytes.append(slice);
 }
 
+std::optional<BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_code_page,
+                                    bool ansi_code_page_keeps_bytes, std::size_t block_size) {
+  MemorySource source(bytes);
+  return ScanBook(source, ansi_code_page, ansi_code_page_keeps_bytes, block_size);
+}
+
 std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes,
-                                         bool blank_partner) {
-  BookScanner scanner(platform::AnsiCodePage(), platform::AnsiCodePageKeepsBytes());
-  const std::size_t block = std::max<std::size_t>(sizes.block, 1);
-  for (std::size_t at = 0; at < bytes.size(); at += block) {
-    if (!scanner.Add(bytes.substr(at, block))) return std::nullopt;
-  }
-  const std::optional<BookLayout> layout = scanner.Finish();
+                                         bool blank_partner,
+                                         std::optional<std::uint32_t> ansi_code_page) {
+  const std::uint32_t code_page = ansi_code_page.value_or(platform::AnsiCodePage());
+  const std::optional<BookLayout> layout =
+      ScanBytes(bytes, code_page, platform::CodePageKeepsBytes(code_page), sizes.block);
   if (!layout) return std::nullopt;
   MemorySource source(bytes);
   StringSink sink;
   ExchangePlan plan = PlanExchange(*layout);
   plan.blank_partner = blank_partner;
-  WriteExchangedBook(source, *layout, plan, sink, sizes.window);
+  WriteExchangedBook(source, *layout, plan, sink, sizes.window, sizes.part);
   return std::move(sink.bytes);
 }
 
-std::optional<platform::Text> DecodeFileBytes(std::string_view bytes) {
-  FileDecoder decoder;
+std::optional<platform::Text> DecodeFileBytes(std::string_view bytes,
+                                              std::uint32_t ansi_code_page) {
+  FileDecoder decoder(ansi_code_page);
   platform::Text text;
   if (!decoder.Decode(bytes, text) || !decoder.Finish(text)) return std::nullopt;
   return text;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "braille/book_io.h"
+#include "braille/book_layout.h"
 #include "braille/exchanged_book_writer.h"
 #include "platform/platform.h"
 
@@ -32,19 +33,27 @@ class StringSink : public BookSink {
   std::string bytes;
 };
 
-// The sizes the passes work in; small ones put the ends of blocks and of the
-// window everywhere.
+// The sizes the passes work in; small ones put the ends of blocks, of the
+// window and of the parts of converted pages everywhere.
 struct ExchangeSizes {
-  std::size_t block = std::size_t{1} << 20;
+  std::size_t block = kLoadBlockSize;
   std::size_t window = kBookWindowSize;
+  std::size_t part = kBookPartSize;
 };
+
+// The layout the load learns of a book in memory.
+std::optional<BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_code_page,
+                                    bool ansi_code_page_keeps_bytes,
+                                    std::size_t block_size = kLoadBlockSize);
 
 // The output file's bytes, with a blank partner for an odd last page where
 // `blank_partner` is set; nothing when the input cannot be decoded. An empty
-// result is an empty output file, which the save reports as failed.
+// result is an empty output file, which the save reports as failed. The ANSI
+// code page is the system's unless one is given.
 std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {},
-                                         bool blank_partner = false);
+                                         bool blank_partner = false,
+                                         std::optional<std::uint32_t> ansi_code_page = {});
 
-// The text of a whole file's bytes, decoded as the load decodes them; nothing
-// when they cannot be decoded.
-std::optional<platform::Text> DecodeFileBytes(std::string_view bytes);
+// The text of a whole file's bytes, decoded as the load decodes them with
+// the ANSI code page `ansi_code_page`; nothing when they cannot be decoded.
+std::optional<platform::Text> DecodeFileBytes(std::string_view bytes, std::uint32_t ansi_code_page);

@@ -1,32 +1,61 @@
+// Failures the system reports, as the error codes the messages name. Those of
+// opening and writing files are in files_test.cpp and file_test.cpp.
 #include "platform/posix/errors.h"
 
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/posix/io.h"
+#include "testing/temp_folder.h"
 
 namespace platform::posix {
 namespace {
 
-TEST(PosixErrorsTest, ErrnoValuesTakeWindowsNumbers) {
-  const struct {
-    int error_number;
-    ErrorCode code;
-  } cases[] = {
-      {ENOENT, ErrorCode::kFileNotFound},     {ENOTDIR, ErrorCode::kPathNotFound},
-      {ELOOP, ErrorCode::kPathNotFound},      {EMFILE, ErrorCode::kTooManyOpenFiles},
-      {ENFILE, ErrorCode::kTooManyOpenFiles}, {EACCES, ErrorCode::kAccessDenied},
-      {EPERM, ErrorCode::kAccessDenied},      {EROFS, ErrorCode::kAccessDenied},
-      {EISDIR, ErrorCode::kAccessDenied},     {ENOMEM, ErrorCode::kNotEnoughMemory},
-      {EBUSY, ErrorCode::kSharingViolation},  {ETXTBSY, ErrorCode::kSharingViolation},
-      {EINVAL, ErrorCode::kInvalidParameter}, {EPIPE, ErrorCode::kBrokenPipe},
-      {ENOSPC, ErrorCode::kDiskFull},         {EDQUOT, ErrorCode::kDiskFull},
-      {EFBIG, ErrorCode::kDiskFull},          {ENAMETOOLONG, ErrorCode::kInvalidName},
-      {EIO, ErrorCode::kWriteFault},          {EBADF, ErrorCode::kWriteFault},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ErrorFromErrno(c.error_number, ErrorCode::kWriteFault), c.code)
-        << "errno " << c.error_number;
-  }
+TEST(PosixErrorsTest, AWriteToAPipeWhoseReaderHasGoneIsABrokenPipe) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction saved {};
+  ASSERT_EQ(sigaction(SIGPIPE, &ignore, &saved), 0);
+  int ends[2] = {-1, -1};
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  std::size_t done = 0;
+  EXPECT_EQ(WriteAll(ends[1], "x", 1, done), ErrorCode::kBrokenPipe);
+  EXPECT_EQ(done, 0u);
+  close(ends[1]);
+  sigaction(SIGPIPE, &saved, nullptr);
+}
+
+TEST(PosixErrorsTest, ANameTooLongIsAnInvalidName) {
+  TempFolder folder;
+  File file;
+  EXPECT_EQ(file.Open(folder.NameOf(std::string(300, 'n')), File::Mode::kReadShared),
+            ErrorCode::kInvalidName);
+}
+
+TEST(PosixErrorsTest, NoDescriptorLeftIsTooManyOpenFiles) {
+  TempFolder folder;
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  // No more descriptors than the standard three.
+  rlimit low = saved;
+  low.rlim_cur = 3;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+  File file;
+  const ErrorCode error = file.Open(folder.NameOf("new.brl"), File::Mode::kWriteExclusive);
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(error, ErrorCode::kTooManyOpenFiles);
+}
+
+// A failure without a code of its own is the one the caller names for it.
+TEST(PosixErrorsTest, OtherFailuresTakeTheCallersCode) {
   EXPECT_EQ(ErrorFromErrno(EIO, ErrorCode::kReadFault), ErrorCode::kReadFault);
+  EXPECT_EQ(ErrorFromErrno(EIO, ErrorCode::kWriteFault), ErrorCode::kWriteFault);
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ std::uint32_t ConsoleOutputCodePage() { return ::GetConsoleOutputCP(); }
 
 std::uint32_t RedirectedOutputCodePage() { return ::GetACP(); }
 
-std::size_t DecodeAnsi(std::string_view bytes, bool last, Text& out) {
-  const UINT code_page = ::GetACP();
+std::size_t DecodeAnsi(std::uint32_t code_page, std::string_view bytes, bool last, Text& out) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     std::string_view piece = bytes.substr(done, win32::kMaxPieceSize);
@@ -80,10 +79,9 @@ bool EncodeExact(std::uint32_t code_page, TextView text, std::string& out) {
   return AppendEncoded(code_page, WC_NO_BEST_FIT_CHARS, text, out, &used_default) && !used_default;
 }
 
-bool AnsiCodePageKeepsBytes() {
+bool CodePageKeepsBytes(std::uint32_t code_page) {
   CPINFO info{};
-  if (!::GetCPInfo(CP_ACP, &info) || info.MaxCharSize != 1) return false;
-  const UINT code_page = ::GetACP();
+  if (!::GetCPInfo(code_page, &info) || info.MaxCharSize != 1) return false;
   for (int byte = 0; byte < 256; ++byte) {
     const char in = static_cast<char>(byte);
     wchar_t unit = 0;
