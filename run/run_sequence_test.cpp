@@ -104,7 +104,9 @@ TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
       {InOutError(FailureReason::kNoStandardOutput), "E/A-Fehler 105"},
   };
   const std::string line_end(platform::kConsoleLineEnd.begin(), platform::kConsoleLineEnd.end());
-  for (const auto& [failure, message] : cases) {
+  for (const auto& c : cases) {
+    const InOutError& failure = c.first;
+    const std::string& message = c.second;
     SCOPED_TRACE(message);
     TestOutput output;
     Console console(output);
