@@ -90,7 +90,8 @@ std::vector<Text> JoinedAndSplit(const std::vector<Text>& arguments) {
 }
 
 // POSIX: each argument is one token, an option when it starts with a prefix
-// character, until a lone "--".
+// character and has more, until a lone "--"; a prefix character alone is a
+// file name.
 void WalkPosix(const std::vector<Text>& raw, const PrefixSet& prefixes, bool raise_letter,
                Tokens& tokens) {
   bool options = true;
@@ -100,7 +101,7 @@ void WalkPosix(const std::vector<Text>& raw, const PrefixSet& prefixes, bool rai
       options = false;
       continue;
     }
-    File(token, options && !token.empty() && IsPrefix(prefixes, token[0]), raise_letter, tokens);
+    File(token, options && token.size() > 1 && IsPrefix(prefixes, token[0]), raise_letter, tokens);
   }
 }
 
