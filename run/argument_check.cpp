@@ -23,13 +23,6 @@ platform::Text ComparableFullPath(std::u16string_view name) {
   return platform::kFileNamesIgnoreCase ? platform::UpperCase(path) : path;
 }
 
-// The identity of the output: the file its name reaches, or standard
-// output.
-std::optional<platform::FileIdentity> OutputIdentity(std::u16string_view out) {
-  return NamesStandardStream(out) ? platform::IdentityOf(platform::StandardStream::kOutput)
-                                  : platform::IdentityOf(out);
-}
-
 // Whether the two names reach one file: the same full path, or (where the
 // output exists) the same file by another route, such as a link or a
 // standard stream that a shell opened on it.

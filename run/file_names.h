@@ -2,6 +2,8 @@
 // command line, and the input where the check has opened it already.
 #pragma once
 
+#include <optional>
+
 #include "platform/platform.h"
 
 struct FileNames {
@@ -13,6 +15,13 @@ struct FileNames {
 // standard output as the output ("-" on POSIX; Windows has none).
 inline bool NamesStandardStream(platform::TextView name) {
   return !platform::kStandardStreamName.empty() && name == platform::kStandardStreamName;
+}
+
+// The identity of the output: of the file its name reaches, or of standard
+// output where the name stands for it; nothing where there is none.
+inline std::optional<platform::FileIdentity> OutputIdentity(platform::TextView name) {
+  return NamesStandardStream(name) ? platform::IdentityOf(platform::StandardStream::kOutput)
+                                   : platform::IdentityOf(name);
 }
 
 // The input file of a run. The load opens a named input itself; standard

@@ -86,10 +86,7 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       const bool standard_output = NamesStandardStream(output_name);
       // A name that reaches the input by any route is refused before
       // anything about the file changes, its permissions included.
-      const std::optional<platform::FileIdentity> output_identity =
-          standard_output ? platform::IdentityOf(platform::StandardStream::kOutput)
-                          : platform::IdentityOf(output_name);
-      if (output_identity == book.stamp.identity) {
+      if (OutputIdentity(output_name) == book.stamp.identity) {
         throw InOutError(FailureReason::kOutputIsInput);
       }
       if (standard_output) {

@@ -157,7 +157,7 @@ ErrorCode File::OpenStandardInput() {
     posix::UniqueDescriptor reopened(open("/proc/self/fd/0", O_RDONLY | O_CLOEXEC | O_NOCTTY));
     struct stat again {};
     if (reopened.Get() >= 0 && fstat(reopened.Get(), &again) == 0 &&
-        again.st_dev == status.st_dev && again.st_ino == status.st_ino) {
+        posix::IdentityFrom(again) == posix::IdentityFrom(status)) {
       handle_ = reopened.Release();
       stream_ = false;
       return ErrorCode::kSuccess;
@@ -264,8 +264,7 @@ ErrorCode File::Stamp(FileStamp& stamp) const {
   if (fstat(static_cast<int>(handle_), &status) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
   }
-  stamp.identity = {static_cast<std::uint64_t>(status.st_dev),
-                    static_cast<std::uint64_t>(status.st_ino)};
+  stamp.identity = posix::IdentityFrom(status);
   stamp.size = status.st_size;
   stamp.modified =
       static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/posix/file_names.h"
 #include "platform/posix/io.h"
+#include "platform/posix/system.h"
 
 namespace platform {
 namespace {
@@ -46,15 +47,13 @@ void MakeReplaceable(TextView name) {
 std::optional<FileIdentity> IdentityOf(TextView name) {
   const auto status = StatusOf(name);
   if (!status) return std::nullopt;
-  return FileIdentity{static_cast<std::uint64_t>(status->st_dev),
-                      static_cast<std::uint64_t>(status->st_ino)};
+  return posix::IdentityFrom(*status);
 }
 
 std::optional<FileIdentity> IdentityOf(StandardStream stream) {
   struct stat status {};
   if (fstat(posix::DescriptorOf(stream), &status) != 0) return std::nullopt;
-  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
-                      static_cast<std::uint64_t>(status.st_ino)};
+  return posix::IdentityFrom(status);
 }
 
 }  // namespace platform

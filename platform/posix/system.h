@@ -2,9 +2,13 @@
 // about the system's handles (the Windows side: platform/win32/system.h).
 #pragma once
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <utility>
+
+#include "platform/platform.h"
 
 namespace platform::posix {
 
@@ -25,5 +29,10 @@ class UniqueDescriptor {
  private:
   int descriptor_;
 };
+
+// Which file a status describes: its device and inode.
+inline FileIdentity IdentityFrom(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
 
 }  // namespace platform::posix

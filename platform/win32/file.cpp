@@ -106,8 +106,7 @@ ErrorCode File::Stamp(FileStamp& stamp) const {
   if (!IsOpen()) return ErrorCode::kInvalidParameter;
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(AsHandle(handle_), &info)) return win32::LastError();
-  stamp.identity.volume = info.dwVolumeSerialNumber;
-  stamp.identity.index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  stamp.identity = win32::IdentityFrom(info);
   stamp.size = Combine(info.nFileSizeHigh, info.nFileSizeLow);
   stamp.modified = Combine(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
   return ErrorCode::kSuccess;

@@ -101,19 +101,13 @@ std::optional<FileIdentity> IdentityOf(TextView name) {
   if (!file.IsValid()) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
-  FileIdentity identity;
-  identity.volume = info.dwVolumeSerialNumber;
-  identity.index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-  return identity;
+  return win32::IdentityFrom(info);
 }
 
 std::optional<FileIdentity> IdentityOf(StandardStream stream) {
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(win32::HandleOf(stream), &info)) return std::nullopt;
-  FileIdentity identity;
-  identity.volume = info.dwVolumeSerialNumber;
-  identity.index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-  return identity;
+  return win32::IdentityFrom(info);
 }
 
 }  // namespace platform

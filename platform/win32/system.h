@@ -67,6 +67,12 @@ inline HANDLE HandleOf(StandardStream stream) {
   return ::GetStdHandle(STD_ERROR_HANDLE);
 }
 
+// Which file an open handle's information describes: its volume and index.
+inline FileIdentity IdentityFrom(const BY_HANDLE_FILE_INFORMATION& info) {
+  return {info.dwVolumeSerialNumber,
+          (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
 using UniqueHandle = UniqueSystemHandle<::CloseHandle>;
 using UniqueFind = UniqueSystemHandle<::FindClose>;
 
