@@ -4,12 +4,14 @@
 
 #include "errors/exception.h"
 
+namespace braille {
+
 std::size_t FileReader::ReadAt(std::uint64_t offset, std::span<char> buffer) {
   assert(offset == position_);
   std::size_t filled = 0;
   while (filled < buffer.size()) {
     std::size_t done = 0;
-    ThrowOnError(file_.Read(buffer.data() + filled, buffer.size() - filled, done));
+    errors::ThrowOnError(file_.Read(buffer.data() + filled, buffer.size() - filled, done));
     if (done == 0) break;
     filled += done;
   }
@@ -21,7 +23,7 @@ std::size_t FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
   std::size_t filled = 0;
   while (filled < buffer.size()) {
     std::size_t done = 0;
-    ThrowOnError(
+    errors::ThrowOnError(
         file_.ReadAt(offset + filled, buffer.data() + filled, buffer.size() - filled, done));
     if (done == 0) break;
     filled += done;
@@ -30,5 +32,7 @@ std::size_t FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
 }
 
 void FileSink::Write(std::span<const std::string_view> slices) {
-  ThrowOnError(file_.WriteAll(slices));
+  errors::ThrowOnError(file_.WriteAll(slices));
 }
+
+}  // namespace braille

@@ -6,6 +6,8 @@
 #include "braille/book_io.h"
 #include "platform/platform.h"
 
+namespace braille {
+
 // The open input as the load reads it: in order from where the file stands,
 // whatever kind of file it is (a pipe or a device included). Each read must
 // begin where the one before ended.
@@ -43,3 +45,5 @@ class FileSink : public BookSink {
  private:
   platform::File& file_;
 };
+
+}  // namespace braille

@@ -5,6 +5,8 @@
 
 #include "braille/byte_order_mark.h"
 
+namespace braille {
+
 enum class BookForm {
   // No mark, and the ANSI code page gives every byte back as itself: the
   // bytes are the text and need no decoding.
@@ -22,3 +24,5 @@ constexpr BookForm BookFormOf(TextEncoding encoding, bool ansi_code_page_keeps_b
   if (encoding == TextEncoding::kUtf8) return BookForm::kAsciiBytes;
   return BookForm::kDecoded;
 }
+
+}  // namespace braille

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+namespace braille {
+
 class BookSource {
  public:
   virtual ~BookSource() = default;
@@ -24,3 +26,5 @@ class BookSink {
   // a write fails, after which some of the bytes may be written.
   virtual void Write(std::span<const std::string_view> slices) = 0;
 };
+
+}  // namespace braille

@@ -7,6 +7,8 @@
 #include "braille/text_scans.h"
 #include "codec/ascii.h"
 
+namespace braille {
+
 template <typename Unit>
 void PageCounter<Unit>::Add(std::basic_string_view<Unit> units) {
   if (units.empty()) return;
@@ -181,3 +183,5 @@ std::optional<BookLayout> ScanBook(BookSource& source, std::uint32_t ansi_code_p
   }
   return scanner.Finish();
 }
+
+}  // namespace braille

@@ -19,6 +19,8 @@
 #include "braille/text_decoder.h"
 #include "platform/platform.h"
 
+namespace braille {
+
 struct BookLayout {
   TextEncoding encoding = TextEncoding::kAnsi;
   // The text lies in the bytes [text_begin, text_end): after the mark, and
@@ -121,3 +123,5 @@ std::optional<BookLayout> ScanBook(BookSource& source, std::uint32_t ansi_code_p
                                    bool ansi_code_page_keeps_bytes,
                                    std::size_t block_size = kLoadBlockSize,
                                    const BlockReader& also_read = {});
+
+}  // namespace braille

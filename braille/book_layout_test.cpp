@@ -10,7 +10,10 @@
 #include "testing/exchange_bytes.h"
 #include "testing/test_literals.h"
 
+namespace braille {
 namespace {
+
+using test_support::Bytes;
 
 constexpr std::uint32_t k1252 = codec::kCodePage1252;
 
@@ -68,7 +71,8 @@ TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
 }
 
 TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
-  const std::optional<BookLayout> utf8 = ScanBytes("\xEF\xBB\xBF\xC3\xA4\fx", k1252, true);
+  const std::optional<BookLayout> utf8 =
+      test_support::ScanBytes("\xEF\xBB\xBF\xC3\xA4\fx", k1252, true);
   ASSERT_TRUE(utf8.has_value());
   EXPECT_EQ(utf8->encoding, TextEncoding::kUtf8);
   EXPECT_EQ(utf8->form, BookForm::kAsciiBytes);
@@ -76,14 +80,15 @@ TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
   EXPECT_EQ(utf8->pages, 2u);
   EXPECT_EQ(utf8->text_begin, 3u);
 
-  const std::optional<BookLayout> braille = ScanBytes("\xEF\xBB\xBF\xE2\xA0\x81", k1252, true);
+  const std::optional<BookLayout> braille =
+      test_support::ScanBytes("\xEF\xBB\xBF\xE2\xA0\x81", k1252, true);
   ASSERT_TRUE(braille.has_value());
   EXPECT_FALSE(braille->fits_ansi_code_page);
 
   // An odd last byte of UTF-16 lies beyond the text.
-  const std::optional<BookLayout> utf16 = ScanBytes(Bytes("\xFF\xFE"
-                                                          "a\0\f\0b"),
-                                                    k1252, true);
+  const std::optional<BookLayout> utf16 = test_support::ScanBytes(Bytes("\xFF\xFE"
+                                                                        "a\0\f\0b"),
+                                                                  k1252, true);
   ASSERT_TRUE(utf16.has_value());
   EXPECT_EQ(utf16->encoding, TextEncoding::kUtf16LittleEndian);
   EXPECT_EQ(utf16->text_begin, 2u);
@@ -91,12 +96,13 @@ TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
   EXPECT_EQ(utf16->pages, 1u);
 
   // Where the ANSI code page does not give bytes back, they are decoded.
-  const std::optional<BookLayout> decoded = ScanBytes("a\fb", k1252, false);
+  const std::optional<BookLayout> decoded = test_support::ScanBytes("a\fb", k1252, false);
   ASSERT_TRUE(decoded.has_value());
   EXPECT_EQ(decoded->form, BookForm::kDecoded);
   EXPECT_EQ(decoded->pages, 2u);
 
-  EXPECT_EQ(ScanBytes("\xEF\xBB\xBF\xC3", k1252, true), std::nullopt);
+  EXPECT_EQ(test_support::ScanBytes("\xEF\xBB\xBF\xC3", k1252, true), std::nullopt);
 }
 
 }  // namespace
+}  // namespace braille

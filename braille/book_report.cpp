@@ -6,6 +6,8 @@
 #include "braille/unit_masks.h"
 #include "codec/unicode.h"
 
+namespace braille {
+
 template <typename Unit>
 void PageTally<Unit>::Add(std::basic_string_view<Unit> units) {
   if constexpr (sizeof(Unit) == 1) {
@@ -271,3 +273,5 @@ std::optional<BookReport> ReportOnBook(std::string_view bytes, std::uint32_t ans
   if (!layout) return std::nullopt;
   return report.Finish(*layout);
 }
+
+}  // namespace braille

@@ -20,6 +20,8 @@
 #include "braille/file_decoder.h"
 #include "platform/platform.h"
 
+namespace braille {
+
 // The kinds of line end a text holds, as bits.
 enum LineEndKind : unsigned {
   kNoLineEnd = 0,
@@ -127,3 +129,5 @@ class BookReportScanner {
 std::optional<BookReport> ReportOnBook(std::string_view bytes, std::uint32_t ansi_code_page,
                                        bool ansi_code_page_keeps_bytes,
                                        std::size_t block_size = std::size_t{128} << 10);
+
+}  // namespace braille

@@ -7,10 +7,11 @@
 #include "braille/book_report.h"
 #include "testing/braille_book_for_bench.h"
 
+namespace braille {
 namespace {
 
 void Report(benchmark::State& state, TextEncoding encoding) {
-  const std::string file = bench::BrailleBook(encoding);
+  const std::string file = test_support::BrailleBook(encoding);
   for (auto _ : state) {
     benchmark::DoNotOptimize(ReportOnBook(file, platform::AnsiCodePage(),
                                           platform::CodePageKeepsBytes(platform::AnsiCodePage()),
@@ -23,3 +24,4 @@ BENCHMARK_CAPTURE(Report, utf8, TextEncoding::kUtf8)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Report, utf16, TextEncoding::kUtf16LittleEndian)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace braille

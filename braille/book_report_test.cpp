@@ -7,7 +7,10 @@
 #include "codec/cp1252.h"
 #include "testing/test_literals.h"
 
+namespace braille {
 namespace {
+
+using test_support::Bytes;
 
 constexpr std::uint32_t k1252 = codec::kCodePage1252;
 constexpr unsigned kCrLf = kCrLfLineEnd;
@@ -204,3 +207,4 @@ TEST(BookReportTest, TellsTheEncodingAndRefusesWhatTheLoadRefuses) {
 }
 
 }  // namespace
+}  // namespace braille

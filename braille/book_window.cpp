@@ -8,6 +8,7 @@
 #include "braille/page_hashes.h"
 #include "errors/exception.h"
 
+namespace braille {
 namespace {
 
 // A small book gets a window of its own size; the size is whole units.
@@ -51,7 +52,7 @@ void BookWindow::MoveTo(std::uint64_t begin) {
     const std::span<char> free(buffer_.get() + kept, static_cast<std::size_t>(wanted - kept));
     const std::size_t read = source_.ReadAt(begin + kept, free);
     // The file has become shorter.
-    if (read != free.size()) throw InOutError(FailureReason::kBookChanged);
+    if (read != free.size()) throw errors::InOutError(errors::FailureReason::kBookChanged);
     used_ += read;
   }
 }
@@ -77,6 +78,9 @@ PageBounds BookWindow::FindPage(std::uint64_t begin) {
 std::string BookWindow::CopyOf(std::uint64_t begin, std::uint64_t end) {
   if (Holds(begin, end)) return std::string(Bytes(begin, end));
   std::string bytes(static_cast<std::size_t>(end - begin), '\0');
-  if (source_.ReadAt(begin, bytes) != bytes.size()) throw InOutError(FailureReason::kBookChanged);
+  if (source_.ReadAt(begin, bytes) != bytes.size())
+    throw errors::InOutError(errors::FailureReason::kBookChanged);
   return bytes;
 }
+
+}  // namespace braille

@@ -17,6 +17,8 @@
 #include "braille/book_layout.h"
 #include "braille/output_gatherer.h"
 
+namespace braille {
+
 // A page of the input: the bytes [begin, end).
 struct PageBounds {
   std::uint64_t begin = 0;
@@ -68,3 +70,5 @@ class BookWindow {
   std::uint64_t begin_ = 0;
   std::size_t used_ = 0;
 };
+
+}  // namespace braille

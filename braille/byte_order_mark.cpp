@@ -2,6 +2,7 @@
 
 #include <array>
 
+namespace braille {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -33,3 +34,5 @@ ByteOrderMark DetectByteOrderMark(std::string_view start) {
   }
   return {};
 }
+
+}  // namespace braille

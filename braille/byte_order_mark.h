@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace braille {
+
 enum class TextEncoding {
   kAnsi,               // the system ANSI code page; no mark
   kUtf8,               // mark EF BB BF
@@ -35,3 +37,5 @@ struct ByteOrderMark {
 // tried in this order and the first that matches decides, so FF FE 00 00 is
 // UTF-16 little-endian. Without a mark the file is in the ANSI code page.
 ByteOrderMark DetectByteOrderMark(std::string_view start);
+
+}  // namespace braille

@@ -8,13 +8,14 @@
 #include "testing/braille_book_for_bench.h"
 #include "testing/exchange_bytes.h"
 
+namespace braille {
 namespace {
 
 void Scan(benchmark::State& state, TextEncoding encoding) {
-  const std::string file = bench::BrailleBook(encoding);
+  const std::string file = test_support::BrailleBook(encoding);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ScanBytes(file, platform::AnsiCodePage(),
-                                       platform::CodePageKeepsBytes(platform::AnsiCodePage())));
+    benchmark::DoNotOptimize(test_support::ScanBytes(
+        file, platform::AnsiCodePage(), platform::CodePageKeepsBytes(platform::AnsiCodePage())));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
@@ -23,8 +24,8 @@ BENCHMARK_CAPTURE(Scan, utf8, TextEncoding::kUtf8)->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(Scan, utf16, TextEncoding::kUtf16LittleEndian)->Unit(benchmark::kMillisecond);
 
 void Exchange(benchmark::State& state, TextEncoding encoding) {
-  const std::string file = bench::BrailleBook(encoding);
-  for (auto _ : state) benchmark::DoNotOptimize(ExchangeBytes(file));
+  const std::string file = test_support::BrailleBook(encoding);
+  for (auto _ : state) benchmark::DoNotOptimize(test_support::ExchangeBytes(file));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
 BENCHMARK_CAPTURE(Exchange, cp1252, TextEncoding::kAnsi)->Unit(benchmark::kMillisecond);
@@ -32,3 +33,4 @@ BENCHMARK_CAPTURE(Exchange, utf8, TextEncoding::kUtf8)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Exchange, utf16, TextEncoding::kUtf16LittleEndian)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace braille

@@ -8,7 +8,10 @@
 #include "platform/platform.h"
 #include "testing/test_literals.h"
 
+namespace braille {
 namespace {
+
+using test_support::Bytes;
 
 // Sizes from the program's own down to blocks of one byte, a window of two
 // and converted pages in parts of one byte, so that the ends of blocks, of
@@ -16,7 +19,7 @@ namespace {
 // pages. Parts of 2, 4 and 6 bytes are 1, 2 and 3 units of UTF-16.
 constexpr std::size_t kBlock = kLoadBlockSize;
 constexpr std::size_t kWindow = kBookWindowSize;
-const ExchangeSizes kSizes[] = {
+const test_support::ExchangeSizes kSizes[] = {
     {},
     {1, 2, 1},
     {2, 4, 2},
@@ -34,7 +37,7 @@ const ExchangeSizes kSizes[] = {
 void ExpectExchange(const std::string& in, const std::optional<std::string>& out,
                     bool blank_partner = false, std::optional<std::uint32_t> ansi_code_page = {}) {
   SCOPED_TRACE(::testing::PrintToString(in));
-  for (const ExchangeSizes& sizes : kSizes) {
+  for (const test_support::ExchangeSizes& sizes : kSizes) {
     EXPECT_EQ(ExchangeBytes(in, sizes, blank_partner, ansi_code_page), out)
         << "blocks of " << sizes.block << ", window of " << sizes.window << ", parts of "
         << sizes.part;
@@ -245,8 +248,8 @@ TEST(ExchangeBytesTest, PagesLargerThanTheWindowAreReadAgain) {
     }
     const std::string out = pages[1] + pages[0] + pages[3] + pages[2] + pages[4];
     for (const std::size_t window : {2u, 4u, 6u, 16u}) {
-      EXPECT_EQ(ExchangeBytes(in, {3, window}), out) << window;
-      EXPECT_EQ(ExchangeBytes("\xEF\xBB\xBF" + in + "\xE2\x82\xAC", {3, window}),
+      EXPECT_EQ(test_support::ExchangeBytes(in, {3, window}), out) << window;
+      EXPECT_EQ(test_support::ExchangeBytes("\xEF\xBB\xBF" + in + "\xE2\x82\xAC", {3, window}),
                 pages[1] + pages[0] + pages[3] + pages[2] + "\x80\r\n" + pages[4])
           << window;
     }
@@ -254,3 +257,4 @@ TEST(ExchangeBytesTest, PagesLargerThanTheWindowAreReadAgain) {
 }
 
 }  // namespace
+}  // namespace braille

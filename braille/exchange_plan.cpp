@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+namespace braille {
+
 ExchangePlan PlanExchange(const BookLayout& layout) {
   ExchangePlan plan;
   const bool ansi = layout.ansi_code_page != platform::kUtf8CodePage && layout.fits_ansi_code_page;
@@ -17,3 +19,5 @@ ExchangePlan PlanExchange(const BookLayout& layout) {
   }
   return plan;
 }
+
+}  // namespace braille

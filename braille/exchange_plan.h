@@ -7,6 +7,8 @@
 #include "braille/book_layout.h"
 #include "braille/byte_order_mark.h"
 
+namespace braille {
+
 enum class PageForm {
   // The pages are the input's bytes, line ends and all.
   kCopied,
@@ -33,3 +35,5 @@ struct ExchangePlan {
 
 // The plan for the book `layout` describes; it cannot fail.
 ExchangePlan PlanExchange(const BookLayout& layout);
+
+}  // namespace braille

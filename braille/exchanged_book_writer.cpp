@@ -14,6 +14,7 @@
 #include "errors/exception.h"
 #include "platform/platform.h"
 
+namespace braille {
 namespace {
 
 // A byte of input gives at most kMostGrowth bytes of output (a lone CR or LF
@@ -29,7 +30,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kBlankPage = "\f";
 
 // The book is no longer what the load found.
-[[noreturn]] void ThrowChanged() { throw InOutError(FailureReason::kBookChanged); }
+[[noreturn]] void ThrowChanged() { throw errors::InOutError(errors::FailureReason::kBookChanged); }
 
 class ExchangedBookWriter {
  public:
@@ -278,3 +279,5 @@ void WriteExchangedBook(BookSource& source, const BookLayout& layout, const Exch
                         BookSink& sink, std::size_t window_size, std::size_t part_size) {
   ExchangedBookWriter(source, layout, plan, sink, window_size, part_size).Run();
 }
+
+}  // namespace braille

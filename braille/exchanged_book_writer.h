@@ -23,6 +23,8 @@
 #include "braille/book_layout.h"
 #include "braille/exchange_plan.h"
 
+namespace braille {
+
 // The size of the window over the input.
 inline constexpr std::size_t kBookWindowSize = std::size_t{512} << 10;
 // Pages that are converted go in parts of at most this many bytes.
@@ -31,3 +33,5 @@ inline constexpr std::size_t kBookPartSize = std::size_t{64} << 10;
 void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
                         BookSink& sink, std::size_t window_size = kBookWindowSize,
                         std::size_t part_size = kBookPartSize);
+
+}  // namespace braille

@@ -14,25 +14,29 @@
 #include "testing/exchange_bytes.h"
 #include "testing/test_literals.h"
 
+namespace braille {
 namespace {
+
+using test_support::Bytes;
 
 // The save of a book read again after the load has learnt `loaded`.
 std::string SaveAfterChange(const std::string& loaded, const std::string& read_again,
                             std::size_t window = kBookWindowSize) {
-  const BookLayout layout = *ScanBytes(loaded, platform::AnsiCodePage(),
-                                       platform::CodePageKeepsBytes(platform::AnsiCodePage()));
-  MemorySource source(read_again);
-  StringSink sink;
+  const BookLayout layout = *test_support::ScanBytes(
+      loaded, platform::AnsiCodePage(), platform::CodePageKeepsBytes(platform::AnsiCodePage()));
+  test_support::MemorySource source(read_again);
+  test_support::StringSink sink;
   WriteExchangedBook(source, layout, PlanExchange(layout), sink, window);
   return sink.bytes;
 }
 
 // Why that save fails; nothing when it does not.
-std::optional<FailureReason> SaveFailure(const std::string& loaded, const std::string& read_again,
-                                         std::size_t window = kBookWindowSize) {
+std::optional<errors::FailureReason> SaveFailure(const std::string& loaded,
+                                                 const std::string& read_again,
+                                                 std::size_t window = kBookWindowSize) {
   try {
     SaveAfterChange(loaded, read_again, window);
-  } catch (const InOutError& failure) {
+  } catch (const errors::InOutError& failure) {
     return failure.reason();
   }
   return std::nullopt;
@@ -53,13 +57,14 @@ TEST(ExchangedBookWriterTest, ABookThatChangedAfterTheLoadIsNotWritten) {
   for (const std::string& read_again : changed) {
     SCOPED_TRACE(::testing::PrintToString(read_again));
     for (const std::size_t window : {std::size_t{2}, kBookWindowSize}) {
-      EXPECT_EQ(SaveFailure(loaded, read_again, window), FailureReason::kBookChanged);
+      EXPECT_EQ(SaveFailure(loaded, read_again, window), errors::FailureReason::kBookChanged);
     }
   }
   // Text that no longer decodes, or no longer fits the code page.
-  EXPECT_EQ(SaveFailure("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBFo\xC3\fA"), FailureReason::kBookChanged);
+  EXPECT_EQ(SaveFailure("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBFo\xC3\fA"),
+            errors::FailureReason::kBookChanged);
   EXPECT_EQ(SaveFailure("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBF\xD0\xAF\fA"),
-            FailureReason::kBookChanged);
+            errors::FailureReason::kBookChanged);
 }
 
 // A change that leaves every form feed where it was, which neither the size
@@ -82,7 +87,8 @@ TEST(ExchangedBookWriterTest, AByteChangedAnywhereInTheTextIsFound) {
         read_again[at] = replacement;
         SCOPED_TRACE(::testing::PrintToString(read_again));
         for (const std::size_t window : {std::size_t{2}, std::size_t{4}, kBookWindowSize}) {
-          EXPECT_EQ(SaveFailure(loaded, read_again, window), FailureReason::kBookChanged) << window;
+          EXPECT_EQ(SaveFailure(loaded, read_again, window), errors::FailureReason::kBookChanged)
+              << window;
         }
       }
     }
@@ -90,3 +96,4 @@ TEST(ExchangedBookWriterTest, AByteChangedAnywhereInTheTextIsFound) {
 }
 
 }  // namespace
+}  // namespace braille

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace braille {
+
 bool FileDecoder::Decode(std::string_view piece, platform::Text& out) {
   if (!mark_) {
     const std::size_t take = std::min(piece.size(), kLongestByteOrderMark - start_.size());
@@ -32,3 +34,5 @@ void FileDecoder::ChooseEncoding() {
   text_.emplace(mark_->encoding, ansi_code_page_);
   start_.erase(0, mark_->length);
 }
+
+}  // namespace braille

@@ -16,6 +16,8 @@
 #include "braille/text_decoder.h"
 #include "platform/platform.h"
 
+namespace braille {
+
 class FileDecoder {
  public:
   // `ansi_code_page`: the code page of a file without a mark.
@@ -43,3 +45,5 @@ class FileDecoder {
   // The number of bytes after the mark.
   std::uint64_t body_size_ = 0;
 };
+
+}  // namespace braille

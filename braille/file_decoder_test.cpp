@@ -9,9 +9,12 @@
 #include "testing/exchange_bytes.h"
 #include "testing/test_literals.h"
 
+namespace braille {
 namespace {
 
 using platform::Text;
+using test_support::Bytes;
+using test_support::Units;
 
 const std::uint32_t kAnsiCodePage = platform::AnsiCodePage();
 
@@ -74,7 +77,7 @@ TEST(DecodeFileBytesTest, DecodesEachEncoding) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.bytes));
-    EXPECT_EQ(DecodeFileBytes(c.bytes, kAnsiCodePage), std::optional<Text>(c.text));
+    EXPECT_EQ(test_support::DecodeFileBytes(c.bytes, kAnsiCodePage), std::optional<Text>(c.text));
   }
 }
 
@@ -106,7 +109,7 @@ TEST(DecodeFileBytesTest, RefusesWhatCannotBeDecoded) {
   };
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
-    EXPECT_EQ(DecodeFileBytes(bytes, kAnsiCodePage), std::nullopt);
+    EXPECT_EQ(test_support::DecodeFileBytes(bytes, kAnsiCodePage), std::nullopt);
   }
 }
 
@@ -138,7 +141,7 @@ std::optional<Text> DecodeInPieces(const std::vector<std::string_view>& pieces) 
 TEST(FileDecoderTest, PiecesGiveTheSameTextAsTheWholeFile) {
   for (const std::string& file : kPieceSamples) {
     SCOPED_TRACE(::testing::PrintToString(file));
-    const std::optional<Text> whole = DecodeFileBytes(file, kAnsiCodePage);
+    const std::optional<Text> whole = test_support::DecodeFileBytes(file, kAnsiCodePage);
     ASSERT_TRUE(whole.has_value());
     const std::string_view bytes = file;
     for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
@@ -169,3 +172,4 @@ TEST(FileDecoderTest, PiecesFailWhereTheWholeFileFails) {
 }
 
 }  // namespace
+}  // namespace braille

@@ -16,6 +16,8 @@
 
 #include "braille/text_scans.h"
 
+namespace braille {
+
 template <typename Unit>
 class LineEndNormaliser {
  public:
@@ -131,3 +133,5 @@ class LineEndNormaliser {
   bool line_open_ = false;         // characters since the last line end
   bool line_end_pending_ = false;  // a line end waits for the next character
 };
+
+}  // namespace braille

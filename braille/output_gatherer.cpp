@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+namespace braille {
 namespace {
 
 // The slices one write of the sink takes at most.
@@ -61,3 +62,5 @@ void OutputGatherer::Flush() {
   slices_.clear();
   converted_.clear();
 }
+
+}  // namespace braille

@@ -16,6 +16,8 @@
 
 #include "braille/book_io.h"
 
+namespace braille {
+
 class OutputGatherer {
  public:
   // `room`: what the own buffer takes before it must go out, reserved at
@@ -58,3 +60,5 @@ class OutputGatherer {
   std::vector<std::string_view> views_;  // the slices as the sink takes them
   std::string converted_;
 };
+
+}  // namespace braille

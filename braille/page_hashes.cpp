@@ -6,6 +6,8 @@
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
+namespace braille {
+
 struct PageHashes::Stream {
   XXH3_state_t state;
 };
@@ -98,3 +100,5 @@ std::uint64_t PageHasher::Finish(std::uint64_t pages) {
   page_open_ = false;
   return hashes_.Sum();
 }
+
+}  // namespace braille

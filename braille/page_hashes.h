@@ -11,6 +11,8 @@
 
 #include "braille/byte_order_mark.h"
 
+namespace braille {
+
 class PageHashes {
  public:
   PageHashes();
@@ -68,3 +70,5 @@ class PageHasher {
   char carry_ = 0;            // the first byte of a UTF-16 unit that a piece cut
   bool has_carry_ = false;
 };
+
+}  // namespace braille

@@ -8,7 +8,10 @@
 #include "braille/byte_order_mark.h"
 #include "testing/test_literals.h"
 
+namespace braille {
 namespace {
+
+using test_support::Bytes;
 
 // A book's text in an encoding, cut into its pages (each up to and including
 // its form feed; the last may have none).
@@ -112,3 +115,4 @@ TEST(FormFeedTest, FoundInWholeUnitsOnly) {
 }
 
 }  // namespace
+}  // namespace braille

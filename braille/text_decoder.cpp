@@ -5,6 +5,7 @@
 #include "codec/utf16.h"
 #include "codec/utf8.h"
 
+namespace braille {
 namespace {
 
 // The most bytes that a character cut by the end of a piece still needs.
@@ -59,3 +60,5 @@ bool TextDecoder::DecodeWhole(std::string_view bytes, platform::Text& out, std::
   }
   return false;
 }
+
+}  // namespace braille

@@ -12,6 +12,8 @@
 #include "codec/ascii.h"
 #include "platform/platform.h"
 
+namespace braille {
+
 class TextDecoder {
  public:
   // `ansi_code_page`: the code page of a text without a mark.
@@ -66,3 +68,5 @@ bool DecodeUtf8ByRuns(TextDecoder& decoder, std::string_view bytes, platform::Te
   }
   return true;
 }
+
+}  // namespace braille

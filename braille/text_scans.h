@@ -10,6 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
+namespace braille {
+
 inline constexpr std::size_t kScanBlock = 32;
 
 // The position of the first `unit` in `text`, or npos.
@@ -100,3 +102,5 @@ FormFeedsAndLineEnds ScanFormFeedsAndLineEnds(std::basic_string_view<Unit> text)
   }
   return found;
 }
+
+}  // namespace braille

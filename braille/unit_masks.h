@@ -12,6 +12,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace braille {
+
 template <typename Unit>
 constexpr bool IsLineOrPageEnd(Unit unit) {
   return unit == Unit('\r') || unit == Unit('\n') || unit == Unit('\f');
@@ -107,3 +109,5 @@ constexpr std::uint64_t LongestRunOfOnes(std::uint64_t bits) {
   for (; bits != 0; bits &= bits << 1) ++longest;
   return longest;
 }
+
+}  // namespace braille

@@ -4,6 +4,7 @@
 #include "console/output_channel.h"
 #include "errors/exception.h"
 
+namespace console {
 namespace {
 
 // Fixed texts of the banner.
@@ -56,13 +57,13 @@ void Console::ShowBanner(std::u16string_view years, std::u16string_view version)
   WriteLine(Format(u"    E-Mail: %s, Internet: %s", {kEmail, kWeb}));
 }
 
-void Console::Flush() { ThrowOnError(channel_.Flush()); }
+void Console::Flush() { errors::ThrowOnError(channel_.Flush()); }
 
 void Console::Beep() {
   platform::ErrorCode error = platform::ErrorCode::kSuccess;
   if (platform::kBeepIsWrittenToAStream) error = channel_.Flush();
   platform::MessageBeep();
-  ThrowOnError(error);
+  errors::ThrowOnError(error);
 }
 
 bool Console::FlushAtExit() { return channel_.Flush() == platform::ErrorCode::kSuccess; }
@@ -73,3 +74,5 @@ platform::Text ExecutableFileName() {
   while (start > 0 && !platform::IsPathSeparator(path[start - 1])) --start;
   return path.substr(start);
 }
+
+}  // namespace console

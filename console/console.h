@@ -8,6 +8,8 @@
 #include "console/output_channel.h"
 #include "platform/platform.h"
 
+namespace console {
+
 class PlatformOutputDevice;
 
 class Console {
@@ -61,3 +63,5 @@ class Console {
 // The running program's file name: its full path after the last path
 // separator, extension kept.
 platform::Text ExecutableFileName();
+
+}  // namespace console

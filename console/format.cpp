@@ -1,5 +1,7 @@
 #include "console/format.h"
 
+namespace console {
+
 platform::Text Format(std::u16string_view format, std::initializer_list<std::u16string_view> args) {
   platform::Text text;
   auto next = args.begin();
@@ -22,3 +24,5 @@ platform::Text DecimalText(std::uint64_t number) {
   } while (number != 0);
   return digits;
 }
+
+}  // namespace console

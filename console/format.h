@@ -8,7 +8,11 @@
 
 #include "platform/platform.h"
 
+namespace console {
+
 platform::Text Format(std::u16string_view format, std::initializer_list<std::u16string_view> args);
 
 // A number in decimal digits, without separators.
 platform::Text DecimalText(std::uint64_t number);
+
+}  // namespace console

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace console {
 namespace {
 
 TEST(Format, ReplacesEachPlaceholderInTurnWithTheTextUnchanged) {
@@ -19,3 +20,4 @@ TEST(Format, WritesNumbersInDecimalDigits) {
 }
 
 }  // namespace
+}  // namespace console

@@ -4,9 +4,11 @@
 
 #include "errors/exception.h"
 
+namespace console {
+
 void OutputChannel::Write(platform::TextView text) {
   if (text.empty()) return;
-  if (!Open()) throw InOutError(FailureReason::kNoStandardOutput);
+  if (!Open()) throw errors::InOutError(errors::FailureReason::kNoStandardOutput);
 
   const std::string bytes = device_.Encode(code_page_, text);
   platform::ErrorCode error = platform::ErrorCode::kSuccess;
@@ -23,7 +25,7 @@ void OutputChannel::Write(platform::TextView text) {
     }
   }
   if (error == platform::ErrorCode::kSuccess && console_ && used_ > 0) error = WriteBuffer();
-  ThrowOnError(error);
+  errors::ThrowOnError(error);
 }
 
 platform::ErrorCode OutputChannel::Flush() {
@@ -54,3 +56,5 @@ platform::ErrorCode OutputChannel::WriteBuffer() {
   used_ = 0;  // the buffer is empty after every write, whether it worked or not
   return device_.Write(buffer_.data(), size);
 }
+
+}  // namespace console

@@ -9,6 +9,8 @@
 
 #include "platform/platform.h"
 
+namespace console {
+
 // What stands behind standard output. The program uses the platform's; the
 // tests use their own.
 class OutputDevice {
@@ -51,3 +53,5 @@ class OutputChannel {
   std::array<char, kBufferSize> buffer_{};
   std::size_t used_ = 0;
 };
+
+}  // namespace console

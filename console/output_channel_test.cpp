@@ -7,6 +7,7 @@
 
 #include "errors/exception.h"
 
+namespace console {
 namespace {
 
 // Standard output as a test sees it: every write is recorded.
@@ -104,8 +105,8 @@ TEST(OutputChannel, MissingStandardOutputFailsEachTime) {
     try {
       channel.Write(u"a");
       FAIL() << "no failure";
-    } catch (const InOutError& e) {
-      EXPECT_EQ(e.reason(), FailureReason::kNoStandardOutput);
+    } catch (const errors::InOutError& e) {
+      EXPECT_EQ(e.reason(), errors::FailureReason::kNoStandardOutput);
     }
   }
   EXPECT_TRUE(device.writes.empty());
@@ -119,7 +120,7 @@ TEST(OutputChannel, FailedWriteRaisesItsCodeAndDropsTheRestOfTheText) {
   try {
     channel.Write(Letters(300));
     FAIL() << "no failure";
-  } catch (const InOutError& e) {
+  } catch (const errors::InOutError& e) {
     EXPECT_EQ(e.error_code(), platform::ErrorCode::kDiskFull);
   }
   EXPECT_EQ(device.writes.size(), 1u);
@@ -141,3 +142,4 @@ TEST(OutputChannel, FailedFlushIsReportedWithItsCode) {
 }
 
 }  // namespace
+}  // namespace console

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+namespace errors {
+
 std::ostream& operator<<(std::ostream& out, FailureReason reason) {
   switch (reason) {
     case FailureReason::kSystemError:
@@ -19,3 +21,5 @@ std::ostream& operator<<(std::ostream& out, FailureReason reason) {
   }
   return out << "reason " << static_cast<int>(reason);
 }
+
+}  // namespace errors

@@ -11,6 +11,8 @@
 
 #include "platform/platform.h"
 
+namespace errors {
+
 class Exception {
  public:
   virtual ~Exception() = default;
@@ -83,3 +85,5 @@ decltype(auto) RaisingOutOfMemory(Work&& work) {
     throw OutOfMemory();
   }
 }
+
+}  // namespace errors

@@ -4,6 +4,7 @@
 
 #include <new>
 
+namespace errors {
 namespace {
 
 TEST(InOutError, ASystemErrorKeepsItsCode) {
@@ -47,3 +48,4 @@ TEST(Exception, AFailedAllocationComesOutAsOutOfMemory) {
 }
 
 }  // namespace
+}  // namespace errors

@@ -71,7 +71,7 @@ FUZZ_TARGET(data, size) {
   for (std::size_t i = 0; i + 1 < size; i += 2) {
     line.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
   }
-  const std::vector<Text> arguments = SplitCommandLine(line);
+  const std::vector<Text> arguments = params::SplitCommandLine(line);
   for (const Text& argument : arguments) {
     if (argument.empty() || argument.find(u'"') != Text::npos) {
       std::fprintf(stderr, "command_line_fuzz: an argument is empty or holds a quote\n");

@@ -228,7 +228,7 @@ std::uint32_t HashOf(std::string_view file) {
 
 // Decodes the file in pieces whose lengths follow from its bytes.
 std::optional<Text> DecodeInPieces(std::string_view file) {
-  FileDecoder decoder(platform::AnsiCodePage());
+  braille::FileDecoder decoder(platform::AnsiCodePage());
   Text text;
   std::uint32_t hash = HashOf(file);
   while (!file.empty()) {
@@ -247,11 +247,12 @@ FUZZ_TARGET(data, size) {
   const std::string_view file(reinterpret_cast<const char*>(data), size);
 
   const std::uint32_t hash = HashOf(file);
-  const ExchangeSizes small{1 + hash % 7, 2 + 2 * (hash / 7 % 6), 1 + hash / 42 % 6};
+  const test_support::ExchangeSizes small{1 + hash % 7, 2 + 2 * (hash / 7 % 6), 1 + hash / 42 % 6};
   for (const bool blank_partner : {false, true}) {
     const std::optional<std::string> expected = ReferenceExchange(file, blank_partner);
-    for (const ExchangeSizes sizes : {ExchangeSizes{}, small}) {
-      const std::optional<std::string> exchanged = ExchangeBytes(file, sizes, blank_partner);
+    for (const test_support::ExchangeSizes sizes : {test_support::ExchangeSizes{}, small}) {
+      const std::optional<std::string> exchanged =
+          test_support::ExchangeBytes(file, sizes, blank_partner);
       if (expected.has_value() != exchanged.has_value()) {
         Fail(expected ? "the exchange refused a file the reference takes"
                       : "the exchange took a file the reference refuses");
@@ -260,7 +261,8 @@ FUZZ_TARGET(data, size) {
     }
   }
 
-  const std::optional<platform::Text> whole = DecodeFileBytes(file, platform::AnsiCodePage());
+  const std::optional<platform::Text> whole =
+      test_support::DecodeFileBytes(file, platform::AnsiCodePage());
   if (whole != DecodeInPieces(file)) Fail("decoding in pieces differs from decoding at once");
   return 0;
 }

@@ -23,7 +23,7 @@ namespace {
 
 using Text = std::u16string;
 
-bool IsPrefix(const PrefixSet& prefixes, char16_t c) { return c < 256 && prefixes.test(c); }
+bool IsPrefix(const params::PrefixSet& prefixes, char16_t c) { return c < 256 && prefixes.test(c); }
 
 Text Trimmed(const Text& text) {
   std::size_t first = 0;
@@ -54,7 +54,7 @@ void File(Text token, bool option, bool raise_letter, Tokens& tokens) {
 
 // Windows: every prefix character opens a token; the text before the first
 // is a file token.
-void WalkWindows(const std::vector<Text>& raw, const PrefixSet& prefixes, bool raise_letter,
+void WalkWindows(const std::vector<Text>& raw, const params::PrefixSet& prefixes, bool raise_letter,
                  Tokens& tokens) {
   for (const Text& argument : raw) {
     std::vector<std::size_t> starts{0};
@@ -92,7 +92,7 @@ std::vector<Text> JoinedAndSplit(const std::vector<Text>& arguments) {
 // POSIX: each argument is one token, an option when it starts with a prefix
 // character and has more, until a lone "--"; a prefix character alone is a
 // file name.
-void WalkPosix(const std::vector<Text>& raw, const PrefixSet& prefixes, bool raise_letter,
+void WalkPosix(const std::vector<Text>& raw, const params::PrefixSet& prefixes, bool raise_letter,
                Tokens& tokens) {
   bool options = true;
   for (const Text& argument : raw) {
@@ -124,7 +124,7 @@ FUZZ_TARGET(data, size) {
   const bool raw = data[0] & 4;
   const std::size_t prefix_count = data[1] % 4;
   if (size < 2 + prefix_count) return 0;
-  PrefixSet prefixes;
+  params::PrefixSet prefixes;
   for (std::size_t i = 0; i < prefix_count; ++i) prefixes.set(data[2 + i]);
 
   std::vector<Text> arguments{Text()};
@@ -142,10 +142,11 @@ FUZZ_TARGET(data, size) {
       posix ? platform::ArgumentConvention::kPosix : platform::ArgumentConvention::kWindows;
   // Raw arguments are walked as they stand; process arguments are, under the
   // Windows convention, first joined with "|" and split there again.
-  const OptionCase option_case = raise_letter ? OptionCase::kSecondUpper : OptionCase::kAsWritten;
-  const ParamList params =
-      raw ? ParamList(convention, arguments, prefixes, option_case)
-          : ParamList::OfProcessArguments(convention, arguments, prefixes, option_case);
+  const params::OptionCase option_case =
+      raise_letter ? params::OptionCase::kSecondUpper : params::OptionCase::kAsWritten;
+  const params::ParamList params =
+      raw ? params::ParamList(convention, arguments, prefixes, option_case)
+          : params::ParamList::OfProcessArguments(convention, arguments, prefixes, option_case);
 
   Tokens expected;
   if (posix) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+namespace params {
 namespace {
 
 constexpr char16_t kQuote = u'"';
@@ -58,3 +59,5 @@ std::vector<platform::Text> SplitCommandLine(platform::TextView line) {
   }
   return arguments;
 }
+
+}  // namespace params

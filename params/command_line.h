@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 
+namespace params {
+
 // Process arguments 1 to N of the command line `line`, which starts with the
 // program as it was called; that first argument is dropped.
 //
@@ -17,3 +19,5 @@
 // that comes out empty, which is a lone double quote at the end of the line.
 // A NUL code unit ends the line, as it ends the one the system hands over.
 std::vector<platform::Text> SplitCommandLine(platform::TextView line);
+
+}  // namespace params

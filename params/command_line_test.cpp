@@ -4,6 +4,7 @@
 
 #include <vector>
 
+namespace params {
 namespace {
 
 using platform::Text;
@@ -59,3 +60,4 @@ TEST(SplitCommandLineTest, SplitsAsTheWindowsRulesSay) {
 }
 
 }  // namespace
+}  // namespace params

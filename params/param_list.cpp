@@ -3,6 +3,7 @@
 #include "params/param_string.h"
 #include "params/trim.h"
 
+namespace params {
 namespace {
 
 // Ends the options under the POSIX convention; every later argument is a file.
@@ -82,3 +83,5 @@ void ParamList::AddToken(platform::TextView token, bool option, OptionCase optio
     filed[1] = UpperCaseOf(filed[1]);
   }
 }
+
+}  // namespace params

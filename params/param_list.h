@@ -7,6 +7,8 @@
 #include "params/prefix_set.h"
 #include "platform/platform.h"
 
+namespace params {
+
 // How an option token's letters are kept.
 enum class OptionCase {
   kAsWritten,
@@ -58,3 +60,5 @@ class ParamList {
   std::vector<platform::Text> files_;    // file tokens, in the order met
   std::vector<platform::Text> options_;  // option tokens, in the order met
 };
+
+}  // namespace params

@@ -8,6 +8,7 @@
 #include "params/param_string.h"
 #include "params/process_arguments.h"
 
+namespace params {
 namespace {
 
 using platform::ArgumentConvention;
@@ -199,3 +200,4 @@ TEST(OptionPrefixTest, SlashOnWindowsDashOnPosix) {
 }
 
 }  // namespace
+}  // namespace params

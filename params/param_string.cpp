@@ -2,6 +2,8 @@
 
 #include "params/trim.h"
 
+namespace params {
+
 platform::Text GetParamString(std::span<const platform::Text> process_arguments) {
   platform::Text joined;
   for (std::size_t i = 0; i < process_arguments.size(); ++i) {
@@ -32,3 +34,5 @@ std::vector<platform::Text> SplitWords(platform::TextView source) {
 std::vector<platform::Text> SplitParamString(std::span<const platform::Text> process_arguments) {
   return SplitWords(GetParamString(process_arguments));
 }
+
+}  // namespace params

@@ -7,6 +7,8 @@
 
 #include "platform/platform.h"
 
+namespace params {
+
 // Separates the arguments in the joined text. Only the code unit U+007C is
 // the separator; "ż" (U+017C) and others with the same low byte are ordinary.
 inline constexpr char16_t kParamSeparator = u'|';
@@ -21,3 +23,5 @@ platform::Text GetParamString(std::span<const platform::Text> process_arguments)
 // other than "|", in order and untrimmed. Runs of separators count as one,
 // and separators at either end yield nothing.
 std::vector<platform::Text> SplitParamString(std::span<const platform::Text> process_arguments);
+
+}  // namespace params

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+namespace params {
 namespace {
 
 using platform::Text;
@@ -36,3 +37,4 @@ TEST(ParamStringTest, JoinsTrimmedArgumentsAndSplitsAtTheBar) {
 }
 
 }  // namespace
+}  // namespace params

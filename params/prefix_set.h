@@ -3,6 +3,8 @@
 
 #include <bitset>
 
+namespace params {
+
 // One bit for each 8-bit character code, 0 to 255.
 using PrefixSet = std::bitset<256>;
 
@@ -10,3 +12,5 @@ using PrefixSet = std::bitset<256>;
 // counts: a code unit above 0xFF is never a member, so "Я" (U+042F) is not
 // a slash even though its low byte is 0x2F.
 inline bool InPrefixSet(const PrefixSet& set, char16_t c) { return c < set.size() && set.test(c); }
+
+}  // namespace params

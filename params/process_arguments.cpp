@@ -4,6 +4,7 @@
 
 #include "params/command_line.h"
 
+namespace params {
 namespace {
 
 // The arguments of each form of the command line.
@@ -35,3 +36,5 @@ char16_t OptionPrefix(platform::ArgumentConvention convention) {
 }
 
 char16_t OptionPrefix() { return OptionPrefix(platform::kArgumentConvention); }
+
+}  // namespace params

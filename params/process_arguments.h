@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 
+namespace params {
+
 // Process arguments 1 to N of a command line as its convention delivers
 // them: on Windows the split of the whole command line, on POSIX argv after
 // the program's name, each argument as it stands.
@@ -18,3 +20,5 @@ char16_t OptionPrefix(platform::ArgumentConvention convention);
 
 // The option prefix of the convention in use.
 char16_t OptionPrefix();
+
+}  // namespace params

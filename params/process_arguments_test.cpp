@@ -4,6 +4,7 @@
 
 #include <vector>
 
+namespace params {
 namespace {
 
 using platform::Text;
@@ -19,3 +20,4 @@ TEST(ProcessArgumentsTest, AListIsTakenAsItStands) {
 }
 
 }  // namespace
+}  // namespace params

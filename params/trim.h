@@ -3,6 +3,8 @@
 
 #include "platform/platform.h"
 
+namespace params {
+
 // The text without the code units of value 32 or less (the blank and every
 // control character) at either end. Code units above 32, such as the no-break
 // space U+00A0, stay.
@@ -11,3 +13,5 @@ inline platform::TextView Trim(platform::TextView text) {
   while (!text.empty() && text.back() <= u' ') text.remove_suffix(1);
   return text;
 }
+
+}  // namespace params

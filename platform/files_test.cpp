@@ -17,7 +17,7 @@ using platform::ErrorCode;
 using platform::File;
 using platform::Text;
 
-class FilesTest : public TempFolderTest {
+class FilesTest : public test_support::TempFolderTest {
  protected:
   // Everything a file opened for reading holds, read in small steps.
   static std::string ReadAll(File& file) {

@@ -9,9 +9,10 @@
 #include "run/option_texts.h"
 #include "run/version.h"
 
+namespace run {
 namespace {
 
-ExitStatus Refuse(Console& console, std::u16string_view message) {
+ExitStatus Refuse(console::Console& console, std::u16string_view message) {
   console.Beep();
   console.WriteLine(message);
   return ExitStatus::kRefused;
@@ -59,27 +60,28 @@ bool IsOneOf(std::u16string_view option, const std::vector<std::u16string_view>&
 
 }  // namespace
 
-ParamList ProcessParameters() {
-  PrefixSet prefixes;
-  prefixes.set(OptionPrefix());
-  return ParamList::OfProcessArguments(platform::kArgumentConvention, ProcessArguments(), prefixes,
-                                       OptionCase::kSecondUpper);
+params::ParamList ProcessParameters() {
+  params::PrefixSet prefixes;
+  prefixes.set(params::OptionPrefix());
+  return params::ParamList::OfProcessArguments(platform::kArgumentConvention,
+                                               params::ProcessArguments(), prefixes,
+                                               params::OptionCase::kSecondUpper);
 }
 
-bool VersionRequested(const ParamList& params) {
+bool VersionRequested(const params::ParamList& params) {
   const std::u16string_view request = OptionTextsInUse().version_request;
   if (request.empty()) return false;
   // As for help, the first option alone decides.
   return !params.Options().empty() && params.Options().front() == request;
 }
 
-void ShowVersion(Console& console) {
-  console.WriteLine(Format(u"%s %s", {kProgramName, kProgramVersion}));
+void ShowVersion(console::Console& console) {
+  console.WriteLine(console::Format(u"%s %s", {kProgramName, kProgramVersion}));
   // Scripts read this line: it must be out, or the run is a failure.
   console.Flush();
 }
 
-CheckedArguments CheckArguments(Console& console, const ParamList& params) {
+CheckedArguments CheckArguments(console::Console& console, const params::ParamList& params) {
   const OptionTexts& options = OptionTextsInUse();
   Request request;
   if (!params.Options().empty()) {
@@ -95,7 +97,7 @@ CheckedArguments CheckArguments(Console& console, const ParamList& params) {
       request.blank_partner = true;
     } else {
       ShowHelp(console, true);
-      console.WriteLine(Format(u"Der Parameter \"%s\" existiert nicht!", {option}));
+      console.WriteLine(console::Format(u"Der Parameter \"%s\" existiert nicht!", {option}));
       return ExitStatus::kRefused;
     }
   }
@@ -113,37 +115,38 @@ CheckedArguments CheckArguments(Console& console, const ParamList& params) {
   if (NamesStandardStream(names.input)) {
     request.input.open_error = request.input.file.OpenStandardInput();
   } else if (!platform::FileExists(names.input)) {
-    return Refuse(console, Format(u"Die Indatei \"%s\" existiert nicht!", {names.input}));
+    return Refuse(console, console::Format(u"Die Indatei \"%s\" existiert nicht!", {names.input}));
   }
   if (!report && SameFile(request)) {
     return Refuse(console, u"In- und Outdatei dürfen nicht denselben Namen haben!");
   }
   if (InputSize(request) == 0) {
-    return Refuse(console, Format(u"Die Indatei \"%s\" ist leer!", {names.input}));
+    return Refuse(console, console::Format(u"Die Indatei \"%s\" ist leer!", {names.input}));
   }
   return request;
 }
 
-bool BookGoesToStandardOutput(const ParamList& params) {
+bool BookGoesToStandardOutput(const params::ParamList& params) {
   return params.Files().size() >= 2 && NamesStandardStream(params.Files()[1]);
 }
 
-void ShowHelp(Console& console, bool beep) {
+void ShowHelp(console::Console& console, bool beep) {
   if (beep) console.Beep();
   const OptionTexts& options = OptionTextsInUse();
-  const platform::Text program = ExecutableFileName();
+  const platform::Text program = console::ExecutableFileName();
   console.WriteLine(u"Dieses Programm tauscht ungerade mit gerade Brailleseiten.");
   console.WriteLine(u"");
-  console.WriteLine(Format(u"Syntax: %s <Indatei> <Outdatei> [%s|%s]",
-                           {program, options.help_question, options.help_letter}));
+  console.WriteLine(console::Format(u"Syntax: %s <Indatei> <Outdatei> [%s|%s]",
+                                    {program, options.help_question, options.help_letter}));
   console.WriteLine(u"");
-  console.WriteLine(Format(u"%s     =  Einzulesende Brailledatei.", {u"Indatei"}));
-  console.WriteLine(Format(u"%s    =  Zu erstellende Brailledatei.", {u"Outdatei"}));
-  console.WriteLine(Format(u"%s oder %s  =  Zeigt diese Hilfe%s.",
-                           {options.help_question, options.help_letter, options.help_also}));
+  console.WriteLine(console::Format(u"%s     =  Einzulesende Brailledatei.", {u"Indatei"}));
+  console.WriteLine(console::Format(u"%s    =  Zu erstellende Brailledatei.", {u"Outdatei"}));
+  console.WriteLine(
+      console::Format(u"%s oder %s  =  Zeigt diese Hilfe%s.",
+                      {options.help_question, options.help_letter, options.help_also}));
   for (const platform::Text& line : options.further_option_lines) console.WriteLine(line);
   console.WriteLine(u"");
-  console.WriteLine(Format(u"Beispiel: %s %s %s", {program, u"test.brl", u"test2.brl"}));
+  console.WriteLine(console::Format(u"Beispiel: %s %s %s", {program, u"test.brl", u"test2.brl"}));
   console.WriteLine(u"");
 }
 
@@ -158,3 +161,5 @@ std::int64_t FileSizeByName(platform::TextView name) noexcept {
     return -1;
   }
 }
+
+}  // namespace run

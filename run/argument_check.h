@@ -11,9 +11,11 @@
 #include "run/exit_status.h"
 #include "run/file_names.h"
 
+namespace run {
+
 // The parameter list of the process arguments: options opened by the
 // platform's prefix, their second character upper-cased.
-ParamList ProcessParameters();
+params::ParamList ProcessParameters();
 
 // The work the arguments ask for, and its files.
 struct Request {
@@ -36,24 +38,26 @@ using CheckedArguments = std::variant<Request, ExitStatus>;
 // exist, is the output file or is empty; each refusal after a beep. Standard
 // input, as the input, is opened here (copied where it is no regular file),
 // so that its size can be judged.
-CheckedArguments CheckArguments(Console& console, const ParamList& params);
+CheckedArguments CheckArguments(console::Console& console, const params::ParamList& params);
 
 // True where the book goes to standard output: the second file name names
 // it. Everything the program says then goes to standard error.
-bool BookGoesToStandardOutput(const ParamList& params);
+bool BookGoesToStandardOutput(const params::ParamList& params);
 
 // The help screen, after a beep when `beep` is set.
-void ShowHelp(Console& console, bool beep);
+void ShowHelp(console::Console& console, bool beep);
 
 // True when the first option asks for the version (POSIX: "--version").
-bool VersionRequested(const ParamList& params);
+bool VersionRequested(const params::ParamList& params);
 
 // The program's name and version on one line, nothing else; raises
 // InOutError when standard output cannot take it.
-void ShowVersion(Console& console);
+void ShowVersion(console::Console& console);
 
 // The size in bytes of the first directory entry that a lookup of the name's
 // full path finds (files, directories, hidden and system entries alike), or
 // -1 when the lookup finds nothing. It writes to no console and lets no
 // failure escape: it answers through its result.
 std::int64_t FileSizeByName(platform::TextView name) noexcept;
+
+}  // namespace run

@@ -12,26 +12,27 @@
 #include "params/process_arguments.h"
 #include "testing/temp_folder.h"
 
+namespace run {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::Text;
 
-class ArgumentCheckTest : public TempFolderTest {
+class ArgumentCheckTest : public test_support::TempFolderTest {
  protected:
   // The check of these arguments, given as the process arguments would be.
   CheckedArguments Check(const std::vector<Text>& arguments) {
-    PrefixSet prefixes;
-    prefixes.set(OptionPrefix());
-    return CheckArguments(console_, ParamList(platform::kArgumentConvention, arguments, prefixes,
-                                              OptionCase::kSecondUpper));
+    params::PrefixSet prefixes;
+    prefixes.set(params::OptionPrefix());
+    return CheckArguments(console_, params::ParamList(platform::kArgumentConvention, arguments,
+                                                      prefixes, params::OptionCase::kSecondUpper));
   }
 
-  Console console_;
+  console::Console console_;
 };
 
 TEST_F(ArgumentCheckTest, RefusesOrAnswersHelpWithTheStatusTheRunEndsWith) {
-  const Text prefix(1, OptionPrefix());
+  const Text prefix(1, params::OptionPrefix());
   const Text in = Write("in.brl", "A\fB");
   const Text empty = Write("empty.brl", "");
   const Text out = NameOf("out.brl");
@@ -76,7 +77,7 @@ TEST_F(ArgumentCheckTest, PassesTheTwoNamesAsTheyWereGiven) {
 }
 
 TEST_F(ArgumentCheckTest, TheFirstOptionChoosesTheWork) {
-  const Text prefix(1, OptionPrefix());
+  const Text prefix(1, params::OptionPrefix());
   const Text in = Write("in.brl", "A\fB");
   const Text out = NameOf("out.brl");
   struct Case {
@@ -105,7 +106,7 @@ TEST_F(ArgumentCheckTest, TheFirstOptionChoosesTheWork) {
   }
 }
 
-class FileSizeByNameTest : public TempFolderTest {
+class FileSizeByNameTest : public test_support::TempFolderTest {
  protected:
   // The path of a file in the folder, written with `bytes` unless it is nullptr.
   fs::path File(const char* name, const std::string* bytes = nullptr) {
@@ -152,3 +153,4 @@ TEST_F(FileSizeByNameTest, LargeFilesHaveTheirFullSize) {
 }
 
 }  // namespace
+}  // namespace run

@@ -9,11 +9,16 @@
 #include "run/exit_status.h"
 #include "run/file_names.h"
 
+namespace run {
+
 // Shows the input file's name, loads it (`input` where the check opened it
 // already) and shows its report: kSuccess, or kStageFailed when the load
 // ended its progress line with "Fehler!". Failures of the console pass on
 // to the caller.
-ExitStatus ShowBookInfo(Console& console, platform::TextView input_name, InputFile input = {});
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
+                        InputFile input = {});
 
 // The lines of the report, after an empty line, and its hints.
-void ShowBookReport(Console& console, const BookReport& report);
+void ShowBookReport(console::Console& console, const braille::BookReport& report);
+
+}  // namespace run

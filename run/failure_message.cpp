@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+namespace run {
 namespace {
 
 // The number a failure is shown with: a system error's own code; for a
@@ -11,19 +12,19 @@ namespace {
 // (the Windows number of the nearest system error; for a missing standard
 // output 105, which Windows gives another meaning, so it is only shown here
 // and never taken for a system's code).
-std::uint32_t NumberShownFor(const InOutError& error) {
+std::uint32_t NumberShownFor(const errors::InOutError& error) {
   using enum platform::ErrorCode;
   switch (error.reason()) {
-    case FailureReason::kSystemError:
+    case errors::FailureReason::kSystemError:
       return static_cast<std::uint32_t>(error.error_code());
-    case FailureReason::kBookChanged:
-    case FailureReason::kEmptyText:
+    case errors::FailureReason::kBookChanged:
+    case errors::FailureReason::kEmptyText:
       return static_cast<std::uint32_t>(kInvalidData);
-    case FailureReason::kOutputIsInput:
+    case errors::FailureReason::kOutputIsInput:
       return static_cast<std::uint32_t>(kAccessDenied);
-    case FailureReason::kNotDecodable:
+    case errors::FailureReason::kNotDecodable:
       return static_cast<std::uint32_t>(kNoUnicodeTranslation);
-    case FailureReason::kNoStandardOutput:
+    case errors::FailureReason::kNoStandardOutput:
       return 105;
   }
   return static_cast<std::uint32_t>(error.error_code());
@@ -55,10 +56,12 @@ platform::Text InOutMessage(std::uint32_t number) {
 
 }  // namespace
 
-platform::Text FailureMessage(const Exception& failure) {
-  if (const auto* in_out = dynamic_cast<const InOutError*>(&failure)) {
+platform::Text FailureMessage(const errors::Exception& failure) {
+  if (const auto* in_out = dynamic_cast<const errors::InOutError*>(&failure)) {
     return InOutMessage(NumberShownFor(*in_out));
   }
-  if (dynamic_cast<const OutOfMemory*>(&failure)) return u"Zu wenig Arbeitsspeicher";
+  if (dynamic_cast<const errors::OutOfMemory*>(&failure)) return u"Zu wenig Arbeitsspeicher";
   return {};
 }
+
+}  // namespace run

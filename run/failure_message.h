@@ -5,7 +5,11 @@
 #include "errors/exception.h"
 #include "platform/platform.h"
 
+namespace run {
+
 // The message for a failure: its own words for a few system errors and for
 // the lack of memory, "E/A-Fehler" and a number for every other failure of
 // input or output. Never fails but for memory.
-platform::Text FailureMessage(const Exception& failure);
+platform::Text FailureMessage(const errors::Exception& failure);
+
+}  // namespace run

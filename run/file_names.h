@@ -6,6 +6,8 @@
 
 #include "platform/platform.h"
 
+namespace run {
+
 struct FileNames {
   platform::Text input;
   platform::Text output;
@@ -31,3 +33,5 @@ struct InputFile {
   platform::File file;
   platform::ErrorCode open_error = platform::ErrorCode::kSuccess;
 };
+
+}  // namespace run

@@ -4,6 +4,6 @@
 
 int main(int argc, char** argv) {
   platform::InitProcess(argc, argv);
-  Console console;
-  return static_cast<int>(RunSequence(console));
+  console::Console console;
+  return static_cast<int>(run::RunSequence(console));
 }

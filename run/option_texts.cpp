@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 
+namespace run {
 namespace {
 
 constexpr std::u16string_view kVersionOption = u"--version";
@@ -18,10 +19,16 @@ constexpr std::u16string_view kBlankPartnerHelp =
 }  // namespace
 
 const OptionTexts& OptionTextsInUse() {
-  static const OptionTexts windows{
-      u"/?",   u"/H", {u"/?", u"/H"},
-      u"",     u"",   {u"/I"},
-      {u"/L"}, u"/L", {Format(kReportHelp, {u"/I", u""}), Format(kBlankPartnerHelp, {u"/L", u""})}};
+  static const OptionTexts windows{u"/?",
+                                   u"/H",
+                                   {u"/?", u"/H"},
+                                   u"",
+                                   u"",
+                                   {u"/I"},
+                                   {u"/L"},
+                                   u"/L",
+                                   {console::Format(kReportHelp, {u"/I", u""}),
+                                    console::Format(kBlankPartnerHelp, {u"/L", u""})}};
   // The parameter list raises the character after the prefix: "-h" arrives
   // as "-H", while the long options keep their letters.
   static const OptionTexts posix{
@@ -33,10 +40,13 @@ const OptionTexts& OptionTextsInUse() {
       {u"-I", kInfoOption},
       {u"-L", kBlankPartnerOption},
       u"-l",
-      {Format(kReportHelp, {u"-i", Format(u" (auch %s)", {kInfoOption})}),
-       Format(kBlankPartnerHelp, {u"-l", Format(u" (auch %s)", {kBlankPartnerOption})}),
+      {console::Format(kReportHelp, {u"-i", console::Format(u" (auch %s)", {kInfoOption})}),
+       console::Format(kBlankPartnerHelp,
+                       {u"-l", console::Format(u" (auch %s)", {kBlankPartnerOption})}),
        u"-           =  Als Dateiname: Standardeingabe oder Standardausgabe.",
-       Format(u"%s   =  Zeigt die Version.", {kVersionOption}),
+       console::Format(u"%s   =  Zeigt die Version.", {kVersionOption}),
        u"--          =  Beendet die Optionen: Alles danach ist ein Dateiname."}};
   return platform::kArgumentConvention == platform::ArgumentConvention::kWindows ? windows : posix;
 }
+
+}  // namespace run

@@ -6,6 +6,8 @@
 
 #include "platform/platform.h"
 
+namespace run {
+
 struct OptionTexts {
   // The two help options the help screen names.
   std::u16string_view help_question;
@@ -29,3 +31,5 @@ struct OptionTexts {
 // "/?", "/H", "/I" and "/L" on Windows; "-?" and "-h" (and "--help"), "-i"
 // ("--info"), "-l" ("--leerseite"), "--version" and "--" elsewhere.
 const OptionTexts& OptionTextsInUse();
+
+}  // namespace run

@@ -5,97 +5,99 @@
 #include "console/format.h"
 #include "errors/exception.h"
 
+namespace run {
 namespace {
 
 // Completes the open progress line of a failed stage and names the file.
-void ReportStageFailure(Console& console, std::u16string_view message_format,
+void ReportStageFailure(console::Console& console, std::u16string_view message_format,
                         std::u16string_view file_name) {
   console.Beep();
   console.WriteLine(u"Fehler!");
-  console.WriteLine(Format(message_format, {file_name}));
+  console.WriteLine(console::Format(message_format, {file_name}));
 }
 
 // The save fails rather than mix two versions of the book.
 void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
   platform::FileStamp now;
-  ThrowOnError(input.Stamp(now));
-  if (now != loaded) throw InOutError(FailureReason::kBookChanged);
+  errors::ThrowOnError(input.Stamp(now));
+  if (now != loaded) throw errors::InOutError(errors::FailureReason::kBookChanged);
 }
 
 }  // namespace
 
-ExitStatus ExchangePages(Console& console, const FileNames& names, bool blank_partner,
+ExitStatus ExchangePages(console::Console& console, const FileNames& names, bool blank_partner,
                          InputFile input) {
   ShowFileNames(console, names);
   const std::optional<LoadedBook> book = LoadInput(console, names.input, input);
   if (!book) return ExitStatus::kStageFailed;
-  const ExchangePlan plan = PlanSwap(console, book->layout, blank_partner);
+  const braille::ExchangePlan plan = PlanSwap(console, book->layout, blank_partner);
   return SaveOutput(console, names.output, input.file, *book, plan) ? ExitStatus::kSuccess
                                                                     : ExitStatus::kStageFailed;
 }
 
-void ShowFileNames(Console& console, const FileNames& names) {
-  console.WriteLine(Format(u"Indatei: \"%s\"", {names.input}));
-  console.WriteLine(Format(u"Outdatei: \"%s\"", {names.output}));
+void ShowFileNames(console::Console& console, const FileNames& names) {
+  console.WriteLine(console::Format(u"Indatei: \"%s\"", {names.input}));
+  console.WriteLine(console::Format(u"Outdatei: \"%s\"", {names.output}));
   console.WriteLine(u"");
 }
 
-std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_name,
-                                    InputFile& input, const BlockReader& also_read) {
-  console.WriteText(Format(u"Lade Indatei \"%s\"...", {input_name}));
+std::optional<LoadedBook> LoadInput(console::Console& console, platform::TextView input_name,
+                                    InputFile& input, const braille::BlockReader& also_read) {
+  console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
   try {
-    return RaisingOutOfMemory([&] {
-      ThrowOnError(input.open_error);
+    return errors::RaisingOutOfMemory([&] {
+      errors::ThrowOnError(input.open_error);
       if (!input.file.IsOpen()) {
-        ThrowOnError(input.file.Open(input_name, platform::File::Mode::kReadShared));
+        errors::ThrowOnError(input.file.Open(input_name, platform::File::Mode::kReadShared));
       }
       LoadedBook book;
-      ThrowOnError(input.file.Stamp(book.stamp));
-      FileReader reader(input.file);
+      errors::ThrowOnError(input.file.Stamp(book.stamp));
+      braille::FileReader reader(input.file);
       // The code page is asked for once: the layout keeps it for the save.
       const std::uint32_t ansi_code_page = platform::AnsiCodePage();
-      const std::optional<BookLayout> layout =
-          ScanBook(reader, ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page),
-                   kLoadBlockSize, also_read);
-      if (!layout) throw InOutError(FailureReason::kNotDecodable);
+      const std::optional<braille::BookLayout> layout =
+          braille::ScanBook(reader, ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page),
+                            braille::kLoadBlockSize, also_read);
+      if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
       book.layout = *layout;
       console.WriteLine(u"OK.");
       return book;
     });
-  } catch (const Exception&) {
+  } catch (const errors::Exception&) {
   }
   input.file.Close();
   ReportStageFailure(console, u"Die Indatei \"%s\" konnte nicht geladen werden!", input_name);
   return std::nullopt;
 }
 
-ExchangePlan PlanSwap(Console& console, const BookLayout& layout, bool blank_partner) {
+braille::ExchangePlan PlanSwap(console::Console& console, const braille::BookLayout& layout,
+                               bool blank_partner) {
   console.WriteText(u"Wechsle Seiten...");
-  ExchangePlan plan = PlanExchange(layout);
+  braille::ExchangePlan plan = PlanExchange(layout);
   plan.blank_partner = blank_partner;
   console.WriteLine(u"OK.");
   return plan;
 }
 
-bool SaveOutput(Console& console, platform::TextView output_name, platform::File& input,
-                const LoadedBook& book, const ExchangePlan& plan) {
-  console.WriteText(Format(u"Speichere Outdatei \"%s\"...", {output_name}));
+bool SaveOutput(console::Console& console, platform::TextView output_name, platform::File& input,
+                const LoadedBook& book, const braille::ExchangePlan& plan) {
+  console.WriteText(console::Format(u"Speichere Outdatei \"%s\"...", {output_name}));
   platform::File output;
   try {
-    RaisingOutOfMemory([&] {
+    errors::RaisingOutOfMemory([&] {
       const bool standard_output = NamesStandardStream(output_name);
       // A name that reaches the input by any route is refused before
       // anything about the file changes, its permissions included.
       if (OutputIdentity(output_name) == book.stamp.identity) {
-        throw InOutError(FailureReason::kOutputIsInput);
+        throw errors::InOutError(errors::FailureReason::kOutputIsInput);
       }
       if (standard_output) {
-        ThrowOnError(output.OpenStandardOutput());
+        errors::ThrowOnError(output.OpenStandardOutput());
       } else {
         // An existing read-only output file is replaced like any other (a
         // device or a FIFO keeps its rights).
         platform::MakeReplaceable(output_name);
-        ThrowOnError(output.Open(output_name, platform::File::Mode::kWriteExclusive));
+        errors::ThrowOnError(output.Open(output_name, platform::File::Mode::kWriteExclusive));
       }
       // Emptied only once the open file is known not to be the input: a name
       // that has become a link to the input since must not destroy it.
@@ -103,33 +105,36 @@ bool SaveOutput(Console& console, platform::TextView output_name, platform::File
       // file, and so not the input.
       platform::FileStamp output_stamp;
       const platform::ErrorCode stamped = output.Stamp(output_stamp);
-      if (!output.IsStream()) ThrowOnError(stamped);
+      if (!output.IsStream()) errors::ThrowOnError(stamped);
       if (stamped == platform::ErrorCode::kSuccess &&
           output_stamp.identity == book.stamp.identity) {
-        throw InOutError(FailureReason::kOutputIsInput);
+        throw errors::InOutError(errors::FailureReason::kOutputIsInput);
       }
       CheckUnchanged(input, book.stamp);
       // A device or a FIFO takes the book as a stream.
-      if (!output.IsStream()) ThrowOnError(output.Truncate(0));
-      FileSource source(input);
-      FileSink sink(output);
-      WriteExchangedBook(source, book.layout, plan, sink);
+      if (!output.IsStream()) errors::ThrowOnError(output.Truncate(0));
+      braille::FileSource source(input);
+      braille::FileSink sink(output);
+      braille::WriteExchangedBook(source, book.layout, plan, sink);
       CheckUnchanged(input, book.stamp);
-      ThrowOnError(output.Close());
+      errors::ThrowOnError(output.Close());
       // An empty text leaves an empty file, which is no saved book.
       if (book.layout.pages == 0) {
-        throw InOutError(FailureReason::kEmptyText);
+        throw errors::InOutError(errors::FailureReason::kEmptyText);
       }
       console.WriteLine(u"OK.");
     });
     return true;
-  } catch (const InOutError& failure) {
+  } catch (const errors::InOutError& failure) {
     // No book of two versions is left under the output's name.
-    if (failure.reason() == FailureReason::kBookChanged && output.IsOpen() && !output.IsStream()) {
+    if (failure.reason() == errors::FailureReason::kBookChanged && output.IsOpen() &&
+        !output.IsStream()) {
       (void)output.Truncate(0);
     }
-  } catch (const Exception&) {
+  } catch (const errors::Exception&) {
   }
   ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);
   return false;
 }
+
+}  // namespace run

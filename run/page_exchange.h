@@ -20,36 +20,41 @@
 #include "run/exit_status.h"
 #include "run/file_names.h"
 
+namespace run {
+
 // Exchanges the pages of the input file (`input` where the argument check
 // opened it already) into the output file, with a blank page before an odd
 // last page where `blank_partner` is set: kSuccess, or kStageFailed when a
 // stage ended its progress line with "Fehler!". Failures of the console, and
 // a shortage of memory outside the load and the save, pass on to the caller.
-ExitStatus ExchangePages(Console& console, const FileNames& names, bool blank_partner = false,
-                         InputFile input = {});
+ExitStatus ExchangePages(console::Console& console, const FileNames& names,
+                         bool blank_partner = false, InputFile input = {});
 
 // The stages of ExchangePages, in the order it calls them.
 
 struct LoadedBook {
-  BookLayout layout;
+  braille::BookLayout layout;
   platform::FileStamp stamp;  // the input as the load found it
 };
 
 // Writes the two file names and an empty line.
-void ShowFileNames(Console& console, const FileNames& names);
+void ShowFileNames(console::Console& console, const FileNames& names);
 
 // Opens the input file into `input`, unless the argument check has opened it
 // already, and learns its layout, handing each block to `also_read` too
 // where it is given; the file stays open. Nothing, after "Fehler!" and a
 // message, when the file cannot be opened or loaded.
-std::optional<LoadedBook> LoadInput(Console& console, platform::TextView input_name,
-                                    InputFile& input, const BlockReader& also_read = {});
+std::optional<LoadedBook> LoadInput(console::Console& console, platform::TextView input_name,
+                                    InputFile& input, const braille::BlockReader& also_read = {});
 // Decides how the exchanged pages are written (PlanExchange), with a blank
 // page before an odd last page where `blank_partner` is set, between the
 // stage's progress line and its "OK.".
-ExchangePlan PlanSwap(Console& console, const BookLayout& layout, bool blank_partner = false);
+braille::ExchangePlan PlanSwap(console::Console& console, const braille::BookLayout& layout,
+                               bool blank_partner = false);
 // Writes the pages of the input to the output file in exchanged order (to
 // standard output where the output's name stands for it); false, after
 // "Fehler!" and a message, when that fails.
-bool SaveOutput(Console& console, platform::TextView output_name, platform::File& input,
-                const LoadedBook& book, const ExchangePlan& plan);
+bool SaveOutput(console::Console& console, platform::TextView output_name, platform::File& input,
+                const LoadedBook& book, const braille::ExchangePlan& plan);
+
+}  // namespace run

@@ -8,16 +8,17 @@
 
 #include "testing/temp_folder.h"
 
+namespace run {
 namespace {
 
 // The routines on real files. They write their progress to the console.
-class PageExchangeFileTest : public TempFolderTest {
+class PageExchangeFileTest : public test_support::TempFolderTest {
  protected:
   ExitStatus Exchange(std::string_view in_bytes) {
     return ExchangePages(console_, {Write("in.brl", in_bytes), NameOf("out.brl")});
   }
 
-  Console console_;
+  console::Console console_;
 };
 
 TEST_F(PageExchangeFileTest, WritesTheExchangedFileAndLeavesTheInputAlone) {
@@ -96,3 +97,4 @@ TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
 }
 
 }  // namespace
+}  // namespace run

@@ -11,27 +11,28 @@
 #include "run/page_exchange.h"
 #include "run/version.h"
 
+namespace run {
 namespace {
 
 // The banner between two empty lines.
-void ShowTitle(Console& console) {
+void ShowTitle(console::Console& console) {
   console.WriteLine(u"");
-  console.ShowBanner(u"2012-2019", Format(u"V%s", {kProgramVersion}));
+  console.ShowBanner(u"2012-2019", console::Format(u"V%s", {kProgramVersion}));
   console.WriteLine(u"");
 }
 
 // The report of a failure that no stage handled: a beep, an empty line (which
 // also ends an open progress line) and the failure's class name and message.
-void ReportFailure(Console& console, const Exception& failure) {
+void ReportFailure(console::Console& console, const errors::Exception& failure) {
   console.Beep();
   console.WriteLine(u"");
-  console.WriteLine(Format(u"%s: %s", {failure.ClassName(), FailureMessage(failure)}));
+  console.WriteLine(console::Format(u"%s: %s", {failure.ClassName(), FailureMessage(failure)}));
 }
 
 }  // namespace
 
-ExitStatus ExchangeMainSequence(Console& console) {
-  const ParamList params = ProcessParameters();
+ExitStatus ExchangeMainSequence(console::Console& console) {
+  const params::ParamList params = ProcessParameters();
   if (BookGoesToStandardOutput(params)) console.UseStandardError();
   // A request for the version is answered alone, without the banner.
   if (VersionRequested(params)) {
@@ -48,19 +49,19 @@ ExitStatus ExchangeMainSequence(Console& console) {
   return ExchangePages(console, request->names, request->blank_partner, std::move(request->input));
 }
 
-ExitStatus RunSequence(Console& console, const MainSequence& main_sequence) {
+ExitStatus RunSequence(console::Console& console, const MainSequence& main_sequence) {
   // Console modes on and critical errors silent while the run lasts.
   const platform::RunSettings settings;
   ExitStatus status = ExitStatus::kSuccess;
   bool reported = false;
   try {
-    status = RaisingOutOfMemory([&] { return main_sequence(console); });
-  } catch (const Exception& failure) {
+    status = errors::RaisingOutOfMemory([&] { return main_sequence(console); });
+  } catch (const errors::Exception& failure) {
     status = ExitStatus::kStageFailed;
     try {
-      RaisingOutOfMemory([&] { ReportFailure(console, failure); });
+      errors::RaisingOutOfMemory([&] { ReportFailure(console, failure); });
       reported = true;
-    } catch (const Exception&) {
+    } catch (const errors::Exception&) {
       // Standard output cannot take even the report: end quietly.
       status = ExitStatus::kOutputBroken;
     }
@@ -71,3 +72,5 @@ ExitStatus RunSequence(Console& console, const MainSequence& main_sequence) {
   if (!console.FlushAtExit() && reported) status = ExitStatus::kOutputBroken;
   return status;
 }
+
+}  // namespace run

@@ -6,14 +6,16 @@
 #include "console/console.h"
 #include "run/exit_status.h"
 
+namespace run {
+
 // What a run does between its start and its end, and the status it ends
 // with when nothing escapes it.
-using MainSequence = std::function<ExitStatus(Console&)>;
+using MainSequence = std::function<ExitStatus(console::Console&)>;
 
 // The program's own main sequence: the banner, the argument check and, when
 // the arguments pass, the page exchange or the book report; or, when the
 // first option asks for the version, that alone.
-ExitStatus ExchangeMainSequence(Console& console);
+ExitStatus ExchangeMainSequence(console::Console& console);
 
 // Runs the main sequence with the run's settings in force (console modes on,
 // critical errors failing silently), reports a failure that no stage handled,
@@ -21,4 +23,7 @@ ExitStatus ExchangeMainSequence(Console& console);
 // settings go, which restores the error mode. Returns the exit status: the main
 // sequence's own, kStageFailed after the failure report, kOutputBroken when
 // standard output could not take that report.
-ExitStatus RunSequence(Console& console, const MainSequence& main_sequence = ExchangeMainSequence);
+ExitStatus RunSequence(console::Console& console,
+                       const MainSequence& main_sequence = ExchangeMainSequence);
+
+}  // namespace run

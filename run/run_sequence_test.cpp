@@ -10,10 +10,11 @@
 #include "errors/exception.h"
 #include "testing/temp_folder.h"
 
+namespace run {
 namespace {
 
 // Standard output that keeps what it is given, or fails every write.
-class TestOutput : public OutputDevice {
+class TestOutput : public console::OutputDevice {
  public:
   platform::OutputKind kind = platform::OutputKind::kRedirected;
   bool fail = false;
@@ -32,19 +33,21 @@ class TestOutput : public OutputDevice {
   }
 };
 
-ExitStatus Refuse(Console&) { return ExitStatus::kRefused; }
-ExitStatus WriteAndSucceed(Console& console) {
+ExitStatus Refuse(console::Console&) { return ExitStatus::kRefused; }
+ExitStatus WriteAndSucceed(console::Console& console) {
   console.WriteLine(u"ok");
   return ExitStatus::kSuccess;
 }
-ExitStatus FailWithoutMemory(Console&) { throw OutOfMemory(); }
-ExitStatus FailToAllocate(Console&) { throw std::bad_alloc(); }
-ExitStatus FailToWrite(Console&) { throw InOutError(platform::ErrorCode::kDiskFull); }
+ExitStatus FailWithoutMemory(console::Console&) { throw errors::OutOfMemory(); }
+ExitStatus FailToAllocate(console::Console&) { throw std::bad_alloc(); }
+ExitStatus FailToWrite(console::Console&) {
+  throw errors::InOutError(platform::ErrorCode::kDiskFull);
+}
 
 TEST(RunSequence, ExitStatusTellsTheOutcome) {
   struct Case {
     const char* what;
-    ExitStatus (*sequence)(Console&);
+    ExitStatus (*sequence)(console::Console&);
     platform::OutputKind kind;
     bool output_fails;
     ExitStatus status;
@@ -72,7 +75,7 @@ TEST(RunSequence, ExitStatusTellsTheOutcome) {
     TestOutput output;
     output.kind = c.kind;
     output.fail = c.output_fails;
-    Console console(output);
+    console::Console console(output);
     EXPECT_EQ(RunSequence(console, c.sequence), c.status);
     if (!c.report.empty()) {
       const std::string line_end(platform::kConsoleLineEnd.begin(),
@@ -87,30 +90,30 @@ TEST(RunSequence, ExitStatusTellsTheOutcome) {
 // each condition of the program's own by the number it has always shown.
 TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
   using enum platform::ErrorCode;
-  const std::pair<InOutError, std::string> cases[] = {
-      {InOutError(kFileNotFound), "Datei nicht gefunden"},
-      {InOutError(kPathNotFound), "Ungültiger Dateiname"},
-      {InOutError(kTooManyOpenFiles), "Zu viele geöffnete Dateien"},
-      {InOutError(kAccessDenied), "Dateizugriff verweigert"},
-      {InOutError(kDiskFull), "E/A-Fehler 112"},
-      {InOutError(kSuccess), "E/A-Fehler 0"},
+  const std::pair<errors::InOutError, std::string> cases[] = {
+      {errors::InOutError(kFileNotFound), "Datei nicht gefunden"},
+      {errors::InOutError(kPathNotFound), "Ungültiger Dateiname"},
+      {errors::InOutError(kTooManyOpenFiles), "Zu viele geöffnete Dateien"},
+      {errors::InOutError(kAccessDenied), "Dateizugriff verweigert"},
+      {errors::InOutError(kDiskFull), "E/A-Fehler 112"},
+      {errors::InOutError(kSuccess), "E/A-Fehler 0"},
       // A number that Windows reports and the enumeration does not name.
-      {InOutError(platform::ErrorCode{38}), "E/A-Fehler 38"},
-      {InOutError(platform::ErrorCode{0xFFFFFFFF}), "E/A-Fehler -1"},
-      {InOutError(FailureReason::kBookChanged), "E/A-Fehler 13"},
-      {InOutError(FailureReason::kEmptyText), "E/A-Fehler 13"},
-      {InOutError(FailureReason::kOutputIsInput), "Dateizugriff verweigert"},
-      {InOutError(FailureReason::kNotDecodable), "E/A-Fehler 1113"},
-      {InOutError(FailureReason::kNoStandardOutput), "E/A-Fehler 105"},
+      {errors::InOutError(platform::ErrorCode{38}), "E/A-Fehler 38"},
+      {errors::InOutError(platform::ErrorCode{0xFFFFFFFF}), "E/A-Fehler -1"},
+      {errors::InOutError(errors::FailureReason::kBookChanged), "E/A-Fehler 13"},
+      {errors::InOutError(errors::FailureReason::kEmptyText), "E/A-Fehler 13"},
+      {errors::InOutError(errors::FailureReason::kOutputIsInput), "Dateizugriff verweigert"},
+      {errors::InOutError(errors::FailureReason::kNotDecodable), "E/A-Fehler 1113"},
+      {errors::InOutError(errors::FailureReason::kNoStandardOutput), "E/A-Fehler 105"},
   };
   const std::string line_end(platform::kConsoleLineEnd.begin(), platform::kConsoleLineEnd.end());
   for (const auto& c : cases) {
-    const InOutError& failure = c.first;
+    const errors::InOutError& failure = c.first;
     const std::string& message = c.second;
     SCOPED_TRACE(message);
     TestOutput output;
-    Console console(output);
-    EXPECT_EQ(RunSequence(console, [&](Console&) -> ExitStatus { throw failure; }),
+    console::Console console(output);
+    EXPECT_EQ(RunSequence(console, [&](console::Console&) -> ExitStatus { throw failure; }),
               ExitStatus::kStageFailed);
     EXPECT_TRUE(output.written.ends_with(line_end + "EInOutError: " + message + line_end))
         << output.written;
@@ -120,10 +123,10 @@ TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
 TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfter) {
   for (const MainSequence& failing : std::vector<MainSequence>{Refuse, FailWithoutMemory}) {
     TestOutput output;
-    Console console(output);
+    console::Console console(output);
     const bool before = platform::CriticalErrorsFailSilently();
     bool silent_during_run = false;
-    RunSequence(console, [&](Console& c) {
+    RunSequence(console, [&](console::Console& c) {
       silent_during_run = platform::CriticalErrorsFailSilently();
       return failing(c);
     });
@@ -132,7 +135,7 @@ TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfte
   }
 }
 
-using RunSequenceOnFiles = TempFolderTest;
+using RunSequenceOnFiles = test_support::TempFolderTest;
 
 TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
   if (platform::kArgumentConvention == platform::ArgumentConvention::kWindows) {
@@ -148,10 +151,11 @@ TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
 
   const bool before = platform::CriticalErrorsFailSilently();
   TestOutput output;
-  Console console(output);
+  console::Console console(output);
   EXPECT_EQ(RunSequence(console), ExitStatus::kSuccess);
   EXPECT_EQ(platform::CriticalErrorsFailSilently(), before);
   EXPECT_TRUE(Exists("out.brl"));
 }
 
 }  // namespace
+}  // namespace run

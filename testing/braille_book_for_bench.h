@@ -15,7 +15,7 @@
 #include "codec/utf8.h"
 #include "platform/platform.h"
 
-namespace bench {
+namespace test_support {
 
 inline constexpr std::size_t kBookSize = std::size_t{8} << 20;
 
@@ -63,19 +63,19 @@ inline platform::Text BrailleBookText(std::size_t units) {
 
 // The book in an encoding, with the byte-order mark of that encoding; about
 // `size` bytes in code page 1252.
-inline std::string BrailleBook(TextEncoding encoding, std::size_t size = kBookSize) {
+inline std::string BrailleBook(braille::TextEncoding encoding, std::size_t size = kBookSize) {
   const platform::Text text = BrailleBookText(size);
   std::string bytes(ByteOrderMarkOf(encoding));
   switch (encoding) {
-    case TextEncoding::kAnsi:
+    case braille::TextEncoding::kAnsi:
       codec::Encode1252Exact(text, bytes);
       break;
-    case TextEncoding::kUtf8:
+    case braille::TextEncoding::kUtf8:
       codec::AppendUtf8(text, codec::LoneSurrogates::kRefuse, bytes);
       break;
-    case TextEncoding::kUtf16LittleEndian:
-    case TextEncoding::kUtf16BigEndian: {
-      const bool big = encoding == TextEncoding::kUtf16BigEndian;
+    case braille::TextEncoding::kUtf16LittleEndian:
+    case braille::TextEncoding::kUtf16BigEndian: {
+      const bool big = encoding == braille::TextEncoding::kUtf16BigEndian;
       for (const char16_t unit : text) {
         const char high = static_cast<char>(unit >> 8);
         const char low = static_cast<char>(unit & 0xFF);
@@ -88,4 +88,4 @@ inline std::string BrailleBook(TextEncoding encoding, std::size_t size = kBookSi
   return bytes;
 }
 
-}  // namespace bench
+}  // namespace test_support

@@ -16,8 +16,10 @@
 #include "braille/exchanged_book_writer.h"
 #include "platform/platform.h"
 
+namespace test_support {
+
 // A book in memory, read as the save reads a file.
-class MemorySource : public BookSource {
+class MemorySource : public braille::BookSource {
  public:
   explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
   std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
@@ -27,7 +29,7 @@ class MemorySource : public BookSource {
 };
 
 // The bytes written, in memory.
-class StringSink : public BookSink {
+class StringSink : public braille::BookSink {
  public:
   void Write(std::span<const std::string_view> slices) override;
   std::string bytes;
@@ -36,15 +38,15 @@ class StringSink : public BookSink {
 // The sizes the passes work in; small ones put the ends of blocks, of the
 // window and of the parts of converted pages everywhere.
 struct ExchangeSizes {
-  std::size_t block = kLoadBlockSize;
-  std::size_t window = kBookWindowSize;
-  std::size_t part = kBookPartSize;
+  std::size_t block = braille::kLoadBlockSize;
+  std::size_t window = braille::kBookWindowSize;
+  std::size_t part = braille::kBookPartSize;
 };
 
 // The layout the load learns of a book in memory.
-std::optional<BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_code_page,
-                                    bool ansi_code_page_keeps_bytes,
-                                    std::size_t block_size = kLoadBlockSize);
+std::optional<braille::BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_code_page,
+                                             bool ansi_code_page_keeps_bytes,
+                                             std::size_t block_size = braille::kLoadBlockSize);
 
 // The output file's bytes, with a blank partner for an odd last page where
 // `blank_partner` is set; nothing when the input cannot be decoded. An empty
@@ -57,3 +59,5 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
 // The text of a whole file's bytes, decoded as the load decodes them with
 // the ANSI code page `ansi_code_page`; nothing when they cannot be decoded.
 std::optional<platform::Text> DecodeFileBytes(std::string_view bytes, std::uint32_t ansi_code_page);
+
+}  // namespace test_support

@@ -8,6 +8,8 @@
 
 #include "codec/utf8.h"
 
+namespace test_support {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -89,3 +91,5 @@ bool TempFolder::Exists(std::string_view name) const {
   std::error_code ignored;
   return fs::exists(PathOf(name), ignored);
 }
+
+}  // namespace test_support

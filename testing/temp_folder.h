@@ -11,6 +11,8 @@
 
 #include "platform/platform.h"
 
+namespace test_support {
+
 class TempFolder {
  public:
   // The folder is named after the running test, where there is one.
@@ -41,3 +43,5 @@ class TempFolder {
 
 // A test with a TempFolder of its own.
 class TempFolderTest : public ::testing::Test, public TempFolder {};
+
+}  // namespace test_support

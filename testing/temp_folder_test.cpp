@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+namespace test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,3 +51,4 @@ TEST(TempFolderTest, NamesAsTheProgramTakesThem) {
 }
 
 }  // namespace
+}  // namespace test_support

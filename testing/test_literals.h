@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace test_support {
+
 template <std::size_t N>
 std::string Bytes(const char (&literal)[N]) {
   return std::string(literal, N - 1);
@@ -14,3 +16,5 @@ template <std::size_t N>
 std::u16string Units(const char16_t (&literal)[N]) {
   return std::u16string(literal, N - 1);
 }
+
+}  // namespace test_support

@@ -48,7 +48,7 @@ const std::string kMebibyte = [] {
 }();
 
 TEST(PosixConsoleTest, RedirectedToAFile) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   const int out = open(folder.PathOf("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_GE(out, 0);
   OutputKind kind{};
@@ -131,7 +131,7 @@ TEST(PosixConsoleTest, TerminalIsTheConsole) {
 }
 
 TEST(PosixConsoleTest, BeepIsOneBellOnStandardError) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   const int err = open(folder.PathOf("err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_GE(err, 0);
   {

@@ -32,14 +32,14 @@ TEST(PosixErrorsTest, AWriteToAPipeWhoseReaderHasGoneIsABrokenPipe) {
 }
 
 TEST(PosixErrorsTest, ANameTooLongIsAnInvalidName) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   File file;
   EXPECT_EQ(file.Open(folder.NameOf(std::string(300, 'n')), File::Mode::kReadShared),
             ErrorCode::kInvalidName);
 }
 
 TEST(PosixErrorsTest, NoDescriptorLeftIsTooManyOpenFiles) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   // No more descriptors than the standard three.

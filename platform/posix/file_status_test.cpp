@@ -19,7 +19,7 @@ mode_t PermissionsOf(const std::filesystem::path& path) {
 }
 
 TEST(PosixFileStatusTest, LinksAreJudgedByTheirTarget) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   folder.Write("in.brl", "12345");
   ASSERT_EQ(mkdir(folder.PathOf("folder").c_str(), 0777), 0);
   ASSERT_EQ(symlink("in.brl", folder.PathOf("file link").c_str()), 0);
@@ -41,14 +41,14 @@ TEST(PosixFileStatusTest, LinksAreJudgedByTheirTarget) {
 }
 
 TEST(PosixFileStatusTest, HardLinksAreOneFile) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   folder.Write("in.brl", "x");
   ASSERT_EQ(link(folder.PathOf("in.brl").c_str(), folder.PathOf("second name").c_str()), 0);
   EXPECT_EQ(IdentityOf(folder.NameOf("second name")), IdentityOf(folder.NameOf("in.brl")));
 }
 
 TEST(PosixFileStatusTest, MakeReplaceableGivesTheOwnerWriteAccess) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   folder.Write("out.brl", "x");
   ASSERT_EQ(chmod(folder.PathOf("out.brl").c_str(), 0444), 0);
   MakeReplaceable(folder.NameOf("out.brl"));
@@ -68,7 +68,7 @@ TEST(PosixFileStatusTest, MakeReplaceableGivesTheOwnerWriteAccess) {
 }
 
 TEST(PosixFileStatusTest, NamesThatAreNotUtf8) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   const Text name = folder.NameOf("caf\xE9.brl");
   EXPECT_EQ(name.substr(name.size() - 8), u"caf\xDCE9.brl");
 
@@ -82,7 +82,7 @@ TEST(PosixFileStatusTest, NamesThatAreNotUtf8) {
 }
 
 TEST(PosixFileStatusTest, NamesThatNoFileCanHave) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   for (const Text& name :
        {folder.NameOf("in") + Text(u"\0.brl", 5), folder.NameOf("in") + u"\xD800"}) {
     File file;

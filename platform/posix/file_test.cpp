@@ -21,7 +21,7 @@ ErrorCode WriteText(File& file, std::string_view text) {
 }
 
 TEST(PosixFileTest, FifoIsRefusedAtOnce) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   ASSERT_EQ(mkfifo(folder.PathOf("fifo").c_str(), 0666), 0);
   for (const File::Mode mode : kAllModes) {
     File file;  // a blocking open would wait here for a writer or reader
@@ -32,7 +32,7 @@ TEST(PosixFileTest, FifoIsRefusedAtOnce) {
 }
 
 TEST(PosixFileTest, FifoWithAReaderIsWrittenAsAStream) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   ASSERT_EQ(mkfifo(folder.PathOf("fifo").c_str(), 0666), 0);
   const int reader = open(folder.PathOf("fifo").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
@@ -64,7 +64,7 @@ TEST(PosixFileTest, FullDeviceReportsDiskFull) {
 }
 
 TEST(PosixFileTest, FileInThePlaceOfAFolder) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   folder.Write("in.brl", "x");
   for (const File::Mode mode : kAllModes) {
     File file;
@@ -74,7 +74,7 @@ TEST(PosixFileTest, FileInThePlaceOfAFolder) {
 }
 
 TEST(PosixFileTest, DanglingLinkIsAMissingFile) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   ASSERT_EQ(symlink("missing.brl", folder.PathOf("link").c_str()), 0);
   File file;
   EXPECT_EQ(file.Open(folder.NameOf("link"), File::Mode::kReadShared), ErrorCode::kFileNotFound);
@@ -85,7 +85,7 @@ TEST(PosixFileTest, DanglingLinkIsAMissingFile) {
 
 TEST(PosixFileTest, ReadOnlyFileCannotBeWritten) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
-  TempFolder folder;
+  test_support::TempFolder folder;
   folder.Write("out.brl", "kept");
   ASSERT_EQ(chmod(folder.PathOf("out.brl").c_str(), 0444), 0);
   File file;
@@ -95,7 +95,7 @@ TEST(PosixFileTest, ReadOnlyFileCannotBeWritten) {
 }
 
 TEST(PosixFileTest, NewFileHonoursTheUmask) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   const mode_t old_mask = umask(022);
   File file;
   EXPECT_EQ(file.Open(folder.NameOf("out.brl"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
@@ -126,7 +126,7 @@ std::string ReadWhole(File& file) {
 // Standard input is read twice, from its start: a regular file where it
 // stands, whatever its position, and a pipe through a copy.
 TEST(PosixFileTest, StandardInputIsAFileTheSaveCanReadAgain) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   folder.Write("in.brl", "A\fB");
   const int regular = open(folder.PathOf("in.brl").c_str(), O_RDONLY);
   ASSERT_GE(regular, 0);

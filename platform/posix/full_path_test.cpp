@@ -48,7 +48,7 @@ TEST(PosixFullPathTest, DotsAndRepeatedSlashesGo) {
 }
 
 TEST(PosixFullPathTest, TheFolderIsResolvedAsTheSystemResolvesIt) {
-  TempFolder folder;
+  test_support::TempFolder folder;
   ASSERT_EQ(mkdir(folder.PathOf("real").c_str(), 0777), 0);
   ASSERT_EQ(mkdir(folder.PathOf("real/sub").c_str(), 0777), 0);
   ASSERT_EQ(symlink("real/sub", folder.PathOf("L").c_str()), 0);

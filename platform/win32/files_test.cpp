@@ -12,7 +12,7 @@
 namespace platform::win32 {
 namespace {
 
-class Win32FilesTest : public TempFolderTest {
+class Win32FilesTest : public test_support::TempFolderTest {
  protected:
   static const wchar_t* W(const Text& text) { return Wide(text.c_str()); }
 };
