@@ -50,7 +50,8 @@ ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name
   const std::uint32_t ansi_code_page = platform::AnsiCodePage();
   braille::BookReportScanner report(ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page));
   const std::optional<LoadedBook> book =
-      LoadInput(console, input_name, input, [&](std::string_view block) { report.Add(block); });
+      LoadInput(console, input_name, input, ansi_code_page,
+                [&](std::string_view block) { report.Add(block); });
   if (!book) return ExitStatus::kStageFailed;
   ShowBookReport(console, report.Finish(book->layout));
   return ExitStatus::kSuccess;

@@ -28,7 +28,9 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
 ExitStatus ExchangePages(console::Console& console, const FileNames& names, bool blank_partner,
                          InputFile input) {
   ShowFileNames(console, names);
-  const std::optional<LoadedBook> book = LoadInput(console, names.input, input);
+  // The code page is asked for once: the layout keeps it for the save.
+  const std::optional<LoadedBook> book =
+      LoadInput(console, names.input, input, platform::AnsiCodePage());
   if (!book) return ExitStatus::kStageFailed;
   const braille::ExchangePlan plan = PlanSwap(console, book->layout, blank_partner);
   return SaveOutput(console, names.output, input.file, *book, plan) ? ExitStatus::kSuccess
@@ -42,7 +44,8 @@ void ShowFileNames(console::Console& console, const FileNames& names) {
 }
 
 std::optional<LoadedBook> LoadInput(console::Console& console, platform::TextView input_name,
-                                    InputFile& input, const braille::BlockReader& also_read) {
+                                    InputFile& input, std::uint32_t ansi_code_page,
+                                    const braille::BlockReader& also_read) {
   console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
   try {
     return errors::RaisingOutOfMemory([&] {
@@ -53,8 +56,6 @@ std::optional<LoadedBook> LoadInput(console::Console& console, platform::TextVie
       LoadedBook book;
       errors::ThrowOnError(input.file.Stamp(book.stamp));
       braille::FileReader reader(input.file);
-      // The code page is asked for once: the layout keeps it for the save.
-      const std::uint32_t ansi_code_page = platform::AnsiCodePage();
       const std::optional<braille::BookLayout> layout =
           braille::ScanBook(reader, ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page),
                             braille::kLoadBlockSize, also_read);

@@ -67,7 +67,8 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
   const platform::Text input_name = Write("in.brl", "A\fB");
   const platform::Text output_name = Write("out.brl", "old");
   InputFile input;
-  const std::optional<LoadedBook> book = LoadInput(console_, input_name, input);
+  const std::optional<LoadedBook> book =
+      LoadInput(console_, input_name, input, platform::AnsiCodePage());
   ASSERT_TRUE(book.has_value());
   Write("in.brl", "A\fBC");
   const bool saved =
@@ -86,7 +87,8 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
 TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
   const platform::Text input_name = Write("in.brl", "A\fB");
   InputFile input;
-  const std::optional<LoadedBook> book = LoadInput(console_, input_name, input);
+  const std::optional<LoadedBook> book =
+      LoadInput(console_, input_name, input, platform::AnsiCodePage());
   ASSERT_TRUE(book.has_value());
   std::error_code error;
   std::filesystem::create_hard_link(PathOf("in.brl"), PathOf("out.brl"), error);
