@@ -259,19 +259,4 @@ void BookReportScanner::Count(std::string_view bytes) {
   if (!failed_) text_tally_->Add(text_);
 }
 
-std::optional<BookReport> ReportOnBook(std::string_view bytes, std::uint32_t ansi_code_page,
-                                       bool ansi_code_page_keeps_bytes, std::size_t block_size) {
-  BookScanner scanner(ansi_code_page, ansi_code_page_keeps_bytes);
-  BookReportScanner report(ansi_code_page, ansi_code_page_keeps_bytes);
-  const std::size_t block = std::max<std::size_t>(block_size, 1);
-  for (std::size_t at = 0; at < bytes.size(); at += block) {
-    const std::string_view piece = bytes.substr(at, block);
-    if (!scanner.Add(piece)) return std::nullopt;
-    report.Add(piece);
-  }
-  const std::optional<BookLayout> layout = scanner.Finish();
-  if (!layout) return std::nullopt;
-  return report.Finish(*layout);
-}
-
 }  // namespace braille

@@ -124,10 +124,4 @@ class BookReportScanner {
   platform::Text text_;  // one block's text
 };
 
-// The report of a whole file's bytes, fed in blocks of `block_size`; nothing
-// when they cannot be decoded.
-std::optional<BookReport> ReportOnBook(std::string_view bytes, std::uint32_t ansi_code_page,
-                                       bool ansi_code_page_keeps_bytes,
-                                       std::size_t block_size = std::size_t{128} << 10);
-
 }  // namespace braille

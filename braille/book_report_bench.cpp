@@ -6,6 +6,7 @@
 
 #include "braille/book_report.h"
 #include "testing/braille_book_for_bench.h"
+#include "testing/exchange_bytes.h"
 
 namespace braille {
 namespace {
@@ -13,9 +14,9 @@ namespace {
 void Report(benchmark::State& state, TextEncoding encoding) {
   const std::string file = test_support::BrailleBook(encoding);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ReportOnBook(file, platform::AnsiCodePage(),
-                                          platform::CodePageKeepsBytes(platform::AnsiCodePage()),
-                                          std::size_t{128} << 10));
+    benchmark::DoNotOptimize(test_support::ReportOnBytes(
+        file, platform::AnsiCodePage(), platform::CodePageKeepsBytes(platform::AnsiCodePage()),
+        std::size_t{128} << 10));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codec/cp1252.h"
+#include "testing/exchange_bytes.h"
 #include "testing/test_literals.h"
 
 namespace braille {
@@ -32,7 +33,7 @@ struct Counts {
 void ExpectCounts(const std::string& bytes, const Counts& expected) {
   SCOPED_TRACE(::testing::PrintToString(bytes));
   for (std::size_t block = 1; block <= bytes.size() + 1; ++block) {
-    const std::optional<BookReport> report = ReportOnBook(bytes, k1252, true, block);
+    const std::optional<BookReport> report = test_support::ReportOnBytes(bytes, k1252, true, block);
     ASSERT_TRUE(report.has_value()) << "blocks of " << block;
     const Counts counts{report->line_end_kinds, report->pages,      report->blank_pages,
                         report->fewest_lines,   report->most_lines, report->longest_line,
@@ -166,8 +167,8 @@ TEST(BookReportTest, BytesAndTheirTextInUtf16GiveTheSameReport) {
     for (const char c : bytes) utf16 += std::string{c, '\0'};
     for (const std::size_t block : {std::size_t{64}, std::size_t{200}, std::size_t{1} << 17}) {
       SCOPED_TRACE(::testing::Message() << "book " << book << ", blocks of " << block);
-      const BookReport of_bytes = *ReportOnBook(bytes, k1252, true, block);
-      const BookReport of_text = *ReportOnBook(utf16, k1252, true, block);
+      const BookReport of_bytes = *test_support::ReportOnBytes(bytes, k1252, true, block);
+      const BookReport of_text = *test_support::ReportOnBytes(utf16, k1252, true, block);
       EXPECT_EQ(of_bytes.line_end_kinds, of_text.line_end_kinds);
       EXPECT_EQ(of_bytes.pages, of_text.pages);
       EXPECT_EQ(of_bytes.blank_pages, of_text.blank_pages);
@@ -194,15 +195,15 @@ TEST(BookReportTest, TellsTheEncodingAndRefusesWhatTheLoadRefuses) {
       {Bytes("\xFE\xFF\0a"), TextEncoding::kUtf16BigEndian},
   };
   for (const Case& c : cases) {
-    const std::optional<BookReport> report = ReportOnBook(c.bytes, k1252, true);
+    const std::optional<BookReport> report = test_support::ReportOnBytes(c.bytes, k1252, true);
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->encoding, c.encoding);
     EXPECT_EQ(report->ansi_code_page, k1252);
   }
-  EXPECT_FALSE(ReportOnBook("\xEF\xBB\xBF\xC3", k1252, true).has_value());
-  EXPECT_FALSE(ReportOnBook("\xFF\xFE"
-                            "a",
-                            k1252, true)
+  EXPECT_FALSE(test_support::ReportOnBytes("\xEF\xBB\xBF\xC3", k1252, true).has_value());
+  EXPECT_FALSE(test_support::ReportOnBytes("\xFF\xFE"
+                                           "a",
+                                           k1252, true)
                    .has_value());
 }
 

@@ -29,6 +29,19 @@ std::optional<braille::BookLayout> ScanBytes(std::string_view bytes, std::uint32
   return braille::ScanBook(source, ansi_code_page, ansi_code_page_keeps_bytes, block_size);
 }
 
+std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
+                                                 std::uint32_t ansi_code_page,
+                                                 bool ansi_code_page_keeps_bytes,
+                                                 std::size_t block_size) {
+  braille::BookReportScanner report(ansi_code_page, ansi_code_page_keeps_bytes);
+  MemorySource source(bytes);
+  const std::optional<braille::BookLayout> layout =
+      braille::ScanBook(source, ansi_code_page, ansi_code_page_keeps_bytes, block_size,
+                        [&report](std::string_view block) { report.Add(block); });
+  if (!layout) return std::nullopt;
+  return report.Finish(*layout);
+}
+
 std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes,
                                          bool blank_partner,
                                          std::optional<std::uint32_t> ansi_code_page) {

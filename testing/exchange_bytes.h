@@ -13,6 +13,7 @@
 
 #include "braille/book_io.h"
 #include "braille/book_layout.h"
+#include "braille/book_report.h"
 #include "braille/exchanged_book_writer.h"
 #include "platform/platform.h"
 
@@ -47,6 +48,13 @@ struct ExchangeSizes {
 std::optional<braille::BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_code_page,
                                              bool ansi_code_page_keeps_bytes,
                                              std::size_t block_size = braille::kLoadBlockSize);
+
+// The report on a book in memory, counted beside the load as the program
+// counts it; nothing when the bytes cannot be decoded.
+std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
+                                                 std::uint32_t ansi_code_page,
+                                                 bool ansi_code_page_keeps_bytes,
+                                                 std::size_t block_size = braille::kLoadBlockSize);
 
 // The output file's bytes, with a blank partner for an odd last page where
 // `blank_partner` is set; nothing when the input cannot be decoded. An empty
