@@ -1,7 +1,7 @@
 // A book in memory, for tests, benchmarks and the fuzz target: the whole
 // exchange from the bytes of an input file to the bytes of the output file,
-// through the same load, plan and save as the program, and the decoding of a
-// whole file's bytes at once.
+// through the same load, plan and save as the program, the report on it, and
+// the decoding of a whole file's bytes at once.
 #pragma once
 
 #include <cstddef>
