@@ -113,7 +113,7 @@ std::optional<BookLayout> BookScanner::Finish() {
     layout.crlf_only = byte_pages_.CrLfOnly();
     layout.ends_with_lf = byte_pages_.EndsWithLf();
   }
-  layout.page_hash = page_hasher_->Finish(layout.pages);
+  if (page_hasher_) layout.page_hash = page_hasher_->Finish(layout.pages);
   return layout;
 }
 
@@ -121,8 +121,10 @@ bool BookScanner::ChooseForm(std::string_view first_bytes) {
   const ByteOrderMark mark = *decoder_.Mark();
   form_ = BookFormOf(mark.encoding, ansi_code_page_keeps_bytes_);
   const std::string_view body = first_bytes.substr(std::min(mark.length, first_bytes.size()));
-  page_hasher_.emplace(mark.encoding);
-  page_hasher_->Add(body);
+  if (fingerprint_ == PageFingerprint::kTaken) {
+    page_hasher_.emplace(mark.encoding);
+    page_hasher_->Add(body);
+  }
   if (form_ == BookForm::kBytesAreText) {
     byte_pages_.Add(body);
   } else if (form_ == BookForm::kAsciiBytes) {
@@ -170,8 +172,8 @@ void BookScanner::CheckFit(platform::TextView text) {
 
 std::optional<BookLayout> ScanBook(BookSource& source, std::uint32_t ansi_code_page,
                                    bool ansi_code_page_keeps_bytes, std::size_t block_size,
-                                   const BlockReader& also_read) {
-  BookScanner scanner(ansi_code_page, ansi_code_page_keeps_bytes);
+                                   const BlockReader& also_read, PageFingerprint fingerprint) {
+  BookScanner scanner(ansi_code_page, ansi_code_page_keeps_bytes, fingerprint);
   std::vector<char> block(std::max<std::size_t>(block_size, 1));
   for (std::uint64_t at = 0;;) {
     const std::size_t read = source.ReadAt(at, block);

@@ -43,7 +43,14 @@ struct BookLayout {
   // character of the text.
   std::uint32_t ansi_code_page = 0;
   bool fits_ansi_code_page = true;
+
+  bool operator==(const BookLayout&) const = default;
 };
+
+// Whether the load takes the pages' fingerprint (BookLayout::page_hash): the
+// save needs it to know that it writes the book the load found; a report,
+// which writes nothing, does not.
+enum class PageFingerprint : bool { kSkipped, kTaken };
 
 // The number of pages and the form of the line ends, learnt from the units
 // (bytes or code units) of a text as they come.
@@ -74,9 +81,11 @@ class PageCounter {
 // them, and tells the layout.
 class BookScanner {
  public:
-  BookScanner(std::uint32_t ansi_code_page, bool ansi_code_page_keeps_bytes)
+  BookScanner(std::uint32_t ansi_code_page, bool ansi_code_page_keeps_bytes,
+              PageFingerprint fingerprint = PageFingerprint::kTaken)
       : ansi_code_page_(ansi_code_page),
         ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes),
+        fingerprint_(fingerprint),
         decoder_(ansi_code_page) {}
 
   // False when the bytes cannot be decoded.
@@ -95,11 +104,12 @@ class BookScanner {
 
   std::uint32_t ansi_code_page_;
   bool ansi_code_page_keeps_bytes_;
+  PageFingerprint fingerprint_;
   std::optional<BookForm> form_;  // known with the mark
   std::uint64_t size_ = 0;
   FileDecoder decoder_;
   std::optional<TextDecoder> beyond_ascii_decoder_;  // UTF-8, once the mark is known
-  std::optional<PageHasher> page_hasher_;            // once the mark is known
+  std::optional<PageHasher> page_hasher_;            // once the mark is known, if taken
   std::string head_;                                 // the bytes before the mark is known
   PageCounter<char> byte_pages_;
   PageCounter<char16_t> text_pages_;
@@ -117,11 +127,13 @@ using BlockReader = std::function<void(std::string_view block)>;
 
 // The load's pass: reads the book in `source` from its first byte to its
 // end, in blocks of `block_size` bytes, handing each to `also_read` too where
-// it is given, and returns its layout; nothing when the bytes cannot be
-// decoded. The source's failures pass on.
+// it is given, and returns its layout, its page_hash 0 where the fingerprint
+// is skipped; nothing when the bytes cannot be decoded. The source's failures
+// pass on.
 std::optional<BookLayout> ScanBook(BookSource& source, std::uint32_t ansi_code_page,
                                    bool ansi_code_page_keeps_bytes,
                                    std::size_t block_size = kLoadBlockSize,
-                                   const BlockReader& also_read = {});
+                                   const BlockReader& also_read = {},
+                                   PageFingerprint fingerprint = PageFingerprint::kTaken);
 
 }  // namespace braille

@@ -104,5 +104,32 @@ TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
   EXPECT_EQ(test_support::ScanBytes("\xEF\xBB\xBF\xC3", k1252, true), std::nullopt);
 }
 
+// The report skips the fingerprint; everything else it learns of the book
+// is what the exchange learns.
+TEST(BookLayoutTest, ASkippedFingerprintChangesNothingElse) {
+  const std::string books[] = {
+      "a\r\n\fb\r\n\f\r\n",
+      "\xEF\xBB\xBF\xC3\xA4\fx\n",
+      Bytes("\xFF\xFE"
+            "a\0\f\0b\0\r\0"),
+  };
+  for (const std::string& bytes : books) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    for (const bool keeps_bytes : {true, false}) {
+      test_support::MemorySource taken_source(bytes);
+      test_support::MemorySource skipped_source(bytes);
+      const std::optional<BookLayout> taken =
+          ScanBook(taken_source, k1252, keeps_bytes, 3, {}, PageFingerprint::kTaken);
+      std::optional<BookLayout> skipped =
+          ScanBook(skipped_source, k1252, keeps_bytes, 3, {}, PageFingerprint::kSkipped);
+      ASSERT_TRUE(taken.has_value() && skipped.has_value());
+      EXPECT_NE(taken->page_hash, 0u);
+      EXPECT_EQ(skipped->page_hash, 0u);
+      skipped->page_hash = taken->page_hash;
+      EXPECT_EQ(skipped, taken);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace braille

@@ -49,9 +49,10 @@ ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name
   console.WriteLine(u"");
   const std::uint32_t ansi_code_page = platform::AnsiCodePage();
   braille::BookReportScanner report(ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page));
-  const std::optional<LoadedBook> book =
-      LoadInput(console, input_name, input, ansi_code_page,
-                [&](std::string_view block) { report.Add(block); });
+  // The report writes nothing, so it needs no fingerprint of the pages.
+  const std::optional<LoadedBook> book = LoadInput(
+      console, input_name, input, ansi_code_page,
+      [&](std::string_view block) { report.Add(block); }, braille::PageFingerprint::kSkipped);
   if (!book) return ExitStatus::kStageFailed;
   ShowBookReport(console, report.Finish(book->layout));
   return ExitStatus::kSuccess;

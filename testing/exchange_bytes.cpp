@@ -35,9 +35,9 @@ std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
                                                  std::size_t block_size) {
   braille::BookReportScanner report(ansi_code_page, ansi_code_page_keeps_bytes);
   MemorySource source(bytes);
-  const std::optional<braille::BookLayout> layout =
-      braille::ScanBook(source, ansi_code_page, ansi_code_page_keeps_bytes, block_size,
-                        [&report](std::string_view block) { report.Add(block); });
+  const std::optional<braille::BookLayout> layout = braille::ScanBook(
+      source, ansi_code_page, ansi_code_page_keeps_bytes, block_size,
+      [&report](std::string_view block) { report.Add(block); }, braille::PageFingerprint::kSkipped);
   if (!layout) return std::nullopt;
   return report.Finish(*layout);
 }
