@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "braille/book_form.h"
 #include "braille/unit_masks.h"
 #include "codec/unicode.h"
 
@@ -234,16 +235,19 @@ BookReport BookReportScanner::Finish(const BookLayout& layout) {
 void BookReportScanner::Start(std::string_view first_bytes) {
   started_ = true;
   const ByteOrderMark mark = DetectByteOrderMark(first_bytes);
-  if (mark.encoding == TextEncoding::kUtf8) {
-    byte_tally_.emplace(PageTally<char>::Characters::kUtf8Leads);
-  } else if (mark.encoding == TextEncoding::kAnsi && ansi_code_page_keeps_bytes_) {
-    byte_tally_.emplace(PageTally<char>::Characters::kEveryUnit);
-  } else {
-    decoded_ = true;
-    text_tally_.emplace(PageTally<char16_t>::Characters::kSurrogatesPaired);
-    // The decoder finds the mark again for itself.
-    Count(first_bytes);
-    return;
+  switch (BookFormOf(mark.encoding, ansi_code_page_keeps_bytes_)) {
+    case BookForm::kBytesAreText:
+      byte_tally_.emplace(PageTally<char>::Characters::kEveryUnit);
+      break;
+    case BookForm::kAsciiBytes:
+      byte_tally_.emplace(PageTally<char>::Characters::kUtf8Leads);
+      break;
+    case BookForm::kDecoded:
+      decoded_ = true;
+      text_tally_.emplace(PageTally<char16_t>::Characters::kSurrogatesPaired);
+      // The decoder finds the mark again for itself.
+      Count(first_bytes);
+      return;
   }
   Count(first_bytes.substr(mark.length));
 }
