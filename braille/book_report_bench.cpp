@@ -2,6 +2,7 @@
 // alone is in exchange_bench.cpp; here both, as the report runs them.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "braille/book_report.h"
@@ -13,10 +14,10 @@ namespace {
 
 void Report(benchmark::State& state, TextEncoding encoding) {
   const std::string file = test_support::BrailleBook(encoding);
+  const std::uint32_t code_page = platform::AnsiCodePage();
+  const bool keeps_bytes = platform::CodePageKeepsBytes(code_page);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(test_support::ReportOnBytes(
-        file, platform::AnsiCodePage(), platform::CodePageKeepsBytes(platform::AnsiCodePage()),
-        std::size_t{128} << 10));
+    benchmark::DoNotOptimize(test_support::ReportOnBytes(file, code_page, keeps_bytes));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }

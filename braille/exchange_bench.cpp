@@ -2,6 +2,7 @@
 // scan of a book, and the whole exchange (scan and save) in each encoding.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "braille/book_layout.h"
@@ -13,9 +14,10 @@ namespace {
 
 void Scan(benchmark::State& state, TextEncoding encoding) {
   const std::string file = test_support::BrailleBook(encoding);
+  const std::uint32_t code_page = platform::AnsiCodePage();
+  const bool keeps_bytes = platform::CodePageKeepsBytes(code_page);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(test_support::ScanBytes(
-        file, platform::AnsiCodePage(), platform::CodePageKeepsBytes(platform::AnsiCodePage())));
+    benchmark::DoNotOptimize(test_support::ScanBytes(file, code_page, keeps_bytes));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
