@@ -1,5 +1,6 @@
 #include "run/book_info.h"
 
+#include "braille/book_report.h"
 #include "console/format.h"
 #include "run/option_texts.h"
 #include "run/page_exchange.h"
@@ -42,22 +43,7 @@ platform::Text LinesPerPage(const braille::BookReport& report) {
                                         console::DecimalText(report.most_lines)});
 }
 
-}  // namespace
-
-ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name, InputFile input) {
-  console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
-  console.WriteLine(u"");
-  const std::uint32_t ansi_code_page = platform::AnsiCodePage();
-  braille::BookReportScanner report(ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page));
-  // The report writes nothing, so it needs no fingerprint of the pages.
-  const std::optional<LoadedBook> book = LoadInput(
-      console, input_name, input, ansi_code_page,
-      [&](std::string_view block) { report.Add(block); }, braille::PageFingerprint::kSkipped);
-  if (!book) return ExitStatus::kStageFailed;
-  ShowBookReport(console, report.Finish(book->layout));
-  return ExitStatus::kSuccess;
-}
-
+// The lines of the report, after an empty line, and its hints.
 void ShowBookReport(console::Console& console, const braille::BookReport& report) {
   console.WriteLine(u"");
   console.WriteLine(console::Format(u"Kodierung: %s", {EncodingName(report)}));
@@ -84,6 +70,22 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   if (nothing_to_exchange) {
     console.WriteLine(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
   }
+}
+
+}  // namespace
+
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name, InputFile input) {
+  console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
+  console.WriteLine(u"");
+  const std::uint32_t ansi_code_page = platform::AnsiCodePage();
+  braille::BookReportScanner report(ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page));
+  // The report writes nothing, so it needs no fingerprint of the pages.
+  const std::optional<LoadedBook> book = LoadInput(
+      console, input_name, input, ansi_code_page,
+      [&](std::string_view block) { report.Add(block); }, braille::PageFingerprint::kSkipped);
+  if (!book) return ExitStatus::kStageFailed;
+  ShowBookReport(console, report.Finish(book->layout));
+  return ExitStatus::kSuccess;
 }
 
 }  // namespace run

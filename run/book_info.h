@@ -3,7 +3,6 @@
 // pass, and what the pass counted is shown; no file is written.
 #pragma once
 
-#include "braille/book_report.h"
 #include "console/console.h"
 #include "platform/platform.h"
 #include "run/exit_status.h"
@@ -15,10 +14,6 @@ namespace run {
 // already) and shows its report: kSuccess, or kStageFailed when the load
 // ended its progress line with "Fehler!". Failures of the console pass on
 // to the caller.
-ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
-                        InputFile input = {});
-
-// The lines of the report, after an empty line, and its hints.
-void ShowBookReport(console::Console& console, const braille::BookReport& report);
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name, InputFile input);
 
 }  // namespace run
