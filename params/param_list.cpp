@@ -21,21 +21,6 @@ char16_t UpperCaseOf(char16_t c) {
 ParamList::ParamList(platform::ArgumentConvention convention,
                      std::span<const platform::Text> raw_arguments, const PrefixSet& prefixes,
                      OptionCase option_case) {
-  Parse(convention, raw_arguments, prefixes, option_case);
-}
-
-ParamList ParamList::OfProcessArguments(platform::ArgumentConvention convention,
-                                        std::span<const platform::Text> process_arguments,
-                                        const PrefixSet& prefixes, OptionCase option_case) {
-  if (convention == platform::ArgumentConvention::kWindows) {
-    return ParamList(convention, SplitParamString(process_arguments), prefixes, option_case);
-  }
-  return ParamList(convention, process_arguments, prefixes, option_case);
-}
-
-void ParamList::Parse(platform::ArgumentConvention convention,
-                      std::span<const platform::Text> raw_arguments, const PrefixSet& prefixes,
-                      OptionCase option_case) {
   if (convention == platform::ArgumentConvention::kWindows) {
     for (const platform::Text& raw_argument : raw_arguments) {
       ParseWindowsArgument(raw_argument, prefixes, option_case);
@@ -54,6 +39,15 @@ void ParamList::Parse(platform::ArgumentConvention convention,
         options_recognised && token.size() > 1 && InPrefixSet(prefixes, token.front());
     AddToken(token, option, option_case);
   }
+}
+
+ParamList ParamList::OfProcessArguments(platform::ArgumentConvention convention,
+                                        std::span<const platform::Text> process_arguments,
+                                        const PrefixSet& prefixes, OptionCase option_case) {
+  if (convention == platform::ArgumentConvention::kWindows) {
+    return ParamList(convention, SplitParamString(process_arguments), prefixes, option_case);
+  }
+  return ParamList(convention, process_arguments, prefixes, option_case);
 }
 
 // The option mark holds only within one raw argument: the text before its

@@ -49,8 +49,6 @@ class ParamList {
   std::span<const platform::Text> Options() const { return options_; }
 
  private:
-  void Parse(platform::ArgumentConvention convention, std::span<const platform::Text> raw_arguments,
-             const PrefixSet& prefixes, OptionCase option_case);
   void ParseWindowsArgument(platform::TextView raw_argument, const PrefixSet& prefixes,
                             OptionCase option_case);
   // Files the trimmed token, if anything is left of it, as an option token
