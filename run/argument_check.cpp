@@ -1,6 +1,7 @@
 #include "run/argument_check.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "console/format.h"
@@ -24,34 +25,36 @@ platform::Text ComparableFullPath(std::u16string_view name) {
   return platform::kFileNamesIgnoreCase ? platform::UpperCase(path) : path;
 }
 
+// The stamp of an open file; nothing where it is not open or cannot tell.
+std::optional<platform::FileStamp> StampOf(const platform::File& file) {
+  platform::FileStamp stamp;
+  if (!file.IsOpen() || file.Stamp(stamp) != platform::ErrorCode::kSuccess) return std::nullopt;
+  return stamp;
+}
+
 // Whether the two names reach one file: the same full path, or (where the
 // output exists) the same file by another route, such as a link or a
-// standard stream that a shell opened on it.
-bool SameFile(const Request& request) {
-  const std::u16string_view in = request.names.input;
-  const std::u16string_view out = request.names.output;
+// standard stream that a shell opened on it. `standard_input`: its stamp as
+// the check opened it, where the input is standard input.
+bool SameFile(const FileNames& names, const std::optional<platform::FileStamp>& standard_input) {
+  const std::u16string_view in = names.input;
+  const std::u16string_view out = names.output;
   const bool standard = NamesStandardStream(in) || NamesStandardStream(out);
   if (!standard && ComparableFullPath(in) == ComparableFullPath(out)) return true;
   const auto out_identity = OutputIdentity(out);
   if (!out_identity) return false;
   if (!NamesStandardStream(in)) return out_identity == platform::IdentityOf(in);
-  platform::FileStamp stamp;
-  return request.input.file.IsOpen() &&
-         request.input.file.Stamp(stamp) == platform::ErrorCode::kSuccess &&
-         stamp.identity == *out_identity;
+  return standard_input && standard_input->identity == *out_identity;
 }
 
 // The size of the input: of the file its name reaches, or of standard input
 // as the check opened it (-1 where it could not be opened: the load reports
 // that).
-std::int64_t InputSize(const Request& request) {
-  if (!NamesStandardStream(request.names.input)) return FileSizeByName(request.names.input);
-  platform::FileStamp stamp;
-  if (!request.input.file.IsOpen() ||
-      request.input.file.Stamp(stamp) != platform::ErrorCode::kSuccess) {
-    return -1;
-  }
-  return stamp.size;
+std::int64_t InputSize(const FileNames& names,
+                       const std::optional<platform::FileStamp>& standard_input) {
+  if (!NamesStandardStream(names.input)) return FileSizeByName(names.input);
+  if (!standard_input) return -1;
+  return standard_input->size;
 }
 
 bool IsOneOf(std::u16string_view option, const std::vector<std::u16string_view>& requests) {
@@ -112,15 +115,17 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
   FileNames& names = request.names;
   names.input = params.Files()[0];
   if (!report) names.output = params.Files()[1];
+  std::optional<platform::FileStamp> standard_input;  // its stamp, asked once
   if (NamesStandardStream(names.input)) {
     request.input.open_error = request.input.file.OpenStandardInput();
+    standard_input = StampOf(request.input.file);
   } else if (!platform::FileExists(names.input)) {
     return Refuse(console, console::Format(u"Die Indatei \"%s\" existiert nicht!", {names.input}));
   }
-  if (!report && SameFile(request)) {
+  if (!report && SameFile(names, standard_input)) {
     return Refuse(console, u"In- und Outdatei dürfen nicht denselben Namen haben!");
   }
-  if (InputSize(request) == 0) {
+  if (InputSize(names, standard_input) == 0) {
     return Refuse(console, console::Format(u"Die Indatei \"%s\" ist leer!", {names.input}));
   }
   return request;
