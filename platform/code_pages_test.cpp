@@ -28,7 +28,6 @@ TEST(DecodeAnsiTest, EveryByteDecodesAndEncodesBackToItself) {
 }
 
 TEST(DecodeAnsiTest, Windows1252Characters) {
-  if (platform::AnsiCodePage() != 1252) GTEST_SKIP() << "the ANSI code page is not 1252";
   Text text;
   platform::DecodeAnsi(1252, "\x80\x81\x84\x8D\x93\x9F\xA0\xE4\xFF", true, text);
   EXPECT_EQ(text, u"\u20AC\u0081\u201E\u008D\u201C\u0178\u00A0\u00E4\u00FF");
