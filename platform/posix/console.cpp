@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/posix/io.h"
+#include "platform/posix/system.h"
 
 namespace platform {
 

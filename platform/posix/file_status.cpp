@@ -7,7 +7,6 @@
 
 #include "platform/platform.h"
 #include "platform/posix/file_names.h"
-#include "platform/posix/io.h"
 #include "platform/posix/system.h"
 
 namespace platform {

@@ -11,19 +11,6 @@ namespace platform::posix {
 // The most one call is asked to move; Linux moves no more than this anyway.
 inline constexpr std::size_t kMostPerCall = 0x7FFFF000;
 
-// The descriptor of a standard stream.
-constexpr int DescriptorOf(StandardStream stream) {
-  switch (stream) {
-    case StandardStream::kInput:
-      return 0;
-    case StandardStream::kOutput:
-      return 1;
-    case StandardStream::kError:
-      return 2;
-  }
-  return 2;
-}
-
 // One read of at most `size` bytes; `done` is 0 at the end of the data.
 ErrorCode ReadOnce(int descriptor, void* buffer, std::size_t size, std::size_t& done);
 

@@ -30,6 +30,19 @@ class UniqueDescriptor {
   int descriptor_;
 };
 
+// The descriptor of a standard stream (the Windows side: HandleOf).
+constexpr int DescriptorOf(StandardStream stream) {
+  switch (stream) {
+    case StandardStream::kInput:
+      return 0;
+    case StandardStream::kOutput:
+      return 1;
+    case StandardStream::kError:
+      return 2;
+  }
+  return 2;
+}
+
 // Which file a status describes: its device and inode.
 inline FileIdentity IdentityFrom(const struct stat& status) {
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};

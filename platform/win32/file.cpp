@@ -54,9 +54,16 @@ ErrorCode File::Open(TextView name, Mode mode) {
   return ErrorCode::kSuccess;
 }
 
-// The Windows build names no standard stream as a file.
-ErrorCode File::OpenStandardInput() { return ErrorCode::kInvalidParameter; }
-ErrorCode File::OpenStandardOutput() { return ErrorCode::kInvalidParameter; }
+// The Windows build names no standard stream as a file; like every open, a
+// failed one leaves the file closed.
+ErrorCode File::OpenStandardInput() {
+  Close();
+  return ErrorCode::kInvalidParameter;
+}
+ErrorCode File::OpenStandardOutput() {
+  Close();
+  return ErrorCode::kInvalidParameter;
+}
 
 ErrorCode File::Read(void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
