@@ -28,23 +28,37 @@ struct Counts {
   bool holds_form_feed;
 };
 
+Counts CountsOf(const BookReport& report) {
+  return {report.line_end_kinds, report.pages,        report.blank_pages,    report.fewest_lines,
+          report.most_lines,     report.longest_line, report.holds_form_feed};
+}
+
+void ExpectSameCounts(const Counts& counts, const Counts& expected) {
+  EXPECT_EQ(counts.line_ends, expected.line_ends);
+  EXPECT_EQ(counts.pages, expected.pages);
+  EXPECT_EQ(counts.blank_pages, expected.blank_pages);
+  EXPECT_EQ(counts.fewest_lines, expected.fewest_lines);
+  EXPECT_EQ(counts.most_lines, expected.most_lines);
+  EXPECT_EQ(counts.longest_line, expected.longest_line);
+  EXPECT_EQ(counts.holds_form_feed, expected.holds_form_feed);
+}
+
+// The bytes of a book's text as UTF-16 LE with its mark: one unit a byte.
+std::string Utf16Of(const std::string& bytes) {
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : bytes) utf16 += std::string{c, '\0'};
+  return utf16;
+}
+
 // The report of `bytes` fed in blocks of every size from one byte up, so that
 // the ends of blocks fall inside line ends, characters and marks.
 void ExpectCounts(const std::string& bytes, const Counts& expected) {
   SCOPED_TRACE(::testing::PrintToString(bytes));
   for (std::size_t block = 1; block <= bytes.size() + 1; ++block) {
+    SCOPED_TRACE(::testing::Message() << "blocks of " << block);
     const std::optional<BookReport> report = test_support::ReportOnBytes(bytes, k1252, true, block);
-    ASSERT_TRUE(report.has_value()) << "blocks of " << block;
-    const Counts counts{report->line_end_kinds, report->pages,      report->blank_pages,
-                        report->fewest_lines,   report->most_lines, report->longest_line,
-                        report->holds_form_feed};
-    EXPECT_EQ(counts.line_ends, expected.line_ends) << "blocks of " << block;
-    EXPECT_EQ(counts.pages, expected.pages) << "blocks of " << block;
-    EXPECT_EQ(counts.blank_pages, expected.blank_pages) << "blocks of " << block;
-    EXPECT_EQ(counts.fewest_lines, expected.fewest_lines) << "blocks of " << block;
-    EXPECT_EQ(counts.most_lines, expected.most_lines) << "blocks of " << block;
-    EXPECT_EQ(counts.longest_line, expected.longest_line) << "blocks of " << block;
-    EXPECT_EQ(counts.holds_form_feed, expected.holds_form_feed) << "blocks of " << block;
+    ASSERT_TRUE(report.has_value());
+    ExpectSameCounts(CountsOf(*report), expected);
   }
 }
 
@@ -117,9 +131,7 @@ TEST(BookReportTest, CountsLongLinesInEveryForm) {
   std::string utf8 = "\xEF\xBB\xBF" + a + "\r\n" + b + "\r\f" + blanks + "\n" + blanks + "\f";
   for (int i = 0; i < 40; ++i) utf8 += "\xC3\xA4";
   ExpectCounts(utf8, counts);
-  std::string utf16 = "\xFF\xFE";
-  for (const char c : text) utf16 += std::string{c, '\0'};
-  ExpectCounts(utf16, counts);
+  ExpectCounts(Utf16Of(text), counts);
 }
 
 // Where every byte is a character, stretches without a form feed are
@@ -163,18 +175,12 @@ TEST(BookReportTest, BytesAndTheirTextInUtf16GiveTheSameReport) {
         bytes += std::string(next(book % 2 ? 90 : 30), next(4) == 0 ? ' ' : 'x');
       }
     }
-    std::string utf16 = "\xFF\xFE";
-    for (const char c : bytes) utf16 += std::string{c, '\0'};
+    const std::string utf16 = Utf16Of(bytes);
     for (const std::size_t block : {std::size_t{64}, std::size_t{200}, std::size_t{1} << 17}) {
       SCOPED_TRACE(::testing::Message() << "book " << book << ", blocks of " << block);
       const BookReport of_bytes = *test_support::ReportOnBytes(bytes, k1252, true, block);
       const BookReport of_text = *test_support::ReportOnBytes(utf16, k1252, true, block);
-      EXPECT_EQ(of_bytes.line_end_kinds, of_text.line_end_kinds);
-      EXPECT_EQ(of_bytes.pages, of_text.pages);
-      EXPECT_EQ(of_bytes.blank_pages, of_text.blank_pages);
-      EXPECT_EQ(of_bytes.fewest_lines, of_text.fewest_lines);
-      EXPECT_EQ(of_bytes.most_lines, of_text.most_lines);
-      EXPECT_EQ(of_bytes.longest_line, of_text.longest_line);
+      ExpectSameCounts(CountsOf(of_text), CountsOf(of_bytes));
     }
   }
 }
