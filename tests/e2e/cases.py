@@ -25,7 +25,7 @@ is what standard error must hold, the beeps ("\a") where they fall.
 
 from dataclasses import dataclass, field
 
-from texts import (BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
+from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
                    SWAP, VERSION_LINE, empty_input, load, missing_input, names, report, save,
                    success, unknown_option)
 
@@ -85,9 +85,6 @@ def with_blank_partner(name, data, result, **extra):
                 after={"out.brl": result}, **extra)
 
 
-ANSI = "ANSI (Codepage 1252)"
-
-
 CASES = [
     # ---------------------------------------------------------------- exchange
     exchange("typical file", TYPICAL, TYPICAL_SWAPPED),
@@ -137,7 +134,7 @@ CASES = [
     Case("a log of both streams: the beep of a failed save after the open progress line",
          ["in.brl", "fehlt/out.brl"],
          BLOCK + names("in.brl", "fehlt/out.brl") + load("in.brl") + SWAP
-         + save("fehlt/out.brl", ok=False).replace("...Fehler!", "...\aFehler!"), 1, beeps=1,
+         + save("fehlt/out.brl", ok=False, beep=True), 1, beeps=1,
          files={"in.brl": TYPICAL}, merged=True, builds=POSIX),
     Case("a log of both streams: the beep of a refusal after the banner", [],
          BLOCK + "\a" + HELP + NAMES_TWO, 2, beeps=1, merged=True, builds=POSIX),

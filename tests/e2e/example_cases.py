@@ -9,7 +9,7 @@ import glob
 import os
 
 from cases import Case  # cases.py imports this module at its end, after Case exists.
-from texts import report, success
+from texts import ANSI, report, success
 
 EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
 RESULT_SUFFIX = ".getauscht.brl"
@@ -44,7 +44,7 @@ def example_cases(folder=EXAMPLES):
 
 # The report on the first example, as the README shows it.
 EXAMPLE_REPORT = Case("report on the example beispiel.brl", ["{o}i", "beispiel.brl"],
-                      report("ANSI (Codepage 1252)", "CR LF", 4, 2, 0, "12 bis 25", 40,
+                      report(ANSI, "CR LF", 4, 2, 0, "12 bis 25", 40,
                              in_name="beispiel.brl"), 0,
                       files={"beispiel.brl": read(os.path.join(EXAMPLES, "beispiel.brl"))})
 

@@ -66,11 +66,18 @@ def load(in_name, ok=True):
 SWAP = "Wechsle Seiten...OK.\n"
 
 
-def save(out_name, ok=True):
+def save(out_name, ok=True, beep=False):
+    """The save's lines; `beep`: a failure's beep where it falls in a log of
+    both streams, right after the progress line's dots."""
     if ok:
         return 'Speichere Outdatei "%s"...OK.\n' % out_name
-    return ('Speichere Outdatei "%s"...Fehler!\n'
-            'Die Outdatei "%s" konnte nicht gespeichert werden!\n' % (out_name, out_name))
+    return ('Speichere Outdatei "%s"...%sFehler!\n'
+            'Die Outdatei "%s" konnte nicht gespeichert werden!\n'
+            % (out_name, "\a" if beep else "", out_name))
+
+
+# The encoding the report names for a book without a mark.
+ANSI = "ANSI (Codepage 1252)"
 
 
 def success(in_name="in.brl", out_name="out.brl"):

@@ -476,8 +476,7 @@ def _(scene, expect):
     with open("/dev/full", "wb") as full:
         run = scene.finish(scene.start([IN, "-"], stdout=full))
     expect.that(run.status == 1, "exit status %d, expected 1" % run.status)
-    expect.that(run.stderr == transcript(until_save(IN, "-") + save("-", ok=False))
-                .replace(b"...Fehler!", b"...\x07Fehler!"),
+    expect.that(run.stderr == transcript(until_save(IN, "-") + save("-", ok=False, beep=True)),
                 "standard error %r" % run.stderr[-300:])
 
 
