@@ -191,19 +191,28 @@ std::string Encode(const Text& text) {
   return bytes;
 }
 
-// With `blank_partner`, an odd last page of a text that holds a form feed
-// gets a blank page, one form feed, before it.
-std::optional<std::string> ReferenceExchange(std::string_view file, bool blank_partner) {
+// The pages of a file's text, its line ends made CR LF.
+struct ReferenceBook {
+  std::vector<Text> pages;
+  bool holds_form_feed = false;
+};
+
+std::optional<ReferenceBook> ReadReference(std::string_view file) {
   const std::optional<Text> text = Decode(file);
   if (!text) return std::nullopt;
   const Text normal = Normalise(*text);
-  const std::vector<Text> pages = Pages(normal);
-  const bool holds_form_feed = normal.find(u'\f') != Text::npos;
+  return ReferenceBook{Pages(normal), normal.find(u'\f') != Text::npos};
+}
+
+// With `blank_partner`, an odd last page of a text that holds a form feed
+// gets a blank page, one form feed, before it.
+std::string ReferenceExchange(const ReferenceBook& book, bool blank_partner) {
+  const std::vector<Text>& pages = book.pages;
   Text exchanged;
   for (std::size_t i = 0; i < pages.size(); i += 2) {
     if (i + 1 < pages.size()) {
       exchanged += pages[i + 1];
-    } else if (blank_partner && holds_form_feed) {
+    } else if (blank_partner && book.holds_form_feed) {
       exchanged += u'\f';
     }
     exchanged += pages[i];
@@ -248,8 +257,11 @@ FUZZ_TARGET(data, size) {
 
   const std::uint32_t hash = HashOf(file);
   const test_support::ExchangeSizes small{1 + hash % 7, 2 + 2 * (hash / 7 % 6), 1 + hash / 42 % 6};
+  // The file is read once; only the exchange depends on the blank partner.
+  const std::optional<ReferenceBook> book = ReadReference(file);
   for (const bool blank_partner : {false, true}) {
-    const std::optional<std::string> expected = ReferenceExchange(file, blank_partner);
+    const std::optional<std::string> expected =
+        book ? std::optional<std::string>(ReferenceExchange(*book, blank_partner)) : std::nullopt;
     for (const test_support::ExchangeSizes sizes : {test_support::ExchangeSizes{}, small}) {
       const std::optional<std::string> exchanged =
           test_support::ExchangeBytes(file, sizes, blank_partner);
