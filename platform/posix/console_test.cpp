@@ -7,39 +7,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <thread>
 
 #include "platform/platform.h"
+#include "platform/posix/redirection_for_tests.h"
 #include "testing/temp_folder.h"
 
 namespace platform::posix {
 namespace {
-
-// Puts `replacement` in the place of the descriptor `target` (closes it for
-// -1) until the redirection ends.
-class Redirection {
- public:
-  Redirection(int target, int replacement) : target_(target), saved_(dup(target)) {
-    std::fflush(nullptr);
-    if (replacement >= 0) {
-      dup2(replacement, target);
-    } else {
-      close(target);
-    }
-  }
-  ~Redirection() {
-    dup2(saved_, target_);
-    close(saved_);
-  }
-  Redirection(const Redirection&) = delete;
-  Redirection& operator=(const Redirection&) = delete;
-
- private:
-  int target_;
-  int saved_;
-};
 
 const std::string kMebibyte = [] {
   std::string bytes(1 << 20, '\0');

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/posix/redirection_for_tests.h"
 #include "testing/temp_folder.h"
 
 namespace platform::posix {
@@ -107,12 +108,8 @@ TEST(PosixFileTest, NewFileHonoursTheUmask) {
 
 // Opens standard input with `descriptor` standing in for it.
 ErrorCode OpenAsStandardInput(int descriptor, File& file) {
-  const int saved = dup(STDIN_FILENO);
-  dup2(descriptor, STDIN_FILENO);
-  const ErrorCode error = file.OpenStandardInput();
-  dup2(saved, STDIN_FILENO);
-  close(saved);
-  return error;
+  const Redirection redirected(STDIN_FILENO, descriptor);
+  return file.OpenStandardInput();
 }
 
 std::string ReadWhole(File& file) {
