@@ -56,11 +56,11 @@ bool BookScanner::Add(std::string_view block) {
   if (form_ == BookForm::kBytesAreText) {
     // The text is the bytes: they are counted as they are, and need no
     // decoding.
-    byte_pages_.Add(block);
+    CountBytes(block);
     return true;
   }
   if (form_ == BookForm::kAsciiBytes) {
-    byte_pages_.Add(block);
+    CountBytes(block);
     return CheckBeyondAscii(block);
   }
   text_.clear();
@@ -120,17 +120,18 @@ std::optional<BookLayout> BookScanner::Finish() {
 bool BookScanner::ChooseForm(std::string_view first_bytes) {
   const ByteOrderMark mark = *decoder_.Mark();
   form_ = BookFormOf(mark.encoding, ansi_code_page_keeps_bytes_);
+  if (watcher_) watcher_->Start(*form_);
   const std::string_view body = first_bytes.substr(std::min(mark.length, first_bytes.size()));
   if (fingerprint_ == PageFingerprint::kTaken) {
     page_hasher_.emplace(mark.encoding);
     page_hasher_->Add(body);
   }
   if (form_ == BookForm::kBytesAreText) {
-    byte_pages_.Add(body);
+    CountBytes(body);
   } else if (form_ == BookForm::kAsciiBytes) {
     // The text of the first bytes is known already, but the decoder of the
     // characters beyond ASCII must see them too, for a character they cut.
-    byte_pages_.Add(body);
+    CountBytes(body);
     beyond_ascii_decoder_.emplace(TextEncoding::kUtf8, ansi_code_page_);
     return CheckBeyondAscii(body);
   } else {
@@ -149,8 +150,14 @@ bool BookScanner::CheckBeyondAscii(std::string_view bytes) {
   return true;
 }
 
+void BookScanner::CountBytes(std::string_view bytes) {
+  byte_pages_.Add(bytes);
+  if (watcher_) watcher_->AddBytes(bytes);
+}
+
 void BookScanner::Count(platform::TextView text) {
   text_pages_.Add(text);
+  if (watcher_) watcher_->AddText(text);
   CheckFit(text);
 }
 
@@ -172,15 +179,14 @@ void BookScanner::CheckFit(platform::TextView text) {
 
 std::optional<BookLayout> ScanBook(BookSource& source, std::uint32_t ansi_code_page,
                                    bool ansi_code_page_keeps_bytes, std::size_t block_size,
-                                   const BlockReader& also_read, PageFingerprint fingerprint) {
-  BookScanner scanner(ansi_code_page, ansi_code_page_keeps_bytes, fingerprint);
+                                   TextWatcher* watcher, PageFingerprint fingerprint) {
+  BookScanner scanner(ansi_code_page, ansi_code_page_keeps_bytes, fingerprint, watcher);
   std::vector<char> block(std::max<std::size_t>(block_size, 1));
   for (std::uint64_t at = 0;;) {
     const std::size_t read = source.ReadAt(at, block);
     if (read == 0) break;
     const std::string_view bytes(block.data(), read);
     if (!scanner.Add(bytes)) return std::nullopt;
-    if (also_read) also_read(bytes);
     at += read;
   }
   return scanner.Finish();

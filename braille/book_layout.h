@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,15 +76,29 @@ class PageCounter {
   std::size_t rest_size_ = 0;
 };
 
+// A count beside the load's: it sees the text as the load counts its pages,
+// in order, in pieces of any size, without the byte-order mark. Where the
+// bytes are the text (BookForm::kBytesAreText, kAsciiBytes) it gets the
+// bytes, else the decoded code units.
+class TextWatcher {
+ public:
+  virtual ~TextWatcher() = default;
+  // Once, before any text: how the text stands in the bytes.
+  virtual void Start(BookForm form) = 0;
+  virtual void AddBytes(std::string_view bytes) = 0;
+  virtual void AddText(platform::TextView text) = 0;
+};
+
 // The load's pass: takes the file's bytes block by block, decodes and checks
-// them, and tells the layout.
+// them, and tells the layout; shows the text to `watcher` where one is given.
 class BookScanner {
  public:
   BookScanner(std::uint32_t ansi_code_page, bool ansi_code_page_keeps_bytes,
-              PageFingerprint fingerprint = PageFingerprint::kTaken)
+              PageFingerprint fingerprint = PageFingerprint::kTaken, TextWatcher* watcher = nullptr)
       : ansi_code_page_(ansi_code_page),
         ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes),
         fingerprint_(fingerprint),
+        watcher_(watcher),
         decoder_(ansi_code_page) {}
 
   // False when the bytes cannot be decoded.
@@ -97,6 +110,8 @@ class BookScanner {
   // Chooses the form once the mark is known, and takes the first bytes
   // (the mark included) and their text; false when they are not valid.
   bool ChooseForm(std::string_view first_bytes);
+  // Counts the pages of text that is the bytes, or of decoded text.
+  void CountBytes(std::string_view bytes);
   void Count(platform::TextView text);
   // UTF-8: checks the characters beyond ASCII, and that they fit.
   bool CheckBeyondAscii(std::string_view bytes);
@@ -105,6 +120,7 @@ class BookScanner {
   std::uint32_t ansi_code_page_;
   bool ansi_code_page_keeps_bytes_;
   PageFingerprint fingerprint_;
+  TextWatcher* watcher_;
   std::optional<BookForm> form_;  // known with the mark
   std::uint64_t size_ = 0;
   FileDecoder decoder_;
@@ -122,18 +138,15 @@ class BookScanner {
 // The size of the blocks the load reads.
 inline constexpr std::size_t kLoadBlockSize = std::size_t{128} << 10;
 
-// Each block of a book as the load reads it, for a count beside the load's.
-using BlockReader = std::function<void(std::string_view block)>;
-
 // The load's pass: reads the book in `source` from its first byte to its
-// end, in blocks of `block_size` bytes, handing each to `also_read` too where
-// it is given, and returns its layout, its page_hash 0 where the fingerprint
+// end, in blocks of `block_size` bytes, showing its text to `watcher` where
+// one is given, and returns its layout, its page_hash 0 where the fingerprint
 // is skipped; nothing when the bytes cannot be decoded. The source's failures
 // pass on.
 std::optional<BookLayout> ScanBook(BookSource& source, std::uint32_t ansi_code_page,
                                    bool ansi_code_page_keeps_bytes,
                                    std::size_t block_size = kLoadBlockSize,
-                                   const BlockReader& also_read = {},
+                                   TextWatcher* watcher = nullptr,
                                    PageFingerprint fingerprint = PageFingerprint::kTaken);
 
 }  // namespace braille

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "braille/book_form.h"
 #include "braille/unit_masks.h"
 #include "codec/unicode.h"
 
@@ -204,38 +203,8 @@ std::uint64_t PageTally<Unit>::CharactersIn(std::basic_string_view<Unit> run) {
 template class PageTally<char>;
 template class PageTally<char16_t>;
 
-void BookReportScanner::Add(std::string_view block) {
-  if (started_) {
-    Count(block);
-    return;
-  }
-  const std::size_t take = std::min(block.size(), kLongestByteOrderMark - head_.size());
-  head_.append(block.substr(0, take));
-  if (head_.size() < kLongestByteOrderMark) return;
-  Start(head_);
-  Count(block.substr(take));
-}
-
-BookReport BookReportScanner::Finish(const BookLayout& layout) {
-  if (!started_) Start(head_);
-  BookReport report;
-  report.encoding = layout.encoding;
-  report.ansi_code_page = layout.ansi_code_page;
-  if (decoded_) {
-    text_.clear();
-    failed_ = failed_ || !decoder_.Finish(text_);
-    if (!failed_) text_tally_->Add(text_);
-    text_tally_->Finish(layout.pages, report);
-  } else {
-    byte_tally_->Finish(layout.pages, report);
-  }
-  return report;
-}
-
-void BookReportScanner::Start(std::string_view first_bytes) {
-  started_ = true;
-  const ByteOrderMark mark = DetectByteOrderMark(first_bytes);
-  switch (BookFormOf(mark.encoding, ansi_code_page_keeps_bytes_)) {
+void BookReportScanner::Start(BookForm form) {
+  switch (form) {
     case BookForm::kBytesAreText:
       byte_tally_.emplace(PageTally<char>::Characters::kEveryUnit);
       break;
@@ -243,24 +212,21 @@ void BookReportScanner::Start(std::string_view first_bytes) {
       byte_tally_.emplace(PageTally<char>::Characters::kUtf8Leads);
       break;
     case BookForm::kDecoded:
-      decoded_ = true;
       text_tally_.emplace(PageTally<char16_t>::Characters::kSurrogatesPaired);
-      // The decoder finds the mark again for itself.
-      Count(first_bytes);
-      return;
+      break;
   }
-  Count(first_bytes.substr(mark.length));
 }
 
-void BookReportScanner::Count(std::string_view bytes) {
-  if (!decoded_) {
-    byte_tally_->Add(bytes);
-    return;
+BookReport BookReportScanner::Finish(const BookLayout& layout) {
+  BookReport report;
+  report.encoding = layout.encoding;
+  report.ansi_code_page = layout.ansi_code_page;
+  if (text_tally_) {
+    text_tally_->Finish(layout.pages, report);
+  } else {
+    byte_tally_->Finish(layout.pages, report);
   }
-  if (failed_) return;
-  text_.clear();
-  failed_ = !decoder_.Decode(bytes, text_);
-  if (!failed_) text_tally_->Add(text_);
+  return report;
 }
 
 }  // namespace braille

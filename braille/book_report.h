@@ -12,12 +12,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
+#include "braille/book_form.h"
 #include "braille/book_layout.h"
 #include "braille/byte_order_mark.h"
-#include "braille/file_decoder.h"
 #include "platform/platform.h"
 
 namespace braille {
@@ -97,31 +96,22 @@ class PageTally {
   std::uint64_t longest_line_ = 0;
 };
 
-// The report's pass: takes the file's bytes block by block, as the load's
-// BookScanner does, and counts. It does not check the bytes: that is the
-// scanner's job, and a book it refuses gets no report.
-class BookReportScanner {
+// The report's count, beside the load's: it watches the text as the load's
+// BookScanner reads it, bytes or decoded code units, and counts.
+class BookReportScanner : public TextWatcher {
  public:
-  BookReportScanner(std::uint32_t ansi_code_page, bool ansi_code_page_keeps_bytes)
-      : ansi_code_page_keeps_bytes_(ansi_code_page_keeps_bytes), decoder_(ansi_code_page) {}
+  void Start(BookForm form) override;
+  void AddBytes(std::string_view bytes) override { byte_tally_->Add(bytes); }
+  void AddText(platform::TextView text) override { text_tally_->Add(text); }
 
-  void Add(std::string_view block);
-  // The report of a book whose layout the scanner learnt from the same bytes.
+  // The report of the book whose layout the load learnt while the scanner
+  // watched.
   BookReport Finish(const BookLayout& layout);
 
  private:
-  void Start(std::string_view first_bytes);
-  void Count(std::string_view bytes);
-
-  bool ansi_code_page_keeps_bytes_;
-  std::string head_;  // the first bytes, until the mark is known
-  bool started_ = false;
-  bool decoded_ = false;  // counted in the decoded text, not in the bytes
-  bool failed_ = false;   // the bytes do not decode; the scanner refuses them
+  // The tally of the form the load chose: of the bytes, or of the text.
   std::optional<PageTally<char>> byte_tally_;
   std::optional<PageTally<char16_t>> text_tally_;
-  FileDecoder decoder_;
-  platform::Text text_;  // one block's text
 };
 
 }  // namespace braille

@@ -77,12 +77,11 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
 ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name, InputFile input) {
   console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
   console.WriteLine(u"");
-  const std::uint32_t ansi_code_page = platform::AnsiCodePage();
-  braille::BookReportScanner report(ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page));
+  braille::BookReportScanner report;
   // The report writes nothing, so it needs no fingerprint of the pages.
-  const std::optional<LoadedBook> book = LoadInput(
-      console, input_name, input, ansi_code_page,
-      [&](std::string_view block) { report.Add(block); }, braille::PageFingerprint::kSkipped);
+  const std::optional<LoadedBook> book =
+      LoadInput(console, input_name, input, platform::AnsiCodePage(), &report,
+                braille::PageFingerprint::kSkipped);
   if (!book) return ExitStatus::kStageFailed;
   ShowBookReport(console, report.Finish(book->layout));
   return ExitStatus::kSuccess;

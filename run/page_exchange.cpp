@@ -45,7 +45,7 @@ void ShowFileNames(console::Console& console, const FileNames& names) {
 
 std::optional<LoadedBook> LoadInput(console::Console& console, platform::TextView input_name,
                                     InputFile& input, std::uint32_t ansi_code_page,
-                                    const braille::BlockReader& also_read,
+                                    braille::TextWatcher* watcher,
                                     braille::PageFingerprint fingerprint) {
   console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
   try {
@@ -59,7 +59,7 @@ std::optional<LoadedBook> LoadInput(console::Console& console, platform::TextVie
       braille::FileReader reader(input.file);
       const std::optional<braille::BookLayout> layout =
           braille::ScanBook(reader, ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page),
-                            braille::kLoadBlockSize, also_read, fingerprint);
+                            braille::kLoadBlockSize, watcher, fingerprint);
       if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
       book.layout = *layout;
       console.WriteLine(u"OK.");

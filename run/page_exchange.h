@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -43,13 +42,13 @@ void ShowFileNames(console::Console& console, const FileNames& names);
 
 // Opens the input file into `input`, unless the argument check has opened it
 // already, and learns its layout, text without a mark read in
-// `ansi_code_page`, handing each block to `also_read` too where it is given,
-// and the pages' fingerprint unless it is skipped; the file stays open.
+// `ansi_code_page`, showing its text to `watcher` where one is given, and the
+// pages' fingerprint unless it is skipped; the file stays open.
 // Nothing, after "Fehler!" and a message, when the file cannot be opened or
 // loaded.
 std::optional<LoadedBook> LoadInput(
     console::Console& console, platform::TextView input_name, InputFile& input,
-    std::uint32_t ansi_code_page, const braille::BlockReader& also_read = {},
+    std::uint32_t ansi_code_page, braille::TextWatcher* watcher = nullptr,
     braille::PageFingerprint fingerprint = braille::PageFingerprint::kTaken);
 // Decides how the exchanged pages are written (PlanExchange), with a blank
 // page before an odd last page where `blank_partner` is set, between the

@@ -33,11 +33,11 @@ std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
                                                  std::uint32_t ansi_code_page,
                                                  bool ansi_code_page_keeps_bytes,
                                                  std::size_t block_size) {
-  braille::BookReportScanner report(ansi_code_page, ansi_code_page_keeps_bytes);
+  braille::BookReportScanner report;
   MemorySource source(bytes);
-  const std::optional<braille::BookLayout> layout = braille::ScanBook(
-      source, ansi_code_page, ansi_code_page_keeps_bytes, block_size,
-      [&report](std::string_view block) { report.Add(block); }, braille::PageFingerprint::kSkipped);
+  const std::optional<braille::BookLayout> layout =
+      braille::ScanBook(source, ansi_code_page, ansi_code_page_keeps_bytes, block_size, &report,
+                        braille::PageFingerprint::kSkipped);
   if (!layout) return std::nullopt;
   return report.Finish(*layout);
 }
