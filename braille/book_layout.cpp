@@ -156,8 +156,10 @@ void BookScanner::CountBytes(std::string_view bytes) {
 }
 
 void BookScanner::Count(platform::TextView text) {
-  text_pages_.Add(text);
+  // The watcher first, while the text is fresh from the decoder: measured,
+  // its count costs less there.
   if (watcher_) watcher_->AddText(text);
+  text_pages_.Add(text);
   CheckFit(text);
 }
 
