@@ -40,6 +40,10 @@ void Console::UseStandardError() {
 
 Console::Console(OutputDevice& device) : channel_(device) {}
 
+bool Console::WritesToStandardOutput() const {
+  return platform_device_ && platform_device_->stream == platform::StandardStream::kOutput;
+}
+
 Console::~Console() = default;
 
 void Console::WriteText(std::u16string_view text) { channel_.Write(text); }

@@ -25,6 +25,9 @@ class Console {
   // another device keeps it.
   void UseStandardError();
 
+  // True while the text goes to the process's standard output.
+  bool WritesToStandardOutput() const;
+
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "testing/output_file.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -41,7 +42,7 @@ ErrorCode WriteText(File& file, std::string_view first, std::string_view second 
 TEST_F(FilesTest, WrittenBytesReadBack) {
   const std::string bytes("line\r\n\0\xFF\x0C end", 14);
   File file;
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  ASSERT_EQ(test_support::OpenForWriting(file, NameOf("out.brl")), ErrorCode::kSuccess);
   EXPECT_EQ(WriteText(file, bytes.substr(0, 5), bytes.substr(5)), ErrorCode::kSuccess);
   EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
   EXPECT_FALSE(file.IsOpen());
@@ -77,7 +78,7 @@ TEST_F(FilesTest, ManySlicesGoOutInOrder) {
   std::vector<std::string_view> slices(pieces.begin(), pieces.end());
   for (const std::string& piece : pieces) expected += piece;
   File file;
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  ASSERT_EQ(test_support::OpenForWriting(file, NameOf("out.brl")), ErrorCode::kSuccess);
   EXPECT_EQ(file.WriteAll(slices), ErrorCode::kSuccess);
   EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
   EXPECT_EQ(Read("out.brl"), expected);
@@ -97,10 +98,43 @@ TEST_F(FilesTest, ReadersShareAFileButCannotWriteIt) {
 TEST_F(FilesTest, WritingKeepsAnExistingFileUntilItIsTruncated) {
   Write("out.brl", "old contents");
   File file;
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  ASSERT_EQ(test_support::OpenForWriting(file, NameOf("out.brl")), ErrorCode::kSuccess);
   platform::FileStamp stamp;
   EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, 12);
+  EXPECT_EQ(file.Truncate(0), ErrorCode::kSuccess);
+  EXPECT_EQ(WriteText(file, "new"), ErrorCode::kSuccess);
+  EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
+  EXPECT_EQ(Read("out.brl"), "new");
+}
+
+// The output is reached as it is: a missing one is created empty, an
+// existing one keeps its bytes and its protection until MakeWritable, which
+// lifts the protection of the file that was reached.
+TEST_F(FilesTest, AnOutputIsReachedUnchangedAndMadeWritableThroughTheOpenFile) {
+  File created;
+  ASSERT_EQ(created.OpenOutput(NameOf("new.brl")), ErrorCode::kSuccess);
+  EXPECT_FALSE(created.IsStream());
+  EXPECT_EQ(Read("new.brl"), "");
+
+  Write("out.brl", "old contents");
+  fs::permissions(PathOf("out.brl"),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  File file;
+  ASSERT_EQ(file.OpenOutput(NameOf("out.brl")), ErrorCode::kSuccess);
+  platform::FileStamp stamp;
+  ASSERT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
+  EXPECT_EQ(stamp.identity, platform::IdentityOf(NameOf("out.brl")));
+  EXPECT_EQ(stamp.size, 12);
+  EXPECT_EQ(fs::status(PathOf("out.brl")).permissions() & fs::perms::owner_write, fs::perms::none);
+  ASSERT_EQ(file.MakeWritable(), ErrorCode::kSuccess);
+  EXPECT_NE(fs::status(PathOf("out.brl")).permissions() & fs::perms::owner_write, fs::perms::none);
+  EXPECT_EQ(Read("out.brl"), "old contents");
+  // Held while it is open: a second save of the same file cannot start.
+  File second;
+  ASSERT_EQ(second.OpenOutput(NameOf("out.brl")), ErrorCode::kSuccess);
+  EXPECT_EQ(second.MakeWritable(), ErrorCode::kSharingViolation);
   EXPECT_EQ(file.Truncate(0), ErrorCode::kSuccess);
   EXPECT_EQ(WriteText(file, "new"), ErrorCode::kSuccess);
   EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
@@ -133,14 +167,17 @@ TEST_F(FilesTest, OpenFailures) {
   } cases[] = {
       {"missing.brl", File::Mode::kReadShared, ErrorCode::kFileNotFound},
       {"no folder/in.brl", File::Mode::kReadShared, ErrorCode::kPathNotFound},
-      {"no folder/out.brl", File::Mode::kWriteExclusive, ErrorCode::kPathNotFound},
       {"folder", File::Mode::kReadShared, ErrorCode::kAccessDenied},
-      {"folder", File::Mode::kWriteExclusive, ErrorCode::kAccessDenied},
   };
   for (const auto& c : cases) {
     File file;
-    EXPECT_EQ(file.Open(NameOf(c.name), c.mode), c.error)
-        << c.name << " mode " << static_cast<int>(c.mode);
+    EXPECT_EQ(file.Open(NameOf(c.name), c.mode), c.error) << c.name;
+    EXPECT_FALSE(file.IsOpen());
+  }
+  for (const auto& [name, error] : {std::pair{"no folder/out.brl", ErrorCode::kPathNotFound},
+                                    std::pair{"folder", ErrorCode::kAccessDenied}}) {
+    File file;
+    EXPECT_EQ(file.OpenOutput(NameOf(name)), error) << name;
     EXPECT_FALSE(file.IsOpen());
   }
   EXPECT_FALSE(fs::exists(PathOf("no folder")));

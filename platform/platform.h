@@ -107,8 +107,11 @@ inline constexpr TextView kStandardStreamName = Traits::kStandardStreamName;
 
 // ---------------------------------------------------------------- process
 
-// Called once, first thing in main(). The POSIX layer keeps argv and makes a
-// write to a pipe whose reader has gone fail with an error instead of a signal.
+// Called once, first thing in main(). The POSIX layer keeps argv, makes a
+// write to a pipe whose reader has gone fail with an error instead of a
+// signal, and keeps a standard descriptor (0, 1, 2) that is closed taken, by
+// a file that fails every read and write, so that no file the program opens
+// ever gets its number; the stream still counts as closed.
 void InitProcess(int argc, char** argv);
 
 // The command line in the form of the convention in use.
@@ -246,22 +249,20 @@ class File {
     // GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING: the input, which no
     // writer can open while it is held.
     kReadShared,
-    // GENERIC_READ | GENERIC_WRITE, no sharing, OPEN_ALWAYS: the output,
-    // created where it is missing and otherwise kept as it is until Truncate.
-    // POSIX: an exclusive advisory lock (flock) held while it is open; the
-    // open fails with kSharingViolation where another holds it.
-    kWriteExclusive,
   };
 
   File() = default;
   ~File() { Close(); }
   File(File&& other) noexcept
-      : handle_(std::exchange(other.handle_, kClosed)), stream_(other.stream_) {}
+      : handle_(std::exchange(other.handle_, kClosed)),
+        stream_(other.stream_),
+        reopen_for_writing_(other.reopen_for_writing_) {}
   File& operator=(File&& other) noexcept {
     if (this != &other) {
       Close();
       handle_ = std::exchange(other.handle_, kClosed);
       stream_ = other.stream_;
+      reopen_for_writing_ = other.reopen_for_writing_;
     }
     return *this;
   }
@@ -269,9 +270,32 @@ class File {
   File& operator=(const File&) = delete;
 
   // Opens the file `name` in `mode`, closing a file open before. Returns
-  // kSuccess, or the error of the system's open (kSharingViolation where
-  // another holds the output); the file is then closed.
+  // kSuccess, or the error of the system's open; the file is then closed.
   ErrorCode Open(TextView name, Mode mode);
+
+  // The output is reached in two steps, so that nothing about it changes
+  // before the caller has seen which file it is (Stamp, IsStream):
+  //
+  // OpenOutput reaches what `name` reaches, links followed, and changes
+  // nothing of an existing file: not its bytes, not its rights or
+  // attributes. A missing file is created, new and empty. A pipe or a device
+  // is connected once at most (Windows: one CreateFileW with read and write
+  // access, no sharing, OPEN_ALWAYS; POSIX: the open takes no side of a FIFO
+  // yet). Folders are refused with kAccessDenied, and on POSIX sockets and
+  // block devices too. The file is not yet written to.
+  ErrorCode OpenOutput(TextView name);
+  // MakeWritable readies what OpenOutput reached for the save, always
+  // through the open file and never by its name again: a regular file that
+  // is write-protected loses the protection (POSIX: owner write permission;
+  // Windows: its attributes are set to normal, as for every disk file), is
+  // opened for writing where the first open could not, and is held
+  // exclusively (Windows: no sharing; POSIX: an exclusive flock), so that a
+  // second run on it fails here with kSharingViolation; it must still be the
+  // file that OpenOutput reached. A FIFO is opened for writing now, and one
+  // without a reader fails at once. Devices and pipes keep their rights and
+  // attributes. Nothing of the file's bytes changes.
+  ErrorCode MakeWritable();
+
   // Standard input as an input the save can read a second time: a regular
   // file is opened anew, to be read from its start; anything else (a pipe,
   // a terminal) is first copied whole into an unnamed temporary file
@@ -279,14 +303,15 @@ class File {
   // process. A failed copy leaves nothing behind and returns its error.
   // Only POSIX names standard input: Windows returns kInvalidParameter.
   ErrorCode OpenStandardInput();
-  // Standard output as the output, written as a stream where it stands:
-  // never emptied. Windows returns kInvalidParameter.
+  // Standard output as the output, written where it stands and never
+  // emptied; a stream unless it is a regular file. Ready for writing as it
+  // is. Windows returns kInvalidParameter.
   ErrorCode OpenStandardOutput();
   bool IsOpen() const { return handle_ != kClosed; }
   // True for an open file that is written as a stream, where it stands, and
-  // never emptied: anything but a regular file (a device, a FIFO; on
-  // Windows a handle whose type is not a disk file, such as NUL or a
-  // printer).
+  // never emptied: anything but a regular file (a device, a FIFO, a pipe; on
+  // Windows a handle whose type is not a disk file, such as NUL, a printer
+  // or a named pipe).
   bool IsStream() const { return stream_; }
 
   // One read of at most `size` bytes from the file position, which moves on;
@@ -306,6 +331,9 @@ class File {
   // change. Returns kSuccess, or the system's error code (`stamp` is then
   // empty).
   ErrorCode Stamp(FileStamp& stamp) const;
+  // Where the next write lands: the file position, or the end of a file
+  // opened for appending (as standard output may be).
+  ErrorCode WritePosition(std::int64_t& position) const;
   // Cuts the file at `length` bytes and moves the file position there
   // (SetFilePointerEx, SetEndOfFile). Returns kSuccess or the system's error
   // code.
@@ -316,9 +344,28 @@ class File {
   ErrorCode Close();
 
  private:
+  friend class CutOnInterruption;
+
   static constexpr std::intptr_t kClosed = -1;
   std::intptr_t handle_ = kClosed;
   bool stream_ = false;
+  // The output as OpenOutput left it: a handle that cannot write yet.
+  bool reopen_for_writing_ = false;
+};
+
+// While it lives, an interruption of the process (POSIX: SIGINT, SIGTERM and
+// SIGHUP; Windows: Ctrl+C, Ctrl+Break and closing the console window) first
+// cuts `file` back to `length` bytes, so that no part of a book is left
+// behind, and then ends the process as the interruption would have (POSIX:
+// by that signal, so that the shell sees 128 + its number). Outside its life
+// the interruptions keep their usual effect. One lives at a time; `file`
+// must stay open while it does.
+class CutOnInterruption {
+ public:
+  CutOnInterruption(const File& file, std::int64_t length);
+  ~CutOnInterruption();
+  CutOnInterruption(const CutOnInterruption&) = delete;
+  CutOnInterruption& operator=(const CutOnInterruption&) = delete;
 };
 
 // The existence test, links followed: true for an existing file that is not
@@ -339,17 +386,14 @@ Text FullPathName(TextView name);
 // wildcards; on POSIX stat(), links followed), or nothing when there is none.
 std::optional<std::int64_t> FileSizeAt(TextView full_path);
 
-// Sets the attributes of an existing file (a link's final target) so that
-// the save can replace it: SetFileAttributesW to 0 on Windows, owner write
-// permission on POSIX, where only a regular file is changed (a device or a
-// FIFO keeps its rights). The outcome is not reported.
-void MakeReplaceable(TextView name);
-
 // Identity of an existing file, links followed (volume and file index, or
-// device and inode), to tell whether two names reach the same file.
+// device and inode), to tell whether two names reach the same file. Windows
+// asks no name of the device namespace ("\\.\..."): such a name reaches a
+// device or a pipe, which an open would connect to, and is no file.
 std::optional<FileIdentity> IdentityOf(TextView name);
-// The identity of what stands behind a standard stream; nothing where it is
-// closed.
+// The identity of the file or pipe behind a standard stream; nothing where
+// it is closed, was closed when the process started, or is a terminal or
+// another device, which is no file.
 std::optional<FileIdentity> IdentityOf(StandardStream stream);
 
 }  // namespace platform

@@ -131,8 +131,18 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
   return request;
 }
 
-bool BookGoesToStandardOutput(const params::ParamList& params) {
-  return params.Files().size() >= 2 && NamesStandardStream(params.Files()[1]);
+bool TextGoesToStandardError(const params::ParamList& params) {
+  const std::span<const platform::Text> files = params.Files();
+  if (files.size() >= 2 && NamesStandardStream(files[1])) return true;
+  const auto standard_output = platform::IdentityOf(platform::StandardStream::kOutput);
+  if (!standard_output) return false;
+  for (std::size_t i = 0; i < files.size() && i < 2; ++i) {
+    const auto identity = i == 0 && NamesStandardStream(files[i])
+                              ? platform::IdentityOf(platform::StandardStream::kInput)
+                              : platform::IdentityOf(files[i]);
+    if (identity == standard_output) return true;
+  }
+  return false;
 }
 
 void ShowHelp(console::Console& console, bool beep) {

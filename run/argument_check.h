@@ -40,9 +40,13 @@ using CheckedArguments = std::variant<Request, ExitStatus>;
 // so that its size can be judged.
 CheckedArguments CheckArguments(console::Console& console, const params::ParamList& params);
 
-// True where the book goes to standard output: the second file name names
-// it. Everything the program says then goes to standard error.
-bool BookGoesToStandardOutput(const params::ParamList& params);
+// True where the program's text must keep off standard output, decided
+// before any is written: the book goes there (the second file name is the
+// standard stream's), or standard output is a file or a pipe that one of the
+// two names, or standard input as the input, reaches too, so that the text
+// would end up in the book or the input. Everything the program says then
+// goes to standard error.
+bool TextGoesToStandardError(const params::ParamList& params);
 
 // The help screen, after a beep when `beep` is set.
 void ShowHelp(console::Console& console, bool beep);

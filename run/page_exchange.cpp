@@ -1,9 +1,13 @@
 #include "run/page_exchange.h"
 
+#include <span>
+#include <string_view>
+
 #include "braille/book_files.h"
 #include "braille/exchanged_book_writer.h"
 #include "console/format.h"
 #include "errors/exception.h"
+#include "run/provisional_output.h"
 
 namespace run {
 namespace {
@@ -14,6 +18,43 @@ void ReportStageFailure(console::Console& console, std::u16string_view message_f
   console.Beep();
   console.WriteLine(u"Fehler!");
   console.WriteLine(console::Format(message_format, {file_name}));
+}
+
+// Where the save goes: the bytes are dropped, and only the failures of
+// reading the book again count.
+class DiscardingSink : public braille::BookSink {
+ public:
+  void Write(std::span<const std::string_view>) override {}
+};
+
+// Opens the output and readies it for the save. Which file it is, is asked
+// of the open file before anything about it changes, its rights included:
+// never the input, whatever route the name takes to it, and never the
+// console's standard output. A named regular file is then emptied;
+// standard output is written where it stands.
+platform::File ReachOutput(const console::Console& console, platform::TextView name,
+                           const platform::FileIdentity& input) {
+  platform::File output;
+  const bool standard_output = NamesStandardStream(name);
+  errors::ThrowOnError(standard_output ? output.OpenStandardOutput() : output.OpenOutput(name));
+  // A device may have no identity to tell (NUL on Windows): it is no file,
+  // and so neither of the two.
+  platform::FileStamp stamp;
+  const platform::ErrorCode stamped = output.Stamp(stamp);
+  if (!output.IsStream()) errors::ThrowOnError(stamped);
+  if (stamped == platform::ErrorCode::kSuccess) {
+    if (stamp.identity == input) throw errors::InOutError(errors::FailureReason::kOutputIsInput);
+    // The run decided where its text goes from what the name reached then;
+    // a name that has come to reach the console's file since is taken by it.
+    if (console.WritesToStandardOutput() &&
+        platform::IdentityOf(platform::StandardStream::kOutput) == stamp.identity) {
+      throw errors::InOutError(platform::ErrorCode::kSharingViolation);
+    }
+  }
+  if (standard_output) return output;
+  errors::ThrowOnError(output.MakeWritable());
+  if (!output.IsStream()) errors::ThrowOnError(output.Truncate(0));
+  return output;
 }
 
 // The save fails rather than mix two versions of the book.
@@ -84,55 +125,30 @@ braille::ExchangePlan PlanSwap(console::Console& console, const braille::BookLay
 bool SaveOutput(console::Console& console, platform::TextView output_name, platform::File& input,
                 const LoadedBook& book, const braille::ExchangePlan& plan) {
   console.WriteText(console::Format(u"Speichere Outdatei \"%s\"...", {output_name}));
-  platform::File output;
   try {
     errors::RaisingOutOfMemory([&] {
-      const bool standard_output = NamesStandardStream(output_name);
-      // A name that reaches the input by any route is refused before
-      // anything about the file changes, its permissions included.
-      if (OutputIdentity(output_name) == book.stamp.identity) {
-        throw errors::InOutError(errors::FailureReason::kOutputIsInput);
-      }
-      if (standard_output) {
-        errors::ThrowOnError(output.OpenStandardOutput());
-      } else {
-        // An existing read-only output file is replaced like any other (a
-        // device or a FIFO keeps its rights).
-        platform::MakeReplaceable(output_name);
-        errors::ThrowOnError(output.Open(output_name, platform::File::Mode::kWriteExclusive));
-      }
-      // Emptied only once the open file is known not to be the input: a name
-      // that has become a link to the input since must not destroy it.
-      // A device may have no identity to tell (NUL on Windows): it is no
-      // file, and so not the input.
-      platform::FileStamp output_stamp;
-      const platform::ErrorCode stamped = output.Stamp(output_stamp);
-      if (!output.IsStream()) errors::ThrowOnError(stamped);
-      if (stamped == platform::ErrorCode::kSuccess &&
-          output_stamp.identity == book.stamp.identity) {
-        throw errors::InOutError(errors::FailureReason::kOutputIsInput);
-      }
+      platform::File output = ReachOutput(console, output_name, book.stamp.identity);
       CheckUnchanged(input, book.stamp);
-      // A device or a FIFO takes the book as a stream.
-      if (!output.IsStream()) errors::ThrowOnError(output.Truncate(0));
       braille::FileSource source(input);
+      // What a stream has received cannot be taken back: it is sent nothing
+      // before the book has been read again and found as the load found it.
+      if (output.IsStream()) {
+        DiscardingSink nowhere;
+        braille::WriteExchangedBook(source, book.layout, plan, nowhere);
+      }
+      ProvisionalOutput provisional(output);
       braille::FileSink sink(output);
       braille::WriteExchangedBook(source, book.layout, plan, sink);
       CheckUnchanged(input, book.stamp);
-      errors::ThrowOnError(output.Close());
       // An empty text leaves an empty file, which is no saved book.
       if (book.layout.pages == 0) {
         throw errors::InOutError(errors::FailureReason::kEmptyText);
       }
+      provisional.Keep();
+      errors::ThrowOnError(output.Close());
       console.WriteLine(u"OK.");
     });
     return true;
-  } catch (const errors::InOutError& failure) {
-    // No book of two versions is left under the output's name.
-    if (failure.reason() == errors::FailureReason::kBookChanged && output.IsOpen() &&
-        !output.IsStream()) {
-      (void)output.Truncate(0);
-    }
   } catch (const errors::Exception&) {
   }
   ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);

@@ -33,7 +33,7 @@ void ReportFailure(console::Console& console, const errors::Exception& failure) 
 
 ExitStatus ExchangeMainSequence(console::Console& console) {
   const params::ParamList params = ProcessParameters();
-  if (BookGoesToStandardOutput(params)) console.UseStandardError();
+  if (TextGoesToStandardError(params)) console.UseStandardError();
   // A request for the version is answered alone, without the banner.
   if (VersionRequested(params)) {
     ShowVersion(console);

@@ -19,7 +19,9 @@ bool CriticalErrorsFailSilently() { return true; }
 OutputKind StreamKind(StandardStream stream) {
   const int descriptor = posix::DescriptorOf(stream);
   struct stat status {};
-  if (fstat(descriptor, &status) != 0) return OutputKind::kMissing;
+  if (posix::WasClosedAtStart(descriptor) || fstat(descriptor, &status) != 0) {
+    return OutputKind::kMissing;
+  }
   return isatty(descriptor) ? OutputKind::kConsole : OutputKind::kRedirected;
 }
 

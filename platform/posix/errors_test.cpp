@@ -47,7 +47,7 @@ TEST(PosixErrorsTest, NoDescriptorLeftIsTooManyOpenFiles) {
   low.rlim_cur = 3;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
   File file;
-  const ErrorCode error = file.Open(folder.NameOf("new.brl"), File::Mode::kWriteExclusive);
+  const ErrorCode error = file.OpenOutput(folder.NameOf("new.brl"));
   setrlimit(RLIMIT_NOFILE, &saved);
   EXPECT_EQ(error, ErrorCode::kTooManyOpenFiles);
 }

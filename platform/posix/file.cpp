@@ -1,12 +1,14 @@
-// Files on POSIX. There are no share modes to grant or refuse; the modes of
-// the interface differ in access, in how the file comes to be and in the
-// lock that the output holds.
+// Files on POSIX. There are no share modes to grant or refuse; the input and
+// the output differ in access, in how the file comes to be and in the lock
+// that the output holds.
 //
-// Open accepts a regular file, and for writing a character device or a FIFO too, written as a
-// stream: /dev/null, a printer's device, the pipe to another program. Directories, sockets and
-// block devices are refused with kAccessDenied, and so are FIFOs for reading. The open itself does
-// not block, so that a FIFO without a reader is refused at once instead of holding the program; an
-// accepted descriptor blocks again.
+// Open accepts a regular file. The output may also be a character device or a FIFO, written as a
+// stream: /dev/null, a printer's device, the pipe to another program. The output is reached first
+// without any access (O_PATH), which neither changes a file nor takes a side of a FIFO, and is
+// opened for writing only once the caller has seen which file it is: again through the descriptor
+// (/proc/self/fd), never by its name. Directories, sockets and block devices are refused with
+// kAccessDenied. An open never blocks, so that a FIFO without a reader is refused at once instead
+// of holding the program; an accepted descriptor blocks again.
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -38,27 +40,57 @@ static_assert(sizeof(off_t) >= sizeof(std::int64_t), "file positions must reach 
 // The slices one writev takes at most (IOV_MAX on Linux).
 constexpr std::size_t kGatheredSlices = 1024;
 
-int OpenFlags(File::Mode mode) {
-  const int common = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-  switch (mode) {
-    case File::Mode::kReadShared:
-      return common | O_RDONLY;
-    case File::Mode::kWriteExclusive:
-      return common | O_RDWR | O_CREAT;
+constexpr int kOpenFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+int OpenFlags(File::Mode) { return kOpenFlags | O_RDONLY; }
+
+bool Admits(File::Mode, mode_t type) { return S_ISREG(type); }
+
+// The first step of the output reaches its file without opening it for
+// anything. A system without such descriptors opens it for reading.
+#ifdef O_PATH
+constexpr int kReachFlags = O_PATH | O_CLOEXEC;
+#else
+constexpr int kReachFlags = O_RDONLY | kOpenFlags;
+#endif
+
+bool AdmitsAsOutput(mode_t type) { return S_ISREG(type) || S_ISCHR(type) || S_ISFIFO(type); }
+
+int OpenRetried(const char* name, int flags) {
+  int opened = -1;
+  do {
+    opened = open(name, flags, 0666);
+  } while (opened < 0 && errno == EINTR);
+  return opened;
+}
+
+// Reaches the output's file: what exists without opening it for anything,
+// what is missing created new; a name that comes to exist meanwhile is
+// reached as it then is. Returns the descriptor, or -1 with errno; `writable`
+// tells one that is open for writing already.
+int ReachOutput(const char* name, bool& writable) {
+  writable = false;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const int reached = OpenRetried(name, kReachFlags);
+    if (reached >= 0 || errno != ENOENT) return reached;
+    const int created = OpenRetried(name, kOpenFlags | O_WRONLY | O_CREAT | O_EXCL);
+    if (created >= 0 || errno != EEXIST) {
+      writable = created >= 0;
+      return created;
+    }
   }
-  return common | O_RDONLY;
+  // Nothing to reach, and the name taken: a link that leads nowhere. As the
+  // system's create does, the file is made where the link points; a file
+  // that is there by then is opened without a change.
+  const int created = OpenRetried(name, kOpenFlags | O_WRONLY | O_CREAT);
+  writable = created >= 0;
+  return created;
 }
 
-bool Admits(File::Mode mode, mode_t type) {
-  if (S_ISREG(type)) return true;
-  return (S_ISCHR(type) || S_ISFIFO(type)) && mode != File::Mode::kReadShared;
-}
-
-// A FIFO is opened for writing only: opened for reading too, it would be its
-// own reader, and the open would not tell that no one else reads it.
-bool IsFifo(const std::string& name) {
-  struct stat status {};
-  return stat(name.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+// The name through which an open descriptor's own file is opened again,
+// whatever its name reaches by now.
+std::string NameOfDescriptor(int descriptor) {
+  return "/proc/self/fd/" + std::to_string(descriptor);
 }
 
 // The error of an open that failed with `error_number`. A name in a folder
@@ -121,9 +153,7 @@ ErrorCode File::Open(TextView name, Mode mode) {
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
 
-  int flags = OpenFlags(mode);
-  if (mode == Mode::kWriteExclusive && IsFifo(*native))
-    flags = (flags & ~(O_RDWR | O_CREAT)) | O_WRONLY;
+  const int flags = OpenFlags(mode);
   int opened = -1;
   do {
     opened = open(native->c_str(), flags, 0666);
@@ -136,15 +166,65 @@ ErrorCode File::Open(TextView name, Mode mode) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
   if (!Admits(mode, status.st_mode)) return ErrorCode::kAccessDenied;
-  if (mode == Mode::kWriteExclusive) {
-    const ErrorCode locked = LockExclusively(descriptor.Get());
-    if (locked != ErrorCode::kSuccess) return locked;
-  }
   if (fcntl(descriptor.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
   handle_ = descriptor.Release();
   stream_ = !S_ISREG(status.st_mode);
+  return ErrorCode::kSuccess;
+}
+
+ErrorCode File::OpenOutput(TextView name) {
+  Close();
+  const std::optional<std::string> native = posix::NativeName(name);
+  if (!native) return ErrorCode::kInvalidName;
+  bool writable = false;
+  posix::UniqueDescriptor descriptor(ReachOutput(native->c_str(), writable));
+  if (!descriptor.IsValid()) return OpenError(*native, errno);
+  struct stat status {};
+  if (fstat(descriptor.Get(), &status) != 0) {
+    return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+  }
+  if (!AdmitsAsOutput(status.st_mode)) return ErrorCode::kAccessDenied;
+  handle_ = descriptor.Release();
+  stream_ = !S_ISREG(status.st_mode);
+  reopen_for_writing_ = !writable;
+  return ErrorCode::kSuccess;
+}
+
+ErrorCode File::MakeWritable() {
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
+  if (reopen_for_writing_) {
+    const int reached = static_cast<int>(handle_);
+    struct stat status {};
+    if (fstat(reached, &status) != 0) {
+      return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+    }
+    const std::string self = NameOfDescriptor(reached);
+    // An existing read-only output is replaced like any other; a device or
+    // a FIFO keeps its rights.
+    if (S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0 &&
+        chmod(self.c_str(), (status.st_mode & 07777) | S_IWUSR) != 0) {
+      return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+    }
+    posix::UniqueDescriptor writer(OpenRetried(self.c_str(), kOpenFlags | O_WRONLY));
+    if (!writer.IsValid()) return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+    struct stat again {};
+    if (fstat(writer.Get(), &again) != 0) {
+      return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+    }
+    if (posix::IdentityFrom(again) != posix::IdentityFrom(status)) return ErrorCode::kAccessDenied;
+    close(std::exchange(handle_, writer.Release()));
+    reopen_for_writing_ = false;
+  }
+  const int descriptor = static_cast<int>(handle_);
+  if (!stream_) {
+    const ErrorCode locked = LockExclusively(descriptor);
+    if (locked != ErrorCode::kSuccess) return locked;
+  }
+  if (fcntl(descriptor, F_SETFL, O_WRONLY) != 0) {
+    return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+  }
   return ErrorCode::kSuccess;
 }
 
@@ -184,10 +264,15 @@ ErrorCode File::OpenStandardInput() {
 
 ErrorCode File::OpenStandardOutput() {
   Close();
-  const int duplicate = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-  if (duplicate < 0) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
-  handle_ = duplicate;
-  stream_ = true;
+  if (posix::WasClosedAtStart(STDOUT_FILENO)) return ErrorCode::kWriteFault;
+  posix::UniqueDescriptor duplicate(fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3));
+  if (!duplicate.IsValid()) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
+  struct stat status {};
+  if (fstat(duplicate.Get(), &status) != 0) {
+    return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
+  }
+  handle_ = duplicate.Release();
+  stream_ = !S_ISREG(status.st_mode);
   return ErrorCode::kSuccess;
 }
 
@@ -268,6 +353,24 @@ ErrorCode File::Stamp(FileStamp& stamp) const {
   stamp.size = status.st_size;
   stamp.modified =
       static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+  return ErrorCode::kSuccess;
+}
+
+ErrorCode File::WritePosition(std::int64_t& position) const {
+  position = 0;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
+  const int descriptor = static_cast<int>(handle_);
+  const int flags = fcntl(descriptor, F_GETFL);
+  if (flags < 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
+  if ((flags & O_APPEND) != 0) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
+    position = status.st_size;
+    return ErrorCode::kSuccess;
+  }
+  const off_t at = lseek(descriptor, 0, SEEK_CUR);
+  if (at < 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
+  position = at;
   return ErrorCode::kSuccess;
 }
 

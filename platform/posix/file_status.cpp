@@ -1,5 +1,5 @@
-// What the system knows of a named file, links followed: existence, size,
-// identity, and the permission change before a save.
+// What the system knows of a named file, links followed: existence, size and
+// identity.
 #include <sys/stat.h>
 
 #include <optional>
@@ -35,14 +35,6 @@ std::optional<std::int64_t> FileSizeAt(TextView full_path) {
   return status->st_size;
 }
 
-void MakeReplaceable(TextView name) {
-  const std::optional<std::string> native = posix::NativeName(name);
-  if (!native) return;
-  struct stat status {};
-  if (stat(native->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
-  if ((status.st_mode & S_IWUSR) == 0) chmod(native->c_str(), (status.st_mode & 07777) | S_IWUSR);
-}
-
 std::optional<FileIdentity> IdentityOf(TextView name) {
   const auto status = StatusOf(name);
   if (!status) return std::nullopt;
@@ -50,8 +42,12 @@ std::optional<FileIdentity> IdentityOf(TextView name) {
 }
 
 std::optional<FileIdentity> IdentityOf(StandardStream stream) {
+  const int descriptor = posix::DescriptorOf(stream);
   struct stat status {};
-  if (fstat(posix::DescriptorOf(stream), &status) != 0) return std::nullopt;
+  if (posix::WasClosedAtStart(descriptor) || fstat(descriptor, &status) != 0 ||
+      S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+    return std::nullopt;
+  }
   return posix::IdentityFrom(status);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "testing/output_file.h"
 #include "testing/temp_folder.h"
 
 namespace platform::posix {
@@ -47,24 +48,35 @@ TEST(PosixFileStatusTest, HardLinksAreOneFile) {
   EXPECT_EQ(IdentityOf(folder.NameOf("second name")), IdentityOf(folder.NameOf("in.brl")));
 }
 
-TEST(PosixFileStatusTest, MakeReplaceableGivesTheOwnerWriteAccess) {
+// The output's rights change only once the caller has seen which file it
+// is, and then those of the file the open reached, a link's target.
+TEST(PosixFileStatusTest, AnOutputGetsTheOwnerWriteAccessOnlyWhenMadeWritable) {
   test_support::TempFolder folder;
   folder.Write("out.brl", "x");
   ASSERT_EQ(chmod(folder.PathOf("out.brl").c_str(), 0444), 0);
-  MakeReplaceable(folder.NameOf("out.brl"));
+  File file;
+  ASSERT_EQ(file.OpenOutput(folder.NameOf("out.brl")), ErrorCode::kSuccess);
+  EXPECT_EQ(PermissionsOf(folder.PathOf("out.brl")), 0444u);
+  ASSERT_EQ(file.MakeWritable(), ErrorCode::kSuccess);
   EXPECT_EQ(PermissionsOf(folder.PathOf("out.brl")), 0644u);
+  EXPECT_EQ(folder.Read("out.brl"), "x");
+  file.Close();
 
   ASSERT_EQ(chmod(folder.PathOf("out.brl").c_str(), 0400), 0);
   ASSERT_EQ(symlink("out.brl", folder.PathOf("link").c_str()), 0);
-  MakeReplaceable(folder.NameOf("link"));
+  ASSERT_EQ(file.OpenOutput(folder.NameOf("link")), ErrorCode::kSuccess);
+  // The name now reaches another file: the open one is still what changes.
+  ASSERT_EQ(unlink(folder.PathOf("link").c_str()), 0);
+  folder.Write("link", "other");
+  ASSERT_EQ(chmod(folder.PathOf("link").c_str(), 0400), 0);
+  ASSERT_EQ(file.MakeWritable(), ErrorCode::kSuccess);
   EXPECT_EQ(PermissionsOf(folder.PathOf("out.brl")), 0600u);
+  EXPECT_EQ(PermissionsOf(folder.PathOf("link")), 0400u);
+  file.Close();
 
   ASSERT_EQ(mkdir(folder.PathOf("folder").c_str(), 0555), 0);
-  MakeReplaceable(folder.NameOf("folder"));
+  EXPECT_EQ(file.OpenOutput(folder.NameOf("folder")), ErrorCode::kAccessDenied);
   EXPECT_EQ(PermissionsOf(folder.PathOf("folder")), 0555u);
-
-  MakeReplaceable(folder.NameOf("missing.brl"));
-  EXPECT_FALSE(FileExists(folder.NameOf("missing.brl")));
 }
 
 TEST(PosixFileStatusTest, NamesThatAreNotUtf8) {
@@ -73,7 +85,7 @@ TEST(PosixFileStatusTest, NamesThatAreNotUtf8) {
   EXPECT_EQ(name.substr(name.size() - 8), u"caf\xDCE9.brl");
 
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  ASSERT_EQ(test_support::OpenForWriting(file, name), ErrorCode::kSuccess);
   EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
   EXPECT_EQ(access(folder.PathOf("caf\xE9.brl").c_str(), F_OK), 0);
   EXPECT_TRUE(FileExists(name));
@@ -86,11 +98,10 @@ TEST(PosixFileStatusTest, NamesThatNoFileCanHave) {
   for (const Text& name :
        {folder.NameOf("in") + Text(u"\0.brl", 5), folder.NameOf("in") + u"\xD800"}) {
     File file;
-    EXPECT_EQ(file.Open(name, File::Mode::kWriteExclusive), ErrorCode::kInvalidName);
+    EXPECT_EQ(file.OpenOutput(name), ErrorCode::kInvalidName);
     EXPECT_FALSE(FileExists(name));
     EXPECT_EQ(FileSizeAt(name), std::nullopt);
     EXPECT_EQ(IdentityOf(name), std::nullopt);
-    MakeReplaceable(name);
   }
   EXPECT_EQ(folder.Read("in"), "");
 }

@@ -9,27 +9,29 @@
 
 #include "platform/platform.h"
 #include "platform/posix/redirection_for_tests.h"
+#include "testing/output_file.h"
 #include "testing/temp_folder.h"
 
 namespace platform::posix {
 namespace {
-
-constexpr File::Mode kAllModes[] = {File::Mode::kReadShared, File::Mode::kWriteExclusive};
 
 ErrorCode WriteText(File& file, std::string_view text) {
   const std::string_view slices[] = {text};
   return file.WriteAll(slices);
 }
 
+// A blocking open would wait here for a writer or a reader. The output's
+// first step takes no side of the FIFO; only the open for writing finds that
+// no one reads.
 TEST(PosixFileTest, FifoIsRefusedAtOnce) {
   test_support::TempFolder folder;
   ASSERT_EQ(mkfifo(folder.PathOf("fifo").c_str(), 0666), 0);
-  for (const File::Mode mode : kAllModes) {
-    File file;  // a blocking open would wait here for a writer or reader
-    EXPECT_EQ(file.Open(folder.NameOf("fifo"), mode), ErrorCode::kAccessDenied)
-        << static_cast<int>(mode);
-    EXPECT_FALSE(file.IsOpen());
-  }
+  File file;
+  EXPECT_EQ(file.Open(folder.NameOf("fifo"), File::Mode::kReadShared), ErrorCode::kAccessDenied);
+  EXPECT_FALSE(file.IsOpen());
+  ASSERT_EQ(file.OpenOutput(folder.NameOf("fifo")), ErrorCode::kSuccess);
+  EXPECT_TRUE(file.IsStream());
+  EXPECT_NE(file.MakeWritable(), ErrorCode::kSuccess);
 }
 
 TEST(PosixFileTest, FifoWithAReaderIsWrittenAsAStream) {
@@ -38,7 +40,7 @@ TEST(PosixFileTest, FifoWithAReaderIsWrittenAsAStream) {
   const int reader = open(folder.PathOf("fifo").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   File file;
-  ASSERT_EQ(file.Open(folder.NameOf("fifo"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  ASSERT_EQ(test_support::OpenForWriting(file, folder.NameOf("fifo")), ErrorCode::kSuccess);
   EXPECT_TRUE(file.IsStream());
   EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kSuccess);
   char received[4] = {};
@@ -50,7 +52,7 @@ TEST(PosixFileTest, FifoWithAReaderIsWrittenAsAStream) {
 TEST(PosixFileTest, CharacterDeviceTakesWritesOnly) {
   File file;
   EXPECT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), ErrorCode::kAccessDenied);
-  ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  ASSERT_EQ(test_support::OpenForWriting(file, u"/dev/null"), ErrorCode::kSuccess);
   EXPECT_TRUE(file.IsStream());
   EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kSuccess);
   EXPECT_NE(file.Truncate(0), ErrorCode::kSuccess);  // a device is no file to empty
@@ -58,7 +60,7 @@ TEST(PosixFileTest, CharacterDeviceTakesWritesOnly) {
 
 TEST(PosixFileTest, FullDeviceReportsDiskFull) {
   File file;
-  if (file.Open(u"/dev/full", File::Mode::kWriteExclusive) != ErrorCode::kSuccess) {
+  if (test_support::OpenForWriting(file, u"/dev/full") != ErrorCode::kSuccess) {
     GTEST_SKIP() << "no /dev/full";
   }
   EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kDiskFull);
@@ -67,11 +69,10 @@ TEST(PosixFileTest, FullDeviceReportsDiskFull) {
 TEST(PosixFileTest, FileInThePlaceOfAFolder) {
   test_support::TempFolder folder;
   folder.Write("in.brl", "x");
-  for (const File::Mode mode : kAllModes) {
-    File file;
-    EXPECT_EQ(file.Open(folder.NameOf("in.brl/x"), mode), ErrorCode::kPathNotFound)
-        << static_cast<int>(mode);
-  }
+  File file;
+  EXPECT_EQ(file.Open(folder.NameOf("in.brl/x"), File::Mode::kReadShared),
+            ErrorCode::kPathNotFound);
+  EXPECT_EQ(file.OpenOutput(folder.NameOf("in.brl/x")), ErrorCode::kPathNotFound);
 }
 
 TEST(PosixFileTest, DanglingLinkIsAMissingFile) {
@@ -84,22 +85,23 @@ TEST(PosixFileTest, DanglingLinkIsAMissingFile) {
             ErrorCode::kPathNotFound);
 }
 
-TEST(PosixFileTest, ReadOnlyFileCannotBeWritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+// A link that leads nowhere as the output: the file is made where it points,
+// as the system's own create does.
+TEST(PosixFileTest, OutputThroughALinkThatLeadsNowhere) {
   test_support::TempFolder folder;
-  folder.Write("out.brl", "kept");
-  ASSERT_EQ(chmod(folder.PathOf("out.brl").c_str(), 0444), 0);
+  ASSERT_EQ(symlink("target.brl", folder.PathOf("link").c_str()), 0);
   File file;
-  EXPECT_EQ(file.Open(folder.NameOf("out.brl"), File::Mode::kWriteExclusive),
-            ErrorCode::kAccessDenied);
-  EXPECT_EQ(folder.Read("out.brl"), "kept");
+  ASSERT_EQ(test_support::OpenForWriting(file, folder.NameOf("link")), ErrorCode::kSuccess);
+  EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kSuccess);
+  EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
+  EXPECT_EQ(folder.Read("target.brl"), "abc");
 }
 
 TEST(PosixFileTest, NewFileHonoursTheUmask) {
   test_support::TempFolder folder;
   const mode_t old_mask = umask(022);
   File file;
-  EXPECT_EQ(file.Open(folder.NameOf("out.brl"), File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  EXPECT_EQ(file.OpenOutput(folder.NameOf("out.brl")), ErrorCode::kSuccess);
   umask(old_mask);
   struct stat status {};
   ASSERT_EQ(stat(folder.PathOf("out.brl").c_str(), &status), 0);
@@ -150,11 +152,37 @@ TEST(PosixFileTest, StandardInputIsAFileTheSaveCanReadAgain) {
   EXPECT_EQ(ReadWhole(file), "C\fD");
 }
 
-TEST(PosixFileTest, StandardOutputIsAStream) {
-  File file;
-  ASSERT_EQ(file.OpenStandardOutput(), ErrorCode::kSuccess);
-  EXPECT_TRUE(file.IsStream());
-  EXPECT_EQ(IdentityOf(StandardStream::kOutput).has_value(), true);
+// Standard output is a stream unless it is a regular file, which is written
+// where it stands: at its position, or at its end where it appends.
+TEST(PosixFileTest, StandardOutputIsWrittenWhereItStands) {
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  {
+    const Redirection redirected(STDOUT_FILENO, pipe_ends[1]);
+    File file;
+    ASSERT_EQ(file.OpenStandardOutput(), ErrorCode::kSuccess);
+    EXPECT_TRUE(file.IsStream());
+    EXPECT_TRUE(IdentityOf(StandardStream::kOutput).has_value());
+  }
+  close(pipe_ends[0]);
+  close(pipe_ends[1]);
+
+  test_support::TempFolder folder;
+  folder.Write("log.txt", "0123456789");
+  for (const auto& [flags, start] : {std::pair{O_WRONLY, 4}, std::pair{O_WRONLY | O_APPEND, 10}}) {
+    const int log = open(folder.PathOf("log.txt").c_str(), flags);
+    ASSERT_GE(log, 0);
+    ASSERT_EQ(lseek(log, 4, SEEK_SET), 4);
+    const Redirection redirected(STDOUT_FILENO, log);
+    close(log);
+    File file;
+    ASSERT_EQ(file.OpenStandardOutput(), ErrorCode::kSuccess);
+    EXPECT_FALSE(file.IsStream());
+    std::int64_t position = -1;
+    EXPECT_EQ(file.WritePosition(position), ErrorCode::kSuccess);
+    EXPECT_EQ(position, start) << flags;
+    EXPECT_EQ(IdentityOf(StandardStream::kOutput), IdentityOf(folder.NameOf("log.txt")));
+  }
 }
 
 }  // namespace

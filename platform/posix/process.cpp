@@ -1,7 +1,10 @@
 // The process: its command line, its own file and the beep.
+#include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/posix/file_names.h"
 #include "platform/posix/io.h"
+#include "platform/posix/system.h"
 
 namespace platform {
 namespace {
@@ -17,6 +21,22 @@ namespace {
 // process.
 int argument_count = 0;
 char** arguments = nullptr;
+
+// The standard descriptors that were closed when the process started.
+std::array<bool, 3> closed_at_start{};
+
+// Takes each closed standard descriptor, in order, so that the system's
+// rule of the lowest free number gives it to no other file: /dev/null
+// opened for the other direction, so that the stream's reads or writes fail
+// as on a closed descriptor.
+void KeepStandardDescriptorsTaken() {
+  for (int descriptor = 0; descriptor < 3; ++descriptor) {
+    if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+    closed_at_start[static_cast<std::size_t>(descriptor)] = true;
+    const int placeholder = open("/dev/null", descriptor == 0 ? O_WRONLY : O_RDONLY);
+    if (placeholder >= 0 && placeholder != descriptor) close(placeholder);
+  }
+}
 
 // The target of a symbolic link, or nothing.
 std::optional<std::string> LinkTarget(const char* link) {
@@ -34,9 +54,14 @@ std::optional<std::string> LinkTarget(const char* link) {
 
 }  // namespace
 
+bool posix::WasClosedAtStart(int descriptor) {
+  return descriptor >= 0 && descriptor < 3 && closed_at_start[static_cast<std::size_t>(descriptor)];
+}
+
 void InitProcess(int argc, char** argv) {
   argument_count = argc;
   arguments = argv;
+  KeepStandardDescriptorsTaken();
   // A write to a pipe without a reader, or beyond the file size limit, then
   // fails like any other write instead of ending the process.
   signal(SIGPIPE, SIG_IGN);

@@ -43,6 +43,11 @@ constexpr int DescriptorOf(StandardStream stream) {
   return 2;
 }
 
+// True for a standard descriptor that was closed when the process started
+// (InitProcess keeps it taken since, by a file that fails every read and
+// write).
+bool WasClosedAtStart(int descriptor);
+
 // Which file a status describes: its device and inode.
 inline FileIdentity IdentityFrom(const struct stat& status) {
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};

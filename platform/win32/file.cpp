@@ -1,4 +1,5 @@
 // An open file (CreateFileW and the calls on its handle).
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,14 +24,29 @@ struct OpenSettings {
   DWORD disposition;
 };
 
-OpenSettings SettingsFor(File::Mode mode) {
-  switch (mode) {
-    case File::Mode::kReadShared:
-      return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
-    case File::Mode::kWriteExclusive:
-      return {GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS};
-  }
-  return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
+OpenSettings SettingsFor(File::Mode) { return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING}; }
+
+// The output: read and write access, no sharing, created where it is missing.
+constexpr OpenSettings kOutputSettings = {GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS};
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+HANDLE CreateFileWith(const Text& name, const OpenSettings& settings) {
+  return ::CreateFileW(win32::Wide(name.c_str()), settings.access, settings.share, nullptr,
+                       settings.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// True for a write-protected disk file that is no folder.
+bool IsProtectedFile(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  return ::GetFileType(handle) == FILE_TYPE_DISK && ::GetFileInformationByHandle(handle, &info) &&
+         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+         (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+std::optional<FileIdentity> IdentityOfHandle(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(handle, &info)) return std::nullopt;
+  return win32::IdentityFrom(info);
 }
 
 std::int64_t Combine(DWORD high, DWORD low) {
@@ -43,14 +59,62 @@ ErrorCode File::Open(TextView name, Mode mode) {
   Close();
   const std::optional<Text> native = win32::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
-  const OpenSettings settings = SettingsFor(mode);
-  const HANDLE handle =
-      ::CreateFileW(win32::Wide(native->c_str()), settings.access, settings.share, nullptr,
-                    settings.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle = CreateFileWith(*native, SettingsFor(mode));
   if (handle == INVALID_HANDLE_VALUE) return win32::LastError();
   handle_ = reinterpret_cast<std::intptr_t>(handle);
   // NUL, a port or a printer share: written as a stream, never emptied.
   stream_ = ::GetFileType(handle) != FILE_TYPE_DISK;
+  return ErrorCode::kSuccess;
+}
+
+ErrorCode File::OpenOutput(TextView name) {
+  Close();
+  const std::optional<Text> native = win32::NativeName(name);
+  if (!native) return ErrorCode::kInvalidName;
+  // One open with the access the save needs: a pipe or a device is
+  // connected here, and only here.
+  HANDLE handle = CreateFileWith(*native, kOutputSettings);
+  bool reopen = false;
+  if (handle == INVALID_HANDLE_VALUE) {
+    const ErrorCode error = win32::LastError();
+    if (error != ErrorCode::kAccessDenied) return error;
+    // A write-protected file, which MakeWritable opens again once its
+    // protection is gone, or a folder, which this open does not reach
+    // either: the attributes alone, which no sharing stands against.
+    win32::UniqueHandle protected_file(CreateFileWith(
+        *native, {FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, kShareAll, OPEN_EXISTING}));
+    if (!protected_file.IsValid() || !IsProtectedFile(protected_file.Get())) return error;
+    handle = protected_file.Release();
+    reopen = true;
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(handle);
+  // NUL, a port, a printer share or a pipe: written as a stream, never
+  // emptied, its attributes never changed.
+  stream_ = ::GetFileType(handle) != FILE_TYPE_DISK;
+  reopen_for_writing_ = reopen;
+  return ErrorCode::kSuccess;
+}
+
+ErrorCode File::MakeWritable() {
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
+  if (stream_) return ErrorCode::kSuccess;
+  const HANDLE reached = AsHandle(handle_);
+  // The attributes to normal, as the save has always set them, through the
+  // open file: read-only, hidden and system go.
+  FILE_BASIC_INFO basic{};  // times of 0 stay as they are
+  basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+  if (!::SetFileInformationByHandle(reached, FileBasicInfo, &basic, sizeof basic)) {
+    return win32::LastError();
+  }
+  if (!reopen_for_writing_) return ErrorCode::kSuccess;
+  win32::UniqueHandle writer(
+      ::ReOpenFile(reached, kOutputSettings.access, kOutputSettings.share, 0));
+  if (!writer.IsValid()) return win32::LastError();
+  const std::optional<FileIdentity> before = IdentityOfHandle(reached);
+  if (!before || IdentityOfHandle(writer.Get()) != before) return ErrorCode::kAccessDenied;
+  ::CloseHandle(reached);
+  handle_ = reinterpret_cast<std::intptr_t>(writer.Release());
+  reopen_for_writing_ = false;
   return ErrorCode::kSuccess;
 }
 
@@ -116,6 +180,17 @@ ErrorCode File::Stamp(FileStamp& stamp) const {
   stamp.identity = win32::IdentityFrom(info);
   stamp.size = Combine(info.nFileSizeHigh, info.nFileSizeLow);
   stamp.modified = Combine(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
+  return ErrorCode::kSuccess;
+}
+
+ErrorCode File::WritePosition(std::int64_t& position) const {
+  position = 0;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
+  LARGE_INTEGER at{};
+  if (!::SetFilePointerEx(AsHandle(handle_), LARGE_INTEGER{}, &at, FILE_CURRENT)) {
+    return win32::LastError();
+  }
+  position = at.QuadPart;
   return ErrorCode::kSuccess;
 }
 

@@ -1,5 +1,4 @@
-// What the system knows of a named file: existence, size, identity, and the
-// attribute reset before a save.
+// What the system knows of a named file: existence, size and identity.
 #include "platform/platform.h"
 #include "platform/win32/file_names.h"
 #include "platform/win32/system.h"
@@ -16,23 +15,6 @@ win32::UniqueHandle OpenExisting(const Text& name, DWORD access, DWORD share) {
 
 bool IsDirectory(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 bool IsReparsePoint(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
-
-// The path of the file that an open handle reaches, links resolved
-// (GetFinalPathNameByHandleW, "\\?\" form); empty when it cannot be had.
-Text FinalPathOf(HANDLE handle) {
-  Text path(MAX_PATH + 1, u'\0');
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const DWORD length = ::GetFinalPathNameByHandleW(
-        handle, win32::Wide(path.data()), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.assign(length, u'\0');  // the room it asks for, its NUL included
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -74,27 +56,13 @@ std::optional<std::int64_t> FileSizeAt(TextView full_path) {
   return static_cast<std::int64_t>(size);
 }
 
-void MakeReplaceable(TextView name) {
-  std::optional<Text> native = win32::NativeName(name);
-  if (!native) return;
-  Text& path = *native;
-  const DWORD attributes = ::GetFileAttributesW(win32::Wide(path.c_str()));
-  if (attributes != INVALID_FILE_ATTRIBUTES && IsReparsePoint(attributes)) {
-    // A link whose target opens for reading: the target is what the save
-    // replaces, so it is the target whose attributes go.
-    const win32::UniqueHandle target = OpenExisting(path, GENERIC_READ, kShareAll);
-    if (target.IsValid()) {
-      Text final_path = FinalPathOf(target.Get());
-      if (!final_path.empty()) path = std::move(final_path);
-    }
-  }
-  ::SetFileAttributesW(win32::Wide(path.c_str()), 0);
-}
-
 std::optional<FileIdentity> IdentityOf(TextView name) {
   const std::optional<Text> native = win32::NativeName(name);
   if (!native) return std::nullopt;
   const Text& path = *native;
+  // A name of the device namespace reaches a device or a pipe, which an open
+  // would connect to: it is no file, and is left alone.
+  if (FullPathName(path).starts_with(u"\\\\.\\")) return std::nullopt;
   // No access is needed to read the identity, and every sharing is granted,
   // so that a file open elsewhere still answers.
   const win32::UniqueHandle file = OpenExisting(path, 0, kShareAll);
@@ -105,8 +73,11 @@ std::optional<FileIdentity> IdentityOf(TextView name) {
 }
 
 std::optional<FileIdentity> IdentityOf(StandardStream stream) {
+  const HANDLE handle = win32::HandleOf(stream);
   BY_HANDLE_FILE_INFORMATION info{};
-  if (!::GetFileInformationByHandle(win32::HandleOf(stream), &info)) return std::nullopt;
+  if (::GetFileType(handle) == FILE_TYPE_CHAR || !::GetFileInformationByHandle(handle, &info)) {
+    return std::nullopt;
+  }
   return win32::IdentityFrom(info);
 }
 

@@ -19,9 +19,12 @@ ErrorCode ReadOnce(HANDLE handle, void* buffer, std::size_t size, OVERLAPPED* at
 ErrorCode WriteAll(HANDLE handle, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
-    if (!::WriteFile(handle, bytes.data(), ClampToDword(bytes.size()), &written, nullptr)) {
-      return LastError();
-    }
+    ::AcquireSRWLockShared(&write_gate);
+    const BOOL wrote =
+        ::WriteFile(handle, bytes.data(), ClampToDword(bytes.size()), &written, nullptr);
+    const ErrorCode error = wrote ? ErrorCode::kSuccess : LastError();
+    ::ReleaseSRWLockShared(&write_gate);
+    if (error != ErrorCode::kSuccess) return error;
     if (written == 0) return ErrorCode::kWriteFault;  // no progress, and none to expect
     bytes.remove_prefix(written);
   }

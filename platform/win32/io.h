@@ -15,7 +15,13 @@ namespace platform::win32 {
 ErrorCode ReadOnce(HANDLE handle, void* buffer, std::size_t size, OVERLAPPED* at,
                    std::size_t& done);
 
-// Writes all the bytes, as many calls as it takes (WriteFile).
+// Writes all the bytes, as many calls as it takes (WriteFile). Each call is
+// made inside the write gate.
 ErrorCode WriteAll(HANDLE handle, std::string_view bytes);
+
+// Every write is made holding this lock shared; an interruption that cuts the
+// output takes it exclusively and never gives it back, so that no write
+// begins after the cut (interruption.cpp).
+extern SRWLOCK write_gate;
 
 }  // namespace platform::win32
