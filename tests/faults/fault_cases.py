@@ -7,8 +7,10 @@ wrote still holds its bytes.
 """
 
 import os
+import signal
 import stat
 import subprocess
+import threading
 
 from harness import CRLF, FF, mode_of, transcript
 import mmap
@@ -709,3 +711,191 @@ def _(scene, expect):
     expect.stdout(run, success())
     expect.holds(scene, OUT, exchanged)
     return timed(run)
+
+
+# ------------------------------------------------------------------ the output: check, then change
+
+@case("a second process swaps the output between a read-only file and a link to the input")
+def _(scene, expect):
+    scene.write(IN, DATA, mode=0o444)
+    stop = threading.Event()
+
+    def swap():
+        # Each rename puts a whole new name in place at once.
+        while not stop.is_set():
+            with open(scene.path("ro.tmp"), "wb") as f:
+                f.write(b"old")
+            os.chmod(scene.path("ro.tmp"), 0o444)
+            os.replace(scene.path("ro.tmp"), scene.path(OUT))
+            os.symlink(IN, scene.path("link.tmp"))
+            os.replace(scene.path("link.tmp"), scene.path(OUT))
+
+    racer = threading.Thread(target=swap)
+    racer.start()
+    saved = 0
+    try:
+        for _ in range(300):
+            run = scene.run([IN, OUT])
+            # Refused by the check (2), failed (1) or saved (0), whatever the
+            # name reached at each step.
+            expect.that(run.status in (0, 1, 2), "exit status %d" % run.status)
+            if run.status == 0:
+                saved += 1
+            expect.that(mode_of(scene.path(IN)) == 0o444,
+                        "the input's rights were changed to %o" % mode_of(scene.path(IN)))
+            if expect.problems:
+                break
+    finally:
+        stop.set()
+        racer.join()
+    # The runner checks that the input still holds its bytes.
+    return "%d of 300 runs saved" % saved
+
+
+def onto_standard_output(title, args, opening, before=b""):
+    """An output name that reaches the program's own standard output: the book
+    alone reaches the file, whole, and the console's text goes to standard
+    error."""
+    @case("an output name that reaches standard output: " + title)
+    def _(scene, expect):
+        scene.write(IN, DATA)
+        scene.write(OUT, before)
+        del scene.originals[OUT]  # it is to change
+        out = args[1]
+        with open(scene.path(OUT), opening) as target:
+            run = scene.run(args, stdout=target)
+        expect.that(run.status == 0, "exit status %d, expected 0" % run.status)
+        expect.that(run.stderr == transcript(success(IN, out)),
+                    "standard error %r" % run.stderr[-300:])
+        expect.holds(scene, OUT, EXCHANGED)
+
+
+onto_standard_output("> out.brl", [IN, OUT], "wb")
+onto_standard_output(">> out.brl", [IN, OUT], "ab", before=b"alte Zeilen\r\n")
+onto_standard_output("/dev/stdout > out.brl", [IN, "/dev/stdout"], "wb")
+onto_standard_output("/dev/fd/1 >> out.brl", [IN, "/dev/fd/1"], "ab", before=b"alt\r\n")
+onto_standard_output("/proc/self/fd/1 > out.brl", [IN, "/proc/self/fd/1"], "wb")
+
+
+@case("an output name that reaches standard output: /dev/stdout into a pipe")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    run = scene.run([IN, "/dev/stdout"])
+    expect.that(run.status == 0, "exit status %d, expected 0" % run.status)
+    expect.that(run.stdout == EXCHANGED, "the pipe received %d bytes %r..., expected the book"
+                % (len(run.stdout), run.stdout[:60]))
+    expect.that(run.stderr == transcript(success(IN, "/dev/stdout")),
+                "standard error %r" % run.stderr[-300:])
+
+
+def change_behind_the_clock(scene, data):
+    """Rewrites one byte far into the input in place and puts its time back:
+    only the pages tell the change."""
+    at = data.index(b"Seite", len(data) - MIB)
+    before = os.stat(scene.path(IN))
+    with open(scene.path(IN), "r+b") as f:
+        f.seek(at)
+        f.write(b"s")
+    os.utime(scene.path(IN), ns=(before.st_atime_ns, before.st_mtime_ns))
+    scene.originals[IN] = data[:at] + b"s" + data[at + 1:]
+
+
+def standard_output_file_changed(title, opening, before):
+    @case("the input changed during the save into standard output on a file (%s): "
+          "the file is cut back" % title)
+    def _(scene, expect):
+        data, _ = book(pages(30000))  # several windows
+        scene.write(IN, data)
+        scene.write(OUT, before)
+        with open(scene.path(OUT), opening) as target:
+            run, held = run_holding_call(scene, [IN, "-"], scene.path(OUT), "writev", b"writev(",
+                                         lambda: change_behind_the_clock(scene, data),
+                                         stdout=target)
+        expect.that(held, "the save never wrote %s" % OUT)
+        expect.that(run.status == 1, "exit status %d, expected 1" % run.status)
+        expect.that(run.stderr == transcript(until_save(IN, "-") + save("-", ok=False, beep=True)),
+                    "standard error %r" % run.stderr[-300:])
+        expect.holds(scene, OUT, before)
+
+
+standard_output_file_changed(">", "wb", b"")
+standard_output_file_changed(">>", "ab", b"Protokoll bis hier\n")
+
+
+@case("the input changed before the save into a FIFO: the reader receives nothing")
+def _(scene, expect):
+    data, _ = book(pages(30000))
+    scene.write(IN, data)
+    os.mkfifo(scene.path("fifo"), 0o600)
+    reader = os.open(scene.path("fifo"), os.O_RDONLY | os.O_NONBLOCK)
+    received = []
+
+    def drain():
+        while True:
+            try:
+                chunk = os.read(reader, 1 << 16)
+            except BlockingIOError:
+                time.sleep(0.001)
+                continue
+            if not chunk and drain.done:
+                return
+            received.append(chunk)
+
+    drain.done = False
+    draining = threading.Thread(target=drain)
+    draining.start()
+    try:
+        run, held = run_holding_open(scene, [IN, "fifo"], "fifo",
+                                     lambda: change_behind_the_clock(scene, data))
+    finally:
+        drain.done = True
+        draining.join()
+        os.close(reader)
+    expect.that(held, "the save never opened the FIFO")
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save(IN, "fifo") + save("fifo", ok=False))
+    got = b"".join(received)
+    expect.that(got == b"", "the reader received %d bytes of a changed book" % len(got))
+
+
+@case("standard output closed, the book to standard output from a pipe: a failed save")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    with open(scene.path(IN), "rb") as source:
+        feeder = subprocess.Popen(["cat"], stdin=source, stdout=subprocess.PIPE)
+        try:
+            run = scene.finish(scene.start(["-", "-"], stdin=feeder.stdout,
+                                           preexec_fn=lambda: os.close(1)))
+        finally:
+            feeder.stdout.close()
+            feeder.wait()
+    expect.that(run.status == 1, "exit status %d, expected 1" % run.status)
+    expect.that(run.stderr == transcript(until_save("-", "-") + save("-", ok=False, beep=True)),
+                "standard error %r" % run.stderr[-300:])
+
+
+def interrupted_save(signal_number, title):
+    @case("%s during the save of a large book: no part of it is left" % title)
+    def _(scene, expect):
+        data, _ = book(pages(1500000))  # a few hundred MiB
+        scene.write(IN, data)
+        process = scene.start([IN, OUT])
+        signalled = False
+        while process.poll() is None:
+            if os.path.exists(scene.path(OUT)) and os.path.getsize(scene.path(OUT)) > MIB:
+                process.send_signal(signal_number)
+                signalled = True
+                break
+            time.sleep(0.001)
+        run = scene.finish(process, timeout=300)
+        if not signalled:
+            return "the save ended before the signal"
+        expect.that(run.status == -signal_number, "exit status %d, expected the signal %d"
+                    % (run.status, signal_number))
+        expect.holds(scene, OUT, b"")
+        return "%d MiB" % (len(data) // MIB)
+
+
+interrupted_save(signal.SIGTERM, "SIGTERM")
+interrupted_save(signal.SIGINT, "SIGINT")
+interrupted_save(signal.SIGHUP, "SIGHUP")

@@ -115,7 +115,7 @@ def run_holding_open(scene, args, name, while_held, hold_seconds=3, timeout=120)
 
 
 def run_holding_call(scene, args, path, syscall, shown, while_held, hold_seconds=3,
-                     timeout=120):
+                     timeout=120, **options):
     """Runs the program and holds its first call of `syscall` on `path` (a name
     as the program passes it, or the absolute name of an open file) for
     `hold_seconds` before the system sees it; `while_held` runs in that time,
@@ -128,7 +128,7 @@ def run_holding_call(scene, args, path, syscall, shown, while_held, hold_seconds
                   "-e", "trace=" + syscall,
                   "-e", "inject=%s:delay_enter=%ds:when=1" % (syscall, hold_seconds), "--"]
         process = scene.start(args, prefix=prefix, env=traced_environment(),
-                              pass_fds=(write_end,))
+                              pass_fds=(write_end,), **options)
         os.close(write_end)
         write_end = None
         held = _wait_for(read_end, shown, timeout)
