@@ -2,11 +2,14 @@
 // long paths and large files.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/platform.h"
 #include "platform/win32/system.h"
+#include "testing/output_file.h"
 #include "testing/temp_folder.h"
 
 namespace platform::win32 {
@@ -30,7 +33,7 @@ TEST_F(Win32FilesTest, ExistenceFollowsTheAttributes) {
 TEST_F(Win32FilesTest, AFileHeldWithoutSharingStillExists) {
   const Text name = Write("held.brl", "x");
   File held;
-  ASSERT_EQ(held.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  ASSERT_EQ(test_support::OpenForWriting(held, name), ErrorCode::kSuccess);
   EXPECT_TRUE(FileExists(name));
   EXPECT_EQ(FileSizeAt(name), 1);
   EXPECT_TRUE(IdentityOf(name).has_value());
@@ -44,32 +47,92 @@ TEST_F(Win32FilesTest, EachOpenGrantsTheSharingOfItsUse) {
     File second_reader;
     EXPECT_EQ(second_reader.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
     File saver;
-    EXPECT_EQ(saver.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSharingViolation);
+    EXPECT_EQ(saver.OpenOutput(name), ErrorCode::kSharingViolation);
   }
   File saver;
-  ASSERT_EQ(saver.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  ASSERT_EQ(test_support::OpenForWriting(saver, name), ErrorCode::kSuccess);
   File reader;
   EXPECT_EQ(reader.Open(name, File::Mode::kReadShared), ErrorCode::kSharingViolation);
 }
 
-TEST_F(Win32FilesTest, MakeReplaceableLetsTheSaveReplaceAProtectedFile) {
+// The protection goes only when the save makes the file writable, through
+// the open file; a folder is not reached, and keeps its attributes.
+TEST_F(Win32FilesTest, AProtectedFileLosesItsProtectionOnlyWhenMadeWritable) {
   const Text name = Write("protected.brl", "old");
-  ASSERT_TRUE(::SetFileAttributesW(
-      W(name), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
   constexpr DWORD kProtection =
       FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  ASSERT_TRUE(::SetFileAttributesW(W(name), kProtection));
   ASSERT_NE(::GetFileAttributesW(W(name)) & kProtection, 0u);
-  // Windows refuses to write a read-only file (Wine run as root does not).
-  MakeReplaceable(name);
-  EXPECT_EQ(::GetFileAttributesW(W(name)) & kProtection, 0u);
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+  ASSERT_EQ(file.OpenOutput(name), ErrorCode::kSuccess);
+  EXPECT_FALSE(file.IsStream());
+  EXPECT_NE(::GetFileAttributesW(W(name)) & kProtection, 0u);
+  ASSERT_EQ(file.MakeWritable(), ErrorCode::kSuccess);
+  EXPECT_EQ(::GetFileAttributesW(W(name)) & kProtection, 0u);
   EXPECT_EQ(file.Truncate(0), ErrorCode::kSuccess);
   FileStamp stamp;
   EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, 0);
-  MakeReplaceable(NameOf("missing.brl"));  // nothing to do, and no harm
-  EXPECT_FALSE(FileExists(NameOf("missing.brl")));
+  file.Close();
+
+  const Text folder = NameOf("ordner");
+  ASSERT_TRUE(::CreateDirectoryW(W(folder), nullptr));
+  ASSERT_TRUE(::SetFileAttributesW(W(folder), FILE_ATTRIBUTE_READONLY));
+  const DWORD folder_attributes = ::GetFileAttributesW(W(folder));
+  EXPECT_EQ(file.OpenOutput(folder), ErrorCode::kAccessDenied);
+  EXPECT_EQ(::GetFileAttributesW(W(folder)), folder_attributes);
+}
+
+// NUL is a device: reached, written as a stream, and never given attributes.
+TEST_F(Win32FilesTest, NulIsAStream) {
+  File file;
+  ASSERT_EQ(test_support::OpenForWriting(file, u"NUL"), ErrorCode::kSuccess);
+  EXPECT_TRUE(file.IsStream());
+  const std::string_view book[] = {"book"};
+  EXPECT_EQ(file.WriteAll(book), ErrorCode::kSuccess);
+  EXPECT_EQ(IdentityOf(u"NUL"), std::nullopt);
+}
+
+// A pipe server that takes one client only, as spoolers do: asking the
+// pipe's name for its identity must not take that one connection; the
+// output's open connects once, and the server receives exactly the book.
+TEST_F(Win32FilesTest, ANamedPipeIsConnectedOnce) {
+  Text name = u"\\\\.\\pipe\\seitentausch-test-";
+  for (const char c : std::to_string(::GetCurrentProcessId())) name.push_back(c);
+  const UniqueHandle server(::CreateNamedPipeW(
+      W(name), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 1 << 16, 0, nullptr));
+  ASSERT_TRUE(server.IsValid());
+  std::string received;
+  int connections = 0;
+  std::thread listener([&] {
+    if (!::ConnectNamedPipe(server.Get(), nullptr) && ::GetLastError() != ERROR_PIPE_CONNECTED) {
+      return;
+    }
+    ++connections;
+    char buffer[256];
+    DWORD done = 0;
+    while (::ReadFile(server.Get(), buffer, sizeof buffer, &done, nullptr) && done > 0) {
+      received.append(buffer, done);
+    }
+  });
+  EXPECT_EQ(IdentityOf(name), std::nullopt);
+  {
+    File file;
+    const ErrorCode opened = test_support::OpenForWriting(file, name);
+    EXPECT_EQ(opened, ErrorCode::kSuccess);
+    if (opened == ErrorCode::kSuccess) {
+      EXPECT_TRUE(file.IsStream());
+      const std::string_view book[] = {"Seite 2\f", "Seite 1\f"};
+      EXPECT_EQ(file.WriteAll(book), ErrorCode::kSuccess);
+    } else {
+      // The listener waits for a client: one that sends nothing ends it.
+      const UniqueHandle unblock(
+          ::CreateFileW(W(name), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    }
+  }
+  listener.join();
+  EXPECT_EQ(connections, 1);
+  EXPECT_EQ(received, "Seite 2\fSeite 1\f");
 }
 
 TEST_F(Win32FilesTest, IdentityTellsTheSameFileByAnotherRoute) {
@@ -97,7 +160,7 @@ TEST_F(Win32FilesTest, SizesAndReadsUse64BitPositions) {
   constexpr std::int64_t kBeyond4GiB = (std::int64_t{1} << 32) + 5;
   {
     File file;
-    ASSERT_EQ(file.Open(name, File::Mode::kWriteExclusive), ErrorCode::kSuccess);
+    ASSERT_EQ(test_support::OpenForWriting(file, name), ErrorCode::kSuccess);
     ASSERT_EQ(file.Truncate(kBeyond4GiB), ErrorCode::kSuccess);  // sparse where the file system can
     const std::string_view end[] = {"end"};
     ASSERT_EQ(file.WriteAll(end), ErrorCode::kSuccess);
