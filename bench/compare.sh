@@ -8,8 +8,9 @@
 # CR LF line ends, the same text in UTF-8 and UTF-16 (with their marks) and
 # in 1252 with LF line ends, LARGE_MiB in 1252, a book of a million tiny
 # pages and one of a single line of 100 MiB. Runs, in turn and in a rotating
-# order, the program on each, its report (-i) on the MiB book, `dd bs=4M`
-# and the mawk swap on the MiB book.
+# order, the program on each, its report (-i) on the MiB book, the program
+# into a pipe (a stream, which is sent the book only after a second reading
+# has found it unchanged), `dd bs=4M` and the mawk swap on the MiB book.
 # Prints the median wall time of each and its peak resident memory
 # (/usr/bin/time -f %M), the ratios the goals name, and marks each goal.
 # Last it checks every output of the program, byte for byte, against what it
@@ -67,10 +68,10 @@ swap='BEGIN{RS="\f";ORS=""} {if(NR%2){p=$0 RS}else{printf "%s%s%s",$0,RS,p;p=""}
 # The commands by name; each writes out.brl (the program's console text and
 # dd's nothing go to /dev/null).
 names=(program dd mawk program-utf8 program-utf16 program-lf program-large program-pages
-  program-line program-info)
-declare -A inputs=([program]=book [program-info]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
+  program-line program-info program-pipe)
+declare -A inputs=([program]=book [program-info]=book [program-pipe]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
   [program-lf]=book-lf [program-large]=large [program-pages]=pages [program-line]=line)
-declare -A expected=([program]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
+declare -A expected=([program]=book [program-pipe]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
   [program-large]=large [program-pages]=pages [program-line]=line)
 run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
   local name=$1 measure=(/usr/bin/time -f %M -o "$work/memory")
@@ -78,6 +79,7 @@ run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
     dd) "${measure[@]}" dd if="$work/book.brl" of="$work/out.brl" bs=4M status=none ;;
     mawk) "${measure[@]}" mawk "$swap" "$work/book.brl" >"$work/out.brl" ;;
     program-info) "${measure[@]}" "$program" -i "$work/book.brl" >/dev/null ;;
+    program-pipe) "${measure[@]}" "$program" "$work/book.brl" - 2>/dev/null | cat >"$work/out.brl" ;;
     *) "${measure[@]}" "$program" "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null ;;
   esac
 }
@@ -143,6 +145,7 @@ lf=$(ratio "${med[program-lf]}" "${med[program]}")
 large=$(per_mib program-large)
 line=$(per_mib program-line)
 info=$(ratio "${med[program-info]}" "${med[program]}")
+pipe=$(ratio "${med[program-pipe]}" "${med[program]}")
 
 printf '%-48s %7s  (goal <= %s)  %s\n' \
   "program / dd copy" "$copy" 1.3 "$(verdict "$copy" 1.3)" \
@@ -157,6 +160,7 @@ printf '%-48s %7s  (goal <= %s)  %s\n' \
   "$(verdict "${med[program-pages]}" 1.0)" \
   "time per MiB, 100 MiB line / book" "$line" 1.5 "$(verdict "$line" 1.5)" \
   "report (-i) / exchange of the book" "$info" 0.6 "$(verdict "$info" 0.6)"
+printf '%-48s %7s  (the second reading a stream costs)\n' "into a pipe / into a file" "$pipe"
 echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of "${peak[program-large]}") MiB"
 
 # Not one byte may differ: the UTF-8, UTF-16 and LF books hold the same text
@@ -165,7 +169,11 @@ failed=0
 for name in "${names[@]}"; do
   case $name in dd | mawk | program-info) continue ;; esac
   rm -f "$work/out.brl"
-  "$program" "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null
+  if [ "$name" = program-pipe ]; then
+    "$program" "$work/${inputs[$name]}.brl" - 2>/dev/null | cat >"$work/out.brl"
+  else
+    "$program" "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null
+  fi
   if ! cmp -s "$work/out.brl" "$work/${expected[$name]}.expected"; then
     echo "$name: the output differs from the exchanged book" >&2
     failed=1

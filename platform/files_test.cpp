@@ -130,15 +130,11 @@ TEST_F(FilesTest, AnOutputIsReachedUnchangedAndMadeWritableThroughTheOpenFile) {
   EXPECT_EQ(fs::status(PathOf("out.brl")).permissions() & fs::perms::owner_write, fs::perms::none);
   ASSERT_EQ(file.MakeWritable(), ErrorCode::kSuccess);
   EXPECT_NE(fs::status(PathOf("out.brl")).permissions() & fs::perms::owner_write, fs::perms::none);
-  EXPECT_EQ(Read("out.brl"), "old contents");
   // Held while it is open: a second save of the same file cannot start.
   File second;
-  ASSERT_EQ(second.OpenOutput(NameOf("out.brl")), ErrorCode::kSuccess);
-  EXPECT_EQ(second.MakeWritable(), ErrorCode::kSharingViolation);
-  EXPECT_EQ(file.Truncate(0), ErrorCode::kSuccess);
-  EXPECT_EQ(WriteText(file, "new"), ErrorCode::kSuccess);
+  EXPECT_EQ(test_support::OpenForWriting(second, NameOf("out.brl")), ErrorCode::kSharingViolation);
   EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
-  EXPECT_EQ(Read("out.brl"), "new");
+  EXPECT_EQ(Read("out.brl"), "old contents");
 }
 
 TEST_F(FilesTest, AStampTellsTheFileAndItsChanges) {

@@ -279,10 +279,10 @@ class File {
   // OpenOutput reaches what `name` reaches, links followed, and changes
   // nothing of an existing file: not its bytes, not its rights or
   // attributes. A missing file is created, new and empty. A pipe or a device
-  // is connected once at most (Windows: one CreateFileW with read and write
-  // access, no sharing, OPEN_ALWAYS; POSIX: the open takes no side of a FIFO
-  // yet). Folders are refused with kAccessDenied, and on POSIX sockets and
-  // block devices too. The file is not yet written to.
+  // is connected once at most (Windows: one CreateFileW with write access,
+  // no sharing, OPEN_ALWAYS; POSIX: the open takes no side of a FIFO yet).
+  // Folders are refused with kAccessDenied, and on POSIX sockets and block
+  // devices too. The file is not yet written to.
   ErrorCode OpenOutput(TextView name);
   // MakeWritable readies what OpenOutput reached for the save, always
   // through the open file and never by its name again: a regular file that

@@ -26,8 +26,9 @@ struct OpenSettings {
 
 OpenSettings SettingsFor(File::Mode) { return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING}; }
 
-// The output: read and write access, no sharing, created where it is missing.
-constexpr OpenSettings kOutputSettings = {GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS};
+// The output: write access, which a pipe that only takes data grants too; no
+// sharing; created where it is missing.
+constexpr OpenSettings kOutputSettings = {GENERIC_WRITE, 0, OPEN_ALWAYS};
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 HANDLE CreateFileWith(const Text& name, const OpenSettings& settings) {

@@ -105,7 +105,10 @@ TEST_F(Win32FilesTest, ANamedPipeIsConnectedOnce) {
   std::string received;
   int connections = 0;
   std::thread listener([&] {
-    if (!::ConnectNamedPipe(server.Get(), nullptr) && ::GetLastError() != ERROR_PIPE_CONNECTED) {
+    // A client that came, wrote and went before the wait began still left
+    // its bytes in the pipe.
+    if (!::ConnectNamedPipe(server.Get(), nullptr) && ::GetLastError() != ERROR_PIPE_CONNECTED &&
+        ::GetLastError() != ERROR_NO_DATA) {
       return;
     }
     ++connections;
