@@ -136,6 +136,30 @@ Text ExecutablePath();
 // The default sound (MessageBeep with MB_OK); BEL on standard error on POSIX.
 void MessageBeep();
 
+// True where the program's console window closes with the program, so that
+// its last lines vanish unread: the program is the only process attached to
+// its console (GetConsoleProcessList gives 1, as when Explorer, "Send To" or a
+// shortcut started it, not a command prompt), and standard input and output
+// are that console, not redirected. Always false on POSIX, where a terminal
+// outlives the programs it runs.
+bool ConsoleClosesWithProgram();
+
+// Waits until the user presses Enter on the console, or its input ends.
+// Returns at once on POSIX, which never asks for it.
+void WaitForEnter();
+
+// ---------------------------------------------------------------- shell links
+
+// The user's "Send To" folder (SHGetKnownFolderPath with FOLDERID_SendTo);
+// empty where there is none, and always on POSIX.
+Text SendToFolder();
+
+// Creates or replaces the shortcut file `link_path` (.lnk), which starts
+// `target` with `arguments` in `working_folder`, through the shell's own
+// IShellLinkW and IPersistFile. POSIX has no shortcuts: kInvalidParameter.
+ErrorCode CreateShortcut(TextView link_path, TextView target, TextView arguments,
+                         TextView working_folder);
+
 // ---------------------------------------------------------------- run settings
 
 // What a run changes in its process and console: set up when the object is

@@ -1,4 +1,4 @@
-// The process: its command line, its own file and the beep.
+// The process: its command line, its own file, the beep and its terminal.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -87,5 +87,9 @@ void MessageBeep() {
   std::size_t done = 0;
   posix::WriteAll(STDERR_FILENO, &kBell, 1, done);  // a beep that cannot sound is no failure
 }
+
+bool ConsoleClosesWithProgram() { return false; }
+
+void WaitForEnter() {}
 
 }  // namespace platform

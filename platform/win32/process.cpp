@@ -1,4 +1,5 @@
-// Process services: the command line, the program's own path and the beep.
+// Process services: the command line, the program's own path, the beep and
+// the console window that closes with the program.
 #include <cwchar>
 
 #include "platform/platform.h"
@@ -38,5 +39,24 @@ Text ExecutablePath() {
 }
 
 void MessageBeep() { ::MessageBeep(MB_OK); }
+
+bool ConsoleClosesWithProgram() {
+  DWORD processes[2] = {};
+  if (::GetConsoleProcessList(processes, 2) != 1) return false;
+  DWORD mode = 0;
+  return ::GetConsoleMode(win32::HandleOf(StandardStream::kInput), &mode) &&
+         ::GetConsoleMode(win32::HandleOf(StandardStream::kOutput), &mode);
+}
+
+void WaitForEnter() {
+  const HANDLE input = win32::HandleOf(StandardStream::kInput);
+  // Keys pressed while the program ran do not count.
+  ::FlushConsoleInputBuffer(input);
+  wchar_t key = 0;
+  DWORD read = 0;
+  while (::ReadConsoleW(input, &key, 1, &read, nullptr) && read == 1) {
+    if (key == L'\r' || key == L'\n') return;
+  }
+}
 
 }  // namespace platform
