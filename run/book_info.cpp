@@ -56,6 +56,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   console.WriteLine(console::Format(u"Zeilen je Seite: %s", {LinesPerPage(report)}));
   console.WriteLine(console::Format(u"Zeichen je Zeile: höchstens %s",
                                     {console::DecimalText(report.longest_line)}));
+  if (report.end_mark) console.WriteLine(u"Dateiende-Zeichen: ja");
 
   const bool odd_last_page = report.pages % 2 == 1 && report.holds_form_feed;
   const bool nothing_to_exchange = report.pages > 0 && !report.holds_form_feed;
