@@ -63,6 +63,41 @@ class Case:
 TYPICAL = b"L1\r\nL2\r\n\x0cL3\r\nL4\r\n\x0cL5\r\n"
 TYPICAL_SWAPPED = b"L3\r\nL4\r\n\x0cL1\r\nL2\r\n\x0cL5"
 
+SUB = b"\x1a"
+# Books that end with an end-of-file mark: the text, the exchange without
+# and with a blank partner, and the report's pages, sheets and lines per page.
+MARKED_BOOKS = [
+    ("three pages, the mark after the last form feed",
+     b"p1\r\n\x0cp2\r\n\x0cp3\r\n\x0c" + SUB,
+     b"p2\r\n\x0cp1\r\n\x0cp3\r\n\x0c" + SUB,
+     b"p2\r\n\x0cp1\r\n\x0c\x0cp3\r\n\x0c" + SUB, 3, 2, ODD_PAGES_HINT),
+    ("four pages, the mark after the last line end",
+     b"p1\r\n\x0cp2\r\n\x0cp3\r\n\x0cp4\r\n" + SUB,
+     b"p2\r\n\x0cp1\r\n\x0cp4\r\np3\r\n\x0c" + SUB, None, 4, 2, ""),
+    ("a bare line end before the mark is no page",
+     b"p1\r\n\x0cp2\r\n\x0c\r\n" + SUB, b"p2\r\n\x0cp1\r\n\x0c" + SUB, None, 2, 1, ""),
+]
+ENCODINGS = [  # name in the report, how the text is written
+    (ANSI, lambda text: text),
+    ("UTF-8", lambda text: b"\xef\xbb\xbf" + text),
+    ("UTF-16 LE", lambda text: b"\xff\xfe" + text.decode("latin-1").encode("utf-16-le")),
+]
+
+
+def marked_book_cases():
+    """Each marked book in each encoding: exchanged, with a blank partner, and reported."""
+    cases = []
+    for title, text, result, result_with_partner, pages, sheets, hint in MARKED_BOOKS:
+        for encoding, encode in ENCODINGS:
+            name = "end-of-file mark, %s: %s" % (encoding, title)
+            cases.append(exchange(name, encode(text), result))
+            cases.append(with_blank_partner(name + ", blank partner", encode(text),
+                                            result_with_partner or result))
+            cases.append(reported(name + ", report", encode(text),
+                                  report(encoding, "CR LF", pages, sheets, 0, "1", 2, hint,
+                                         end_mark=True)))
+    return cases
+
 
 def exchange(name, data, result, **extra):
     """A run that exchanges `data` from in.brl into out.brl and succeeds."""
@@ -158,6 +193,8 @@ CASES = [
              report("UTF-8", "keine", 1, 1, 0, "1", 2, ODD_PAGES_HINT)),
     reported("report: UTF-16 LE", b"\xff\xfea\x00\x0c\x00b\x00",
              report("UTF-16 LE", "keine", 2, 1, 0, "1", 1)),
+    reported("report: a bare line end after the last form feed has no kind", b"a\x0cb\x0c\r\n",
+             report(ANSI, "keine", 2, 1, 0, "1", 1)),
     reported("report: a mark alone is an empty text", b"\xfe\xff",
              report("UTF-16 BE", "keine", 0, 0, 0, "0", 0)),
     Case("report with the long option", ["--info", "in.brl"],
@@ -176,6 +213,18 @@ CASES = [
     Case("report of a book that does not load", ["{o}i", "in.brl"],
          BLOCK + 'Indatei: "in.brl"\n\n' + load("in.brl", ok=False), 1, beeps=1,
          files={"in.brl": b"\xef\xbb\xbfa\xff"}),
+
+    # ---------------------------------------------------------------- end-of-file mark
+    *marked_book_cases(),
+    exchange("end-of-file mark: a SUB that is not the last character is text",
+             b"a" + SUB + b"\x0cb" + SUB + b"\r\n", b"b" + SUB + b"\r\na" + SUB + b"\x0c"),
+    exchange("end-of-file mark: only the last of two counts", b"a\x0cb" + SUB + SUB,
+             b"b" + SUB + b"\r\na\x0c" + SUB),
+    exchange("end-of-file mark after text that 1252 cannot hold: UTF-8 out",
+             b"\xef\xbb\xbfa\x0c\xe4\xb8\x80" + SUB, b"\xef\xbb\xbf\xe4\xb8\x80\r\na\x0c" + SUB),
+    Case("end-of-file mark alone: an empty book, nothing saved", ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP + save("out.brl", ok=False), 1,
+         beeps=1, files={"in.brl": SUB}, after={"out.brl": b""}),
 
     # ---------------------------------------------------------------- blank partner
     with_blank_partner("blank partner before an odd last page", TYPICAL,
