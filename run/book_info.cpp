@@ -75,15 +75,17 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
 
 }  // namespace
 
-ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name, InputFile input) {
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name) {
   console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
   console.WriteLine(u"");
   braille::BookReportScanner report;
-  // The report writes nothing, so it needs no fingerprint of the pages.
-  const std::optional<LoadedBook> book =
-      LoadInput(console, input_name, input, platform::AnsiCodePage(), &report,
-                braille::PageFingerprint::kSkipped);
-  if (!book) return ExitStatus::kStageFailed;
+  platform::File input;
+  // The report writes nothing, so it needs no fingerprint of the pages, and
+  // a stream is read once, without a copy.
+  const LoadOutcome loaded = LoadInput(console, input_name, input, platform::AnsiCodePage(),
+                                       &report, braille::PageFingerprint::kSkipped);
+  const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
+  if (book == nullptr) return std::get<ExitStatus>(loaded);
   ShowBookReport(console, report.Finish(book->layout));
   return ExitStatus::kSuccess;
 }

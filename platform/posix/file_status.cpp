@@ -1,7 +1,10 @@
 // What the system knows of a named file, links followed: existence, size,
-// identity, and the permission change before a save.
+// kind, identity, and the permission change before a save; and what it knows
+// of standard input before it is read.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -33,6 +36,25 @@ std::optional<std::int64_t> FileSizeAt(TextView full_path) {
   if (!status) return std::nullopt;
   if (S_ISDIR(status->st_mode)) return 0;
   return status->st_size;
+}
+
+bool IsStreamAt(TextView name) {
+  const auto status = StatusOf(name);
+  return status && (S_ISFIFO(status->st_mode) || S_ISCHR(status->st_mode));
+}
+
+std::optional<StandardInputStatus> StatusOfStandardInput() {
+  const int descriptor = posix::DescriptorOf(StandardStream::kInput);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) return std::nullopt;
+  StandardInputStatus input;
+  input.identity = posix::IdentityFrom(status);
+  input.stream = !S_ISREG(status.st_mode);
+  if (!input.stream) {
+    const off_t position = lseek(descriptor, 0, SEEK_CUR);
+    input.remaining = std::max<std::int64_t>(status.st_size - std::max<off_t>(position, 0), 0);
+  }
+  return input;
 }
 
 void MakeReplaceable(TextView name) {

@@ -16,8 +16,12 @@ its `stdout` holds the beeps (BEL, "\a") where they fall (POSIX only). A case
 with a `program_folder` runs a copy of the program from that folder.
 
 Standard input is empty (/dev/null) unless `stdin` gives its bytes, sent
-through a pipe, or names a file of the folder that it is redirected from
-(`< name`). Standard output is a pipe unless `stdout_to` names a file of the
+through a pipe (`stdin_nonblocking`: a non-blocking one, written a moment
+late), or names a file of the folder that it is redirected from (`< name`),
+standing at `stdin_offset`. `pipe_by_name` is sent through a pipe that the
+program is given by name, as a process substitution gives it: the argument
+"{pipe}" stands for its /dev/fd/N. Each of `fifos` (name -> bytes) is a FIFO
+in the folder whose writer waits for a reader and sends it those bytes. Standard output is a pipe unless `stdout_to` names a file of the
 folder that it is appended to (`>> name`). Where the book goes to standard
 output, `book` holds the bytes standard output must receive, and `stdout`
 is what standard error must hold, the beeps ("\a") where they fall.
@@ -26,8 +30,8 @@ is what standard error must hold, the beeps ("\a") where they fall.
 from dataclasses import dataclass, field
 
 from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
-                   SWAP, VERSION_LINE, empty_input, load, missing_input, names, report, save,
-                   success, unknown_option)
+                   SWAP, VERSION_LINE, empty_input, empty_stream, load, missing_input, names,
+                   report, save, success, unknown_option)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -54,6 +58,10 @@ class Case:
     merged: bool = False  # standard error joined to standard output (POSIX only)
     program_folder: str = ""  # where a copy of the program runs from; "" for the built one
     stdin: object = None  # bytes through a pipe, or the name of a file to redirect from
+    stdin_offset: int = 0  # where a redirected standard input stands
+    stdin_nonblocking: bool = False  # `stdin` bytes through a non-blocking pipe, written late
+    pipe_by_name: bytes = None  # through a pipe named "{pipe}" in the arguments (POSIX only)
+    fifos: dict = field(default_factory=dict)  # FIFO name -> what its writer sends (POSIX only)
     stdout_to: str = ""  # a file that standard output is appended to
     book: bytes = None  # what standard output receives where the book goes there
     after: dict = field(default_factory=dict)
@@ -355,8 +363,40 @@ CASES = [
          files={"-": TYPICAL}, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
     Case("a blank partner through a pipe", ["-l", "-", "-"], success("-", "-"), 0,
          stdin=b"A\x0cB\x0cC", book=b"B\x0cA\x0c\x0cC", builds=POSIX),
-    Case("an empty pipe is an empty input", ["-", "out.brl"], BLOCK + empty_input("-"), 2,
-         beeps=1, stdin=b"", after={"out.brl": None}, builds=POSIX),
+    Case("an empty pipe is an empty input, known when the load has read it", ["-", "out.brl"],
+         BLOCK + names("-", "out.brl") + empty_stream("-"), 2, beeps=1, stdin=b"",
+         after={"out.brl": None}, builds=POSIX),
+    Case("a report of an empty pipe", ["{o}i", "-"],
+         BLOCK + 'Indatei: "-"\n\n' + empty_stream("-"), 2, beeps=1, stdin=b"", builds=POSIX),
+    Case("standard input that is a file is read from where it stands", ["-", "out.brl"],
+         success("-", "out.brl"), 0, stdin="in.brl", stdin_offset=len(b"Kopf\n"),
+         files={"in.brl": b"Kopf\n" + TYPICAL}, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("standard input at the end of a file is an empty input", ["-", "out.brl"],
+         BLOCK + empty_input("-"), 2, beeps=1, stdin="in.brl", stdin_offset=len(TYPICAL),
+         files={"in.brl": TYPICAL}, after={"out.brl": None}, builds=POSIX),
+    Case("a report of standard input from where it stands", ["{o}i", "-"],
+         report(ANSI, "CR LF", 2, 1, 0, "1 bis 2", 2, in_name="-"), 0, stdin="in.brl",
+         stdin_offset=len(b"L1\r\nL2\r\n\x0c"), files={"in.brl": TYPICAL}, builds=POSIX),
+    Case("a non-blocking pipe on standard input is waited for", ["-", "out.brl"],
+         success("-", "out.brl"), 0, stdin=TYPICAL, stdin_nonblocking=True,
+         after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("/dev/stdin from a pipe", ["/dev/stdin", "out.brl"], success("/dev/stdin", "out.brl"),
+         0, stdin=TYPICAL, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("a pipe given by name, as a process substitution gives it", ["{pipe}", "out.brl"],
+         success("{pipe}", "out.brl"), 0, pipe_by_name=TYPICAL,
+         after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("a report of a pipe given by name", ["{o}i", "{pipe}"],
+         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT, in_name="{pipe}"), 0,
+         pipe_by_name=TYPICAL, builds=POSIX),
+    Case("an empty pipe given by name is an empty input", ["{pipe}", "out.brl"],
+         BLOCK + names("{pipe}", "out.brl") + empty_stream("{pipe}"), 2, beeps=1,
+         pipe_by_name=b"", after={"out.brl": None}, builds=POSIX),
+    Case("a named FIFO is read from its writer", ["fifo", "out.brl"],
+         success("fifo", "out.brl"), 0, fifos={"fifo": TYPICAL},
+         after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("a named FIFO with an end-of-file mark, through a pipe to standard output",
+         ["fifo", "-"], success("fifo", "-"), 0, fifos={"fifo": b"A\x0cB\x0cC\x0c" + SUB},
+         book=b"B\x0cA\x0cC\x0c" + SUB, builds=POSIX),
     Case("standard input redirected from the output", ["-", "in.brl"], BLOCK + SAME_NAME, 2,
          beeps=1, stdin="in.brl", files={"in.brl": TYPICAL}, builds=POSIX),
     Case("standard output appended to the input", ["in.brl", "-"], BLOCK + "\a" + SAME_NAME, 2,

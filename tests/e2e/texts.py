@@ -52,6 +52,11 @@ def empty_input(name):
     return 'Die Indatei "%s" ist leer!\n' % name
 
 
+def empty_stream(name):
+    """The load of a stream that delivered no byte: refused as an empty input."""
+    return 'Lade Indatei "%s"...Fehler!\n' % name + empty_input(name)
+
+
 def names(in_name, out_name):
     return 'Indatei: "%s"\nOutdatei: "%s"\n\n' % (in_name, out_name)
 
