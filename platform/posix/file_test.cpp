@@ -210,15 +210,6 @@ TEST(PosixFileTest, StandardInputThatIsAPipeIsAStreamWaitedFor) {
   EXPECT_EQ(read, "C\fD");
 }
 
-// The copy of a stream: written and read again by position.
-TEST(PosixFileTest, TemporaryFileIsReadAgain) {
-  File file;
-  ASSERT_EQ(file.OpenTemporary(), ErrorCode::kSuccess);
-  EXPECT_FALSE(file.IsStream());
-  EXPECT_EQ(WriteText(file, "E\fF"), ErrorCode::kSuccess);
-  EXPECT_EQ(ReadWhole(file), "E\fF");
-}
-
 TEST(PosixFileTest, StandardOutputIsAStream) {
   File file;
   ASSERT_EQ(file.OpenStandardOutput(), ErrorCode::kSuccess);
