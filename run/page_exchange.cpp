@@ -66,12 +66,14 @@ LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
             braille::FileReader reader(input);
             layout = scan(reader);
           } else if (fingerprint == braille::PageFingerprint::kSkipped) {
-            // No save reads the book again: the stream is read once, without
-            // a copy.
+            // Without the fingerprint no save follows, and nothing reads the
+            // book again: the stream is read once, without a copy.
             braille::FileReader reader(input);
             layout = scan(reader);
             nothing_read = reader.BytesRead() == 0;
           } else {
+            // A stream can be read only once: the load copies it as it reads,
+            // and the save reads the copy.
             platform::File copy;
             errors::ThrowOnError(copy.OpenTemporary());
             braille::CopyingReader reader(input, copy);
