@@ -1,6 +1,7 @@
 #include "braille/book_files.h"
 
 #include <cassert>
+#include <string_view>
 
 #include "errors/exception.h"
 
@@ -17,6 +18,15 @@ std::size_t FileReader::ReadAt(std::uint64_t offset, std::span<char> buffer) {
   }
   position_ = offset + filled;
   return filled;
+}
+
+std::size_t CopyingReader::ReadAt(std::uint64_t offset, std::span<char> buffer) {
+  const std::size_t read = reader_.ReadAt(offset, buffer);
+  if (read > 0) {
+    const std::string_view bytes(buffer.data(), read);
+    errors::ThrowOnError(copy_.WriteAll({&bytes, 1}));
+  }
+  return read;
 }
 
 std::size_t FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {

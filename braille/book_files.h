@@ -17,10 +17,27 @@ class FileReader : public BookSource {
   // Fills `buffer` with the next bytes of the file; fewer only at its end.
   // Returns the number of bytes read.
   std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
+  // The bytes read so far.
+  std::uint64_t BytesRead() const { return position_; }
 
  private:
   platform::File& file_;
   std::uint64_t position_ = 0;  // where the next read begins
+};
+
+// A stream input (a pipe, a FIFO, a device), which can be read only once,
+// as the load reads it: in order, each block copied as it goes into `copy`,
+// which the save then reads again by position.
+class CopyingReader : public BookSource {
+ public:
+  CopyingReader(platform::File& stream, platform::File& copy) : reader_(stream), copy_(copy) {}
+  // Fills `buffer` as FileReader does, and appends what it read to the copy.
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
+  std::uint64_t BytesRead() const { return reader_.BytesRead(); }
+
+ private:
+  FileReader reader_;
+  platform::File& copy_;
 };
 
 // The open input as the save reads it: by position.

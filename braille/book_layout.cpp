@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "braille/text_scans.h"
@@ -99,6 +100,10 @@ std::optional<BookLayout> BookScanner::Finish() {
   layout.text_end = size_;
   // Part of a unit at the end is no text.
   layout.text_end -= (size_ - layout.text_begin) % UnitSize(layout.encoding);
+  if (end_mark_held_) {
+    layout.end_mark = true;
+    layout.text_end -= UnitSize(layout.encoding);
+  }
   layout.form = *form_;
   layout.ansi_code_page = ansi_code_page_;
   layout.fits_ansi_code_page = fits_ansi_code_page_;
@@ -150,12 +155,37 @@ bool BookScanner::CheckBeyondAscii(std::string_view bytes) {
   return true;
 }
 
+// A kEndMark that ends a piece is held back until more text follows, so that
+// neither the count nor the watcher sees the end-of-file mark. The byte 1A is
+// the mark in every form that counts bytes: no character of UTF-8 holds it.
 void BookScanner::CountBytes(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (std::exchange(end_mark_held_, false)) CountBytesNow(EndMarkOf(TextEncoding::kUtf8));
+  if (bytes.back() == static_cast<char>(kEndMark)) {
+    end_mark_held_ = true;
+    bytes.remove_suffix(1);
+  }
+  CountBytesNow(bytes);
+}
+
+void BookScanner::CountBytesNow(std::string_view bytes) {
+  if (bytes.empty()) return;
   byte_pages_.Add(bytes);
   if (watcher_) watcher_->AddBytes(bytes);
 }
 
 void BookScanner::Count(platform::TextView text) {
+  if (!text.empty() && std::exchange(end_mark_held_, false))
+    CountNow(platform::TextView(&kEndMark, 1));
+  if (!text.empty() && text.back() == kEndMark) {
+    end_mark_held_ = true;
+    text.remove_suffix(1);
+  }
+  CountNow(text);
+}
+
+void BookScanner::CountNow(platform::TextView text) {
+  if (text.empty()) return;
   // The watcher first, while the text is fresh from the decoder: measured,
   // its count costs less there.
   if (watcher_) watcher_->AddText(text);

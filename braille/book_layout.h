@@ -23,9 +23,13 @@ namespace braille {
 struct BookLayout {
   TextEncoding encoding = TextEncoding::kAnsi;
   // The text lies in the bytes [text_begin, text_end): after the mark, and
-  // before an odd last byte of UTF-16, which is no character.
+  // before an odd last byte of UTF-16, which is no character, and before an
+  // end-of-file mark.
   std::uint64_t text_begin = 0;
   std::uint64_t text_end = 0;
+  // The text ended with the end-of-file mark (kEndMark), which is no text
+  // and no page: its unit follows text_end.
+  bool end_mark = false;
   // The pages of the exchange: a page ends just after a form feed; the text
   // after the last form feed is one more, unless it is empty or nothing but
   // one line end. 0 for an empty text.
@@ -77,7 +81,8 @@ class PageCounter {
 };
 
 // A count beside the load's: it sees the text as the load counts its pages,
-// in order, in pieces of any size, without the byte-order mark. Where the
+// in order, in pieces of any size, without the byte-order mark and without
+// an end-of-file mark. Where the
 // bytes are the text (BookForm::kBytesAreText, kAsciiBytes) it gets the
 // bytes, else the decoded code units.
 class TextWatcher {
@@ -113,6 +118,8 @@ class BookScanner {
   // Counts the pages of text that is the bytes, or of decoded text.
   void CountBytes(std::string_view bytes);
   void Count(platform::TextView text);
+  void CountNow(platform::TextView text);
+  void CountBytesNow(std::string_view bytes);
   // UTF-8: checks the characters beyond ASCII, and that they fit.
   bool CheckBeyondAscii(std::string_view bytes);
   void CheckFit(platform::TextView text);
@@ -130,6 +137,9 @@ class BookScanner {
   PageCounter<char> byte_pages_;
   PageCounter<char16_t> text_pages_;
   bool fits_ansi_code_page_ = true;
+  // The text so far ended with kEndMark, which is counted only once more
+  // text follows: at the end it is the end-of-file mark.
+  bool end_mark_held_ = false;
   platform::Text text_;          // one block's text
   platform::Text beyond_ascii_;  // its characters beyond ASCII
   std::string encoded_;          // those in the ANSI code page, to see that they fit

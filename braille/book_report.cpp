@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "braille/unit_masks.h"
 #include "codec/unicode.h"
@@ -105,9 +106,13 @@ template <typename Unit>
 void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report) {
   if (after_cr_) line_end_kinds_ |= kCrLineEnd;
   // The rest after the last form feed, or the whole text without one, where
-  // the load found it to be a page.
-  if (pages > form_feeds_) EndPage();
-  report.line_end_kinds = line_end_kinds_;
+  // the load found it to be a page; a bare line end that is none is dropped
+  // by the exchange, and its kind with it.
+  report.line_end_kinds = page_line_end_kinds_;
+  if (pages > form_feeds_) {
+    EndPage();
+    report.line_end_kinds |= line_end_kinds_;
+  }
   report.pages = pages;
   report.holds_form_feed = form_feeds_ > 0;
   report.blank_pages = blank_pages_;
@@ -140,6 +145,7 @@ void PageTally<Unit>::TakeLineEnd(Unit unit) {
     if (unit == Unit('\n')) line_end_kinds_ |= kLfLineEnd;
     if (unit == Unit('\f')) {
       ++form_feeds_;
+      page_line_end_kinds_ |= std::exchange(line_end_kinds_, kNoLineEnd);
       EndPage();
     } else {
       EndLine();
@@ -221,6 +227,7 @@ BookReport BookReportScanner::Finish(const BookLayout& layout) {
   BookReport report;
   report.encoding = layout.encoding;
   report.ansi_code_page = layout.ansi_code_page;
+  report.end_mark = layout.end_mark;
   if (text_tally_) {
     text_tally_->Finish(layout.pages, report);
   } else {

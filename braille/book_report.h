@@ -32,6 +32,8 @@ enum LineEndKind : unsigned {
 struct BookReport {
   TextEncoding encoding = TextEncoding::kAnsi;
   std::uint32_t ansi_code_page = 0;  // the one the book was read with
+  // The kinds of line end on the pages: a rest after the last form feed that
+  // is no page has none.
   unsigned line_end_kinds = kNoLineEnd;
   // The pages of the exchange, and how many of them hold nothing but blanks
   // (U+0020), line ends and their form feed.
@@ -45,6 +47,8 @@ struct BookReport {
   std::uint64_t most_lines = 0;
   // The characters of the longest line, line ends and form feeds not counted.
   std::uint64_t longest_line = 0;
+  // The text ended with an end-of-file mark, which is no page.
+  bool end_mark = false;
 };
 
 struct ByteMasks;  // braille/unit_masks.h
@@ -81,9 +85,10 @@ class PageTally {
   std::uint64_t CharactersIn(std::basic_string_view<Unit> run);
 
   Characters characters_;
-  unsigned line_end_kinds_ = kNoLineEnd;
-  bool after_cr_ = false;  // the last unit was a CR, which an LF may complete
-  Unit last_ = 0;          // the last unit, for a surrogate pair cut by a block's end
+  unsigned page_line_end_kinds_ = kNoLineEnd;  // of the pages that a form feed ended
+  unsigned line_end_kinds_ = kNoLineEnd;       // since the last form feed
+  bool after_cr_ = false;                      // the last unit was a CR, which an LF may complete
+  Unit last_ = 0;  // the last unit, for a surrogate pair cut by a block's end
   std::uint64_t form_feeds_ = 0;
   // The page being counted.
   std::uint64_t line_ends_ = 0;

@@ -26,11 +26,12 @@ struct Counts {
   std::uint64_t most_lines;
   std::uint64_t longest_line;
   bool holds_form_feed;
+  bool end_mark = false;
 };
 
 Counts CountsOf(const BookReport& report) {
-  return {report.line_end_kinds, report.pages,        report.blank_pages,    report.fewest_lines,
-          report.most_lines,     report.longest_line, report.holds_form_feed};
+  return {report.line_end_kinds, report.pages,        report.blank_pages,     report.fewest_lines,
+          report.most_lines,     report.longest_line, report.holds_form_feed, report.end_mark};
 }
 
 void ExpectSameCounts(const Counts& counts, const Counts& expected) {
@@ -41,6 +42,7 @@ void ExpectSameCounts(const Counts& counts, const Counts& expected) {
   EXPECT_EQ(counts.most_lines, expected.most_lines);
   EXPECT_EQ(counts.longest_line, expected.longest_line);
   EXPECT_EQ(counts.holds_form_feed, expected.holds_form_feed);
+  EXPECT_EQ(counts.end_mark, expected.end_mark);
 }
 
 // The bytes of a book's text as UTF-16 LE with its mark: one unit a byte.
@@ -65,7 +67,7 @@ void ExpectCounts(const std::string& bytes, const Counts& expected) {
 TEST(BookReportTest, CountsLinesAndCharactersWithinPages) {
   struct Case {
     std::string bytes;
-    Counts counts;  // line ends, pages, blank, fewest, most, longest, form feed
+    Counts counts;  // line ends, pages, blank, fewest, most, longest, form feed, end mark
   };
   const Case cases[] = {
       // Line ends by kind; LF CR is an LF and a CR, two line ends.
@@ -85,11 +87,12 @@ TEST(BookReportTest, CountsLinesAndCharactersWithinPages) {
       {"a\f\r\nbb\r\ncc\f", {kCrLf, 2, 0, 1, 3, 2, true}},
       // A form feed mid-line ends the page: the parts are lines of two pages.
       {"abc\fdefg\r\n", {kCrLf, 2, 0, 1, 1, 4, true}},
-      // The rest after the last form feed: one bare line end is no page, two
-      // are a blank page of two lines; without a form feed one line end is a
-      // page of one line.
-      {"ab\f\r\n", {kCrLf, 1, 0, 1, 1, 2, true}},
-      {"ab\f\r", {kCr, 1, 0, 1, 1, 2, true}},
+      // The rest after the last form feed: one bare line end is no page, and
+      // its kind is none of the book's, two are a blank page of two lines;
+      // without a form feed one line end is a page of one line.
+      {"ab\f\r\n", {kNoLineEnd, 1, 0, 1, 1, 2, true}},
+      {"ab\f\r", {kNoLineEnd, 1, 0, 1, 1, 2, true}},
+      {"a\r\nb\f\n", {kCrLf, 1, 0, 2, 2, 1, true}},
       {"ab\f\r\n\r\n", {kCrLf, 2, 1, 1, 2, 2, true}},
       {"\r\n", {kCrLf, 1, 1, 1, 1, 0, false}},
       // Blank pages hold nothing but blanks, line ends and their form feed.
@@ -98,6 +101,16 @@ TEST(BookReportTest, CountsLinesAndCharactersWithinPages) {
       {Bytes("\xE4\x80\0\f"), {kNoLineEnd, 1, 0, 1, 1, 3, true}},
       // The empty text.
       {"", {kNoLineEnd, 0, 0, 0, 0, 0, false}},
+      // An end-of-file mark (SUB) that ends the text is no character and no
+      // page; the pages are those of the text before it. A SUB anywhere else
+      // is a character.
+      {"p1\r\n\fp2\r\n\fp3\r\n\f\x1A", {kCrLf, 3, 0, 1, 1, 2, true, true}},
+      {"p1\r\n\fp2\r\n\fp3\r\n\fp4\r\n\x1A", {kCrLf, 4, 0, 1, 1, 2, true, true}},
+      {"a\f\r\n\x1A", {kNoLineEnd, 1, 0, 1, 1, 1, true, true}},
+      {"  \x1A", {kNoLineEnd, 1, 1, 1, 1, 2, false, true}},
+      {"a\x1A\x1A", {kNoLineEnd, 1, 0, 1, 1, 2, false, true}},
+      {"a\x1A\r\n", {kCrLf, 1, 0, 1, 1, 2, false, false}},
+      {"\x1A", {kNoLineEnd, 0, 0, 0, 0, 0, false, true}},
   };
   for (const Case& c : cases) ExpectCounts(c.bytes, c.counts);
 }
@@ -114,6 +127,10 @@ TEST(BookReportTest, CountsCodePointsWhereTheTextIsNotBytes) {
                {kCrLf, 1, 0, 2, 2, 2, true});
   ExpectCounts(Bytes("\xFE\xFF\xD8=\xDE\x00\0a\0\r\0 \0\f"), {kCr, 1, 0, 2, 2, 2, true});
   ExpectCounts(Bytes("\xFF\xFE \0\r\0\n\0\f\0"), {kCrLf, 1, 1, 1, 1, 1, true});
+  // The end-of-file mark in each encoding.
+  ExpectCounts("\xEF\xBB\xBF\xC3\xA4\f\x1A", {kNoLineEnd, 1, 0, 1, 1, 1, true, true});
+  ExpectCounts(Utf16Of("ab\f\x1A"), {kNoLineEnd, 1, 0, 1, 1, 2, true, true});
+  ExpectCounts(Bytes("\xFE\xFF\0a\0\f\0\x1A"), {kNoLineEnd, 1, 0, 1, 1, 1, true, true});
   // A lone low surrogate is a character of its own.
   ExpectCounts(Bytes("\xFF\xFE\x00\xDC\x00\xDC"), {kNoLineEnd, 1, 0, 1, 1, 2, false});
 }

@@ -25,6 +25,19 @@ std::string_view ByteOrderMarkOf(TextEncoding encoding) {
   return {};
 }
 
+std::string_view EndMarkOf(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf16LittleEndian:
+      return std::string_view("\x1A\0", 2);
+    case TextEncoding::kUtf16BigEndian:
+      return std::string_view("\0\x1A", 2);
+    case TextEncoding::kAnsi:
+    case TextEncoding::kUtf8:
+      break;
+  }
+  return "\x1A";
+}
+
 ByteOrderMark DetectByteOrderMark(std::string_view start) {
   constexpr std::array kMarked = {TextEncoding::kUtf8, TextEncoding::kUtf16LittleEndian,
                                   TextEncoding::kUtf16BigEndian};

@@ -28,6 +28,15 @@ inline constexpr std::size_t kLongestByteOrderMark = 3;
 // (An ANSI code page of UTF-8 is written as kUtf8.)
 std::string_view ByteOrderMarkOf(TextEncoding encoding);
 
+// The end-of-file mark (SUB, U+001A, Ctrl+Z) that some translators and
+// embosser drivers put after a book: where it is the last character of the
+// text it is no text, and the save writes it once more after the book.
+inline constexpr char16_t kEndMark = 0x1A;
+
+// The bytes of the end-of-file mark in an encoding: one byte 1A in an ANSI
+// code page and in UTF-8, one unit in UTF-16.
+std::string_view EndMarkOf(TextEncoding encoding);
+
 struct ByteOrderMark {
   TextEncoding encoding = TextEncoding::kAnsi;
   std::size_t length = 0;  // the bytes the mark takes; 0 where there is none

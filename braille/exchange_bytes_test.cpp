@@ -210,6 +210,57 @@ TEST(ExchangeBytesTest, ABlankPartnerGoesBeforeAnOddLastPage) {
   for (const Case& c : cases) ExpectExchange(c.in, c.out, true);
 }
 
+// An end-of-file mark (SUB, 1A) that ends the text is no text and no page:
+// the book before it is exchanged as any other, the mark follows it once
+// more, in the output's encoding. A SUB anywhere else is text.
+TEST(ExchangeBytesTest, TheEndOfFileMarkStaysAtTheEnd) {
+  struct Case {
+    std::string in;
+    std::string out;
+    std::string out_with_blank_partner = {};  // where it differs
+  };
+  const Case cases[] = {
+      {"p1\r\n\fp2\r\n\fp3\r\n\f\x1A", "p2\r\n\fp1\r\n\fp3\r\n\f\x1A",
+       "p2\r\n\fp1\r\n\f\fp3\r\n\f\x1A"},
+      {"p1\r\n\fp2\r\n\fp3\r\n\fp4\r\n\x1A", "p2\r\n\fp1\r\n\fp4\r\np3\r\n\f\x1A"},
+      // The last line end is cut before the mark as without it; a bare line
+      // end after the last form feed is no page.
+      {"a\fb\r\n\x1A", "b\r\na\f\x1A"},
+      {"a\fb\f\r\n\x1A", "b\fa\f\x1A"},
+      {"a\r\n\x1A", "a\x1A"},
+      {"\r\n\x1A", "\x1A"},
+      // One mark counts: the one before it is text, and so is one that a
+      // line end or a form feed follows.
+      {"a\fb\x1A\x1A", "b\x1A\r\na\f\x1A"},
+      {"a\f\x1A\r\n", "\x1A\r\na\f"},
+      {"a\x1A\fb", "b\r\na\x1A\f"},
+      // A mark alone is an empty book, and nothing is written.
+      {"\x1A", ""},
+      // In every encoding: the mark of the output's.
+      {"\xEF\xBB\xBF\xC3\x84\fb\x1A", "b\r\n\xC4\f\x1A"},
+      {"\xEF\xBB\xBF\xD0\xAF\fb\x1A",
+       "\xEF\xBB\xBF"
+       "b\r\n\xD0\xAF\f\x1A"},
+      {Bytes("\xFF\xFE"
+             "a\0\f\0b\0\x1A\0"),
+       "b\r\na\f\x1A"},
+      {Bytes("\xFE\xFF\0a\0\f\0b\0\x1A"), "b\r\na\f\x1A"},
+      // An odd byte after the last unit of UTF-16 is no text: the mark before
+      // it is still the last character.
+      {Bytes("\xFF\xFE"
+             "a\0\f\0\x1A\0\x1A"),
+       "a\f\x1A", "\fa\f\x1A"},
+      // The unit 1A00 of UTF-16 is no mark.
+      {Bytes("\xFF\xFE"
+             "a\0\f\0\0\x1A"),
+       "\xEF\xBB\xBF\xE1\xA8\x80\r\na\f"},
+  };
+  for (const Case& c : cases) {
+    ExpectExchange(c.in, c.out);
+    ExpectExchange(c.in, c.out_with_blank_partner.empty() ? c.out : c.out_with_blank_partner, true);
+  }
+}
+
 // The ANSI code page the load found is the one every pass decodes and
 // encodes with: here UTF-8, which both builds know. A file without a mark is
 // UTF-8 then, decoded wherever blocks, window and parts cut its characters,

@@ -120,6 +120,13 @@ void ExchangedBookWriter::Run() {
   // load read.
   if (at < layout_.text_end && IsPage(window_.FindPage(at))) ThrowChanged();
   if (page_hashes_.Sum() != layout_.page_hash) ThrowChanged();
+  if (layout_.end_mark) {
+    // The end-of-file mark must still stand where the load found it, and it
+    // goes out once more after the book's last byte.
+    const std::string_view mark = EndMarkOf(layout_.encoding);
+    if (window_.CopyOf(layout_.text_end, layout_.text_end + mark.size()) != mark) ThrowChanged();
+    if (layout_.pages > 0) output_.AddCopy(EndMarkOf(plan_.output));
+  }
   output_.Flush();
 }
 

@@ -2,6 +2,7 @@
 // it goes and writes them in exchanged order: page 2, page 1, page 4, page 3,
 // ...; an odd last page stays last. Every line end goes out as CR LF, the
 // text in the encoding of the plan, and no line end after the last line.
+// An end-of-file mark that ended the input follows the book once more.
 //
 // Memory does not grow with the book: a window over the input holds the pair
 // of pages at hand, and the pages of a pair that do not fit into it are read

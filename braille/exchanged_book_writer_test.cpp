@@ -68,8 +68,9 @@ TEST(ExchangedBookWriterTest, ABookThatChangedAfterTheLoadIsNotWritten) {
 }
 
 // A change that leaves every form feed where it was, which neither the size
-// nor the time of the file need show, is found by the pages' hashes: one
-// byte anywhere in the text, a lone LF in a book of CR LF included.
+// nor the time of the file need show, is found by the pages' hashes and the
+// end-of-file mark read again: one byte anywhere in the text or its mark, a
+// lone LF in a book of CR LF included.
 TEST(ExchangedBookWriterTest, AByteChangedAnywhereInTheTextIsFound) {
   const std::string books[] = {
       "A\r\n\fB\r\n\fC\r\n",
@@ -77,6 +78,11 @@ TEST(ExchangedBookWriterTest, AByteChangedAnywhereInTheTextIsFound) {
       Bytes("\xFF\xFE"
             "A\x00\r\x00\n\x00\x0C\x00"
             "B\x00"),
+      // The end-of-file mark too, after a page and after the last form feed.
+      "A\r\n\fB\r\n\fC\r\n\x1A",
+      "A\fB\f\x1A",
+      Bytes("\xFF\xFE"
+            "A\x00\x0C\x00\x1A\x00"),
   };
   for (const std::string& loaded : books) {
     const std::size_t text_begin = DetectByteOrderMark(loaded).length;

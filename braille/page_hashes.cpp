@@ -1,6 +1,7 @@
 #include "braille/page_hashes.h"
 
 #include <cstring>
+#include <utility>
 
 // The hash is compiled into this file: no library is needed at run time.
 #define XXH_INLINE_ALL
@@ -62,12 +63,23 @@ void PageHasher::Add(std::string_view bytes) {
     const char unit[2] = {carry_, bytes.front()};
     has_carry_ = false;
     bytes.remove_prefix(1);
-    AddUnits(std::string_view(unit, 2));
+    AddWhole(std::string_view(unit, 2));
   }
   if (bytes.size() % unit_size_ != 0) {
     carry_ = bytes.back();
     has_carry_ = true;
     bytes.remove_suffix(1);
+  }
+  AddWhole(bytes);
+}
+
+void PageHasher::AddWhole(std::string_view bytes) {
+  if (bytes.empty()) return;
+  const std::string_view end_mark = EndMarkOf(encoding_);
+  if (std::exchange(end_mark_held_, false)) AddUnits(end_mark);
+  if (bytes.ends_with(end_mark)) {
+    end_mark_held_ = true;
+    bytes.remove_suffix(end_mark.size());
   }
   AddUnits(bytes);
 }
@@ -95,6 +107,8 @@ void PageHasher::AddUnits(std::string_view bytes) {
 }
 
 std::uint64_t PageHasher::Finish(std::uint64_t pages) {
+  // A mark held back at the end is the end-of-file mark, no part of a page.
+  end_mark_held_ = false;
   // number_ - 1 form feeds have ended pages.
   if (page_open_ && pages >= number_) hashes_.EndPage();
   page_open_ = false;

@@ -55,10 +55,14 @@ class PageHasher {
   void Add(std::string_view bytes);
   // The sum over the book's `pages`: the bytes after the last form feed are
   // one more page where `pages` counts one more than there are form feeds.
-  // Half a UTF-16 unit at the end is no text.
+  // Half a UTF-16 unit at the end is no text, and neither is an end-of-file
+  // mark that ends the text (kEndMark).
   std::uint64_t Finish(std::uint64_t pages);
 
  private:
+  // Takes whole units, holding back an end-of-file mark at their end until
+  // more follow.
+  void AddWhole(std::string_view bytes);
   // Takes bytes that begin and end with whole units.
   void AddUnits(std::string_view bytes);
 
@@ -69,6 +73,7 @@ class PageHasher {
   bool page_open_ = false;    // part of the page at hand is hashed already
   char carry_ = 0;            // the first byte of a UTF-16 unit that a piece cut
   bool has_carry_ = false;
+  bool end_mark_held_ = false;  // the units so far end with kEndMark, not hashed yet
 };
 
 }  // namespace braille

@@ -191,17 +191,21 @@ std::string Encode(const Text& text) {
   return bytes;
 }
 
-// The pages of a file's text, its line ends made CR LF.
+// The pages of a file's text, its line ends made CR LF, and whether the
+// text ended with the end-of-file mark SUB, which is no text.
 struct ReferenceBook {
   std::vector<Text> pages;
   bool holds_form_feed = false;
+  bool end_mark = false;
 };
 
 std::optional<ReferenceBook> ReadReference(std::string_view file) {
-  const std::optional<Text> text = Decode(file);
+  std::optional<Text> text = Decode(file);
   if (!text) return std::nullopt;
+  const bool end_mark = text->ends_with(u'\x1A');
+  if (end_mark) text->pop_back();
   const Text normal = Normalise(*text);
-  return ReferenceBook{Pages(normal), normal.find(u'\f') != Text::npos};
+  return ReferenceBook{Pages(normal), normal.find(u'\f') != Text::npos, end_mark};
 }
 
 // With `blank_partner`, an odd last page of a text that holds a form feed
@@ -219,6 +223,8 @@ std::string ReferenceExchange(const ReferenceBook& book, bool blank_partner) {
   }
   // The save writes a line end after the last line, and the cut takes it off.
   if (exchanged.ends_with(u"\r\n")) exchanged.resize(exchanged.size() - 2);
+  // The end-of-file mark follows a book once more; without pages nothing is written.
+  if (book.end_mark && !pages.empty()) exchanged += u'\x1A';
   return Encode(exchanged);
 }
 

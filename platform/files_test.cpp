@@ -71,6 +71,18 @@ TEST_F(FilesTest, ReadAtReadsFromAnyOffset) {
   EXPECT_EQ(done, 0u);
 }
 
+// Where the load copies a stream: written, and read again by position.
+TEST_F(FilesTest, ATemporaryFileIsWrittenAndReadAgain) {
+  File file;
+  ASSERT_EQ(file.OpenTemporary(), ErrorCode::kSuccess);
+  EXPECT_FALSE(file.IsStream());
+  EXPECT_EQ(WriteText(file, "E\f", "F"), ErrorCode::kSuccess);
+  char bytes[4] = {};
+  std::size_t done = 0;
+  ASSERT_EQ(file.ReadAt(1, bytes, sizeof bytes, done), ErrorCode::kSuccess);
+  EXPECT_EQ(std::string(bytes, done), "\fF");
+}
+
 TEST_F(FilesTest, ManySlicesGoOutInOrder) {
   std::string expected;
   std::vector<std::string> pieces;

@@ -280,13 +280,15 @@ class File {
   File(File&& other) noexcept
       : handle_(std::exchange(other.handle_, kClosed)),
         stream_(other.stream_),
-        reopen_for_writing_(other.reopen_for_writing_) {}
+        reopen_for_writing_(other.reopen_for_writing_),
+        origin_(other.origin_) {}
   File& operator=(File&& other) noexcept {
     if (this != &other) {
       Close();
       handle_ = std::exchange(other.handle_, kClosed);
       stream_ = other.stream_;
       reopen_for_writing_ = other.reopen_for_writing_;
+      origin_ = other.origin_;
     }
     return *this;
   }
@@ -295,6 +297,10 @@ class File {
 
   // Opens the file `name` in `mode`, closing a file open before. Returns
   // kSuccess, or the error of the system's open; the file is then closed.
+  // An input that is no regular file (POSIX: a FIFO, a pipe reached through
+  // /dev/fd/N, a character device) is opened as a stream, to be read once in
+  // order; a FIFO's open waits for its writer, as every reader of a FIFO
+  // does.
   ErrorCode Open(TextView name, Mode mode);
 
   // The output is reached in two steps, so that nothing about it changes
@@ -320,27 +326,34 @@ class File {
   // attributes. Nothing of the file's bytes changes.
   ErrorCode MakeWritable();
 
-  // Standard input as an input the save can read a second time: a regular
-  // file is opened anew, to be read from its start; anything else (a pipe,
-  // a terminal) is first copied whole into an unnamed temporary file
-  // ($TMPDIR, else the system's temporary folder) that vanishes with the
-  // process. A failed copy leaves nothing behind and returns its error.
-  // Only POSIX names standard input: Windows returns kInvalidParameter.
+  // Standard input as the input. A regular file is opened anew and read
+  // from where standard input stands to its end: its positions (Read,
+  // ReadAt, the size of Stamp) count from there, and the position of
+  // standard input itself does not move. Anything else (a pipe, a terminal)
+  // is a stream. Only POSIX names standard input: Windows returns
+  // kInvalidParameter.
   ErrorCode OpenStandardInput();
+  // An empty temporary file for reading and writing, which has no name
+  // anyone could open or find left behind: POSIX makes it unnamed in
+  // $TMPDIR, else the system's temporary folder; Windows in its temporary
+  // folder (GetTempPathW), deleted when it is closed. It vanishes with the
+  // process at the latest.
+  ErrorCode OpenTemporary();
   // Standard output as the output, written where it stands and never
   // emptied; a stream unless it is a regular file. Ready for writing as it
   // is. Windows returns kInvalidParameter.
   ErrorCode OpenStandardOutput();
   bool IsOpen() const { return handle_ != kClosed; }
-  // True for an open file that is written as a stream, where it stands, and
-  // never emptied: anything but a regular file (a device, a FIFO, a pipe; on
-  // Windows a handle whose type is not a disk file, such as NUL, a printer
-  // or a named pipe).
+  // True for an open file that is read or written as a stream, where it
+  // stands: read once, in order, and never emptied: anything but a regular
+  // file (a device, a FIFO, a pipe; on Windows a handle whose type is not a
+  // disk file, such as NUL, a printer or a named pipe).
   bool IsStream() const { return stream_; }
 
   // One read of at most `size` bytes from the file position, which moves on;
-  // `done` is 0 at the end of the file. Returns kSuccess or the system's
-  // error code.
+  // `done` is 0 at the end of the file. A stream that has no data yet is
+  // waited for, also where someone else made it non-blocking. Returns
+  // kSuccess or the system's error code.
   ErrorCode Read(void* buffer, std::size_t size, std::size_t& done);
   // One read of at most `size` bytes from `offset`, wherever the file
   // position stands (Windows moves it, POSIX does not); `done` is 0 at or
@@ -375,6 +388,9 @@ class File {
   bool stream_ = false;
   // The output as OpenOutput left it: a handle that cannot write yet.
   bool reopen_for_writing_ = false;
+  // Where the file's position 0 lies in the file the system knows: where
+  // standard input stood when it was opened, else 0.
+  std::int64_t origin_ = 0;
 };
 
 // While it lives, an interruption of the process (POSIX: SIGINT, SIGTERM and
@@ -395,6 +411,23 @@ class CutOnInterruption {
 // The existence test, links followed: true for an existing file that is not
 // a directory.
 bool FileExists(TextView name);
+
+// True where the name reaches an existing file that an input reads as a
+// stream, not a regular file (File::IsStream): POSIX a FIFO or a character
+// device (stat, links followed); Windows a file whose type is not a disk
+// file. Its size says nothing of what it holds.
+bool IsStreamAt(TextView name);
+
+// What is known of standard input before it is read: which file it is,
+// whether it is a stream, and for a regular file the bytes from where it
+// stands to its end. Nothing where it is closed; always nothing on Windows,
+// which names no standard stream as a file.
+struct StandardInputStatus {
+  FileIdentity identity;
+  bool stream = false;
+  std::int64_t remaining = 0;
+};
+std::optional<StandardInputStatus> StatusOfStandardInput();
 
 // Full-path expansion (GetFullPathNameW, 260 code units and then the size it
 // asks for): absolute against the current directory. On POSIX the folder

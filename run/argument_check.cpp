@@ -25,18 +25,12 @@ platform::Text ComparableFullPath(std::u16string_view name) {
   return platform::kFileNamesIgnoreCase ? platform::UpperCase(path) : path;
 }
 
-// The stamp of an open file; nothing where it is not open or cannot tell.
-std::optional<platform::FileStamp> StampOf(const platform::File& file) {
-  platform::FileStamp stamp;
-  if (!file.IsOpen() || file.Stamp(stamp) != platform::ErrorCode::kSuccess) return std::nullopt;
-  return stamp;
-}
-
 // Whether the two names reach one file: the same full path, or (where the
 // output exists) the same file by another route, such as a link or a
-// standard stream that a shell opened on it. `standard_input`: its stamp as
-// the check opened it, where the input is standard input.
-bool SameFile(const FileNames& names, const std::optional<platform::FileStamp>& standard_input) {
+// standard stream that a shell opened on it. `standard_input`: its status,
+// where the input is standard input.
+bool SameFile(const FileNames& names,
+              const std::optional<platform::StandardInputStatus>& standard_input) {
   const std::u16string_view in = names.input;
   const std::u16string_view out = names.output;
   const bool standard = NamesStandardStream(in) || NamesStandardStream(out);
@@ -47,14 +41,15 @@ bool SameFile(const FileNames& names, const std::optional<platform::FileStamp>& 
   return standard_input && standard_input->identity == *out_identity;
 }
 
-// The size of the input: of the file its name reaches, or of standard input
-// as the check opened it (-1 where it could not be opened: the load reports
-// that).
-std::int64_t InputSize(const FileNames& names,
-                       const std::optional<platform::FileStamp>& standard_input) {
-  if (!NamesStandardStream(names.input)) return FileSizeByName(names.input);
-  if (!standard_input) return -1;
-  return standard_input->size;
+// Whether the input is known to be empty before it is read: a regular file
+// of size 0, or standard input at the end of a regular file. A stream's size
+// says nothing: the load finds out. A closed standard input the load reports.
+bool KnownEmpty(const FileNames& names,
+                const std::optional<platform::StandardInputStatus>& standard_input) {
+  if (!NamesStandardStream(names.input)) {
+    return !platform::IsStreamAt(names.input) && FileSizeByName(names.input) == 0;
+  }
+  return standard_input && !standard_input->stream && standard_input->remaining == 0;
 }
 
 bool IsOneOf(std::u16string_view option, const std::vector<std::u16string_view>& requests) {
@@ -115,17 +110,16 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
   FileNames& names = request.names;
   names.input = params.Files()[0];
   if (!report) names.output = params.Files()[1];
-  std::optional<platform::FileStamp> standard_input;  // its stamp, asked once
+  std::optional<platform::StandardInputStatus> standard_input;  // asked once
   if (NamesStandardStream(names.input)) {
-    request.input.open_error = request.input.file.OpenStandardInput();
-    standard_input = StampOf(request.input.file);
+    standard_input = platform::StatusOfStandardInput();
   } else if (!platform::FileExists(names.input)) {
     return Refuse(console, console::Format(u"Die Indatei \"%s\" existiert nicht!", {names.input}));
   }
   if (!report && SameFile(names, standard_input)) {
     return Refuse(console, u"In- und Outdatei dürfen nicht denselben Namen haben!");
   }
-  if (InputSize(names, standard_input) == 0) {
+  if (KnownEmpty(names, standard_input)) {
     return Refuse(console, console::Format(u"Die Indatei \"%s\" ist leer!", {names.input}));
   }
   return request;

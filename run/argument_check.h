@@ -26,7 +26,6 @@ struct Request {
   Work work = Work::kExchange;
   FileNames names;
   bool blank_partner = false;  // a blank page before an odd last page
-  InputFile input;             // opened already where it is standard input
 };
 
 // What the check decides: the request when it may be carried out, else the
@@ -35,9 +34,10 @@ struct Request {
 using CheckedArguments = std::variant<Request, ExitStatus>;
 
 // Answers a request for help, refuses misuse and an input file that does not
-// exist, is the output file or is empty; each refusal after a beep. Standard
-// input, as the input, is opened here (copied where it is no regular file),
-// so that its size can be judged.
+// exist, is the output file or is empty; each refusal after a beep. It
+// decides from names and the status of standard input, reading nothing: the
+// size is judged where the input is a regular file (standard input from
+// where it stands); a stream's emptiness shows only when the load reads it.
 CheckedArguments CheckArguments(console::Console& console, const params::ParamList& params);
 
 // True where the program's text must keep off standard output, decided

@@ -56,6 +56,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   console.WriteLine(console::Format(u"Zeilen je Seite: %s", {LinesPerPage(report)}));
   console.WriteLine(console::Format(u"Zeichen je Zeile: höchstens %s",
                                     {console::DecimalText(report.longest_line)}));
+  if (report.end_mark) console.WriteLine(u"Dateiende-Zeichen: ja");
 
   const bool odd_last_page = report.pages % 2 == 1 && report.holds_form_feed;
   const bool nothing_to_exchange = report.pages > 0 && !report.holds_form_feed;
@@ -74,15 +75,17 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
 
 }  // namespace
 
-ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name, InputFile input) {
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name) {
   console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
   console.WriteLine(u"");
   braille::BookReportScanner report;
-  // The report writes nothing, so it needs no fingerprint of the pages.
-  const std::optional<LoadedBook> book =
-      LoadInput(console, input_name, input, platform::AnsiCodePage(), &report,
-                braille::PageFingerprint::kSkipped);
-  if (!book) return ExitStatus::kStageFailed;
+  platform::File input;
+  // The report writes nothing, so it needs no fingerprint of the pages, and
+  // a stream is read once, without a copy.
+  const LoadOutcome loaded = LoadInput(console, input_name, input, platform::AnsiCodePage(),
+                                       &report, braille::PageFingerprint::kSkipped);
+  const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
+  if (book == nullptr) return std::get<ExitStatus>(loaded);
   ShowBookReport(console, report.Finish(book->layout));
   return ExitStatus::kSuccess;
 }

@@ -10,10 +10,9 @@
 
 namespace run {
 
-// Shows the input file's name, loads it (`input` where the check opened it
-// already) and shows its report: kSuccess, or kStageFailed when the load
-// ended its progress line with "Fehler!". Failures of the console pass on
-// to the caller.
-ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name, InputFile input);
+// Shows the input file's name, loads it and shows its report: kSuccess, or
+// the status of a load that ended its progress line with "Fehler!".
+// Failures of the console pass on to the caller.
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name);
 
 }  // namespace run

@@ -1,5 +1,5 @@
 // The two files of a run, named as the argument check took them from the
-// command line, and the input where the check has opened it already.
+// command line.
 #pragma once
 
 #include <optional>
@@ -25,13 +25,5 @@ inline std::optional<platform::FileIdentity> OutputIdentity(platform::TextView n
   return NamesStandardStream(name) ? platform::IdentityOf(platform::StandardStream::kOutput)
                                    : platform::IdentityOf(name);
 }
-
-// The input file of a run. The load opens a named input itself; standard
-// input is opened by the argument check, which must judge its size, and
-// handed on here with the error of that open, which the load reports.
-struct InputFile {
-  platform::File file;
-  platform::ErrorCode open_error = platform::ErrorCode::kSuccess;
-};
 
 }  // namespace run

@@ -66,16 +66,16 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
 
 }  // namespace
 
-ExitStatus ExchangePages(console::Console& console, const FileNames& names, bool blank_partner,
-                         InputFile input) {
+ExitStatus ExchangePages(console::Console& console, const FileNames& names, bool blank_partner) {
   ShowFileNames(console, names);
+  platform::File input;
   // The code page is asked for once: the layout keeps it for the save.
-  const std::optional<LoadedBook> book =
-      LoadInput(console, names.input, input, platform::AnsiCodePage());
-  if (!book) return ExitStatus::kStageFailed;
+  const LoadOutcome loaded = LoadInput(console, names.input, input, platform::AnsiCodePage());
+  const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
+  if (book == nullptr) return std::get<ExitStatus>(loaded);
   const braille::ExchangePlan plan = PlanSwap(console, book->layout, blank_partner);
-  return SaveOutput(console, names.output, input.file, *book, plan) ? ExitStatus::kSuccess
-                                                                    : ExitStatus::kStageFailed;
+  return SaveOutput(console, names.output, input, *book, plan) ? ExitStatus::kSuccess
+                                                               : ExitStatus::kStageFailed;
 }
 
 void ShowFileNames(console::Console& console, const FileNames& names) {
@@ -84,33 +84,64 @@ void ShowFileNames(console::Console& console, const FileNames& names) {
   console.WriteLine(u"");
 }
 
-std::optional<LoadedBook> LoadInput(console::Console& console, platform::TextView input_name,
-                                    InputFile& input, std::uint32_t ansi_code_page,
-                                    braille::TextWatcher* watcher,
-                                    braille::PageFingerprint fingerprint) {
+LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
+                      platform::File& input, std::uint32_t ansi_code_page,
+                      braille::TextWatcher* watcher, braille::PageFingerprint fingerprint) {
   console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
+  bool nothing_read = false;  // a stream that delivered no byte
   try {
-    return errors::RaisingOutOfMemory([&] {
-      errors::ThrowOnError(input.open_error);
-      if (!input.file.IsOpen()) {
-        errors::ThrowOnError(input.file.Open(input_name, platform::File::Mode::kReadShared));
-      }
-      LoadedBook book;
-      errors::ThrowOnError(input.file.Stamp(book.stamp));
-      braille::FileReader reader(input.file);
-      const std::optional<braille::BookLayout> layout =
-          braille::ScanBook(reader, ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page),
-                            braille::kLoadBlockSize, watcher, fingerprint);
-      if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
-      book.layout = *layout;
+    const std::optional<LoadedBook> loaded =
+        errors::RaisingOutOfMemory([&]() -> std::optional<LoadedBook> {
+          errors::ThrowOnError(NamesStandardStream(input_name)
+                                   ? input.OpenStandardInput()
+                                   : input.Open(input_name, platform::File::Mode::kReadShared));
+          const auto scan = [&](braille::BookSource& source) {
+            return braille::ScanBook(source, ansi_code_page,
+                                     platform::CodePageKeepsBytes(ansi_code_page),
+                                     braille::kLoadBlockSize, watcher, fingerprint);
+          };
+          LoadedBook book;
+          std::optional<braille::BookLayout> layout;
+          if (!input.IsStream()) {
+            errors::ThrowOnError(input.Stamp(book.stamp));
+            braille::FileReader reader(input);
+            layout = scan(reader);
+          } else if (fingerprint == braille::PageFingerprint::kSkipped) {
+            // Without the fingerprint no save follows, and nothing reads the
+            // book again: the stream is read once, without a copy.
+            braille::FileReader reader(input);
+            layout = scan(reader);
+            nothing_read = reader.BytesRead() == 0;
+          } else {
+            // A stream can be read only once: the load copies it as it reads,
+            // and the save reads the copy.
+            platform::File copy;
+            errors::ThrowOnError(copy.OpenTemporary());
+            braille::CopyingReader reader(input, copy);
+            layout = scan(reader);
+            nothing_read = reader.BytesRead() == 0;
+            // From here on the input is the copy, which the save reads again.
+            input = std::move(copy);
+            errors::ThrowOnError(input.Stamp(book.stamp));
+          }
+          if (nothing_read) return std::nullopt;
+          if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
+          book.layout = *layout;
+          return book;
+        });
+    if (loaded) {
       console.WriteLine(u"OK.");
-      return book;
-    });
+      return *loaded;
+    }
   } catch (const errors::Exception&) {
   }
-  input.file.Close();
+  input.Close();
+  if (nothing_read) {
+    ReportStageFailure(console, u"Die Indatei \"%s\" ist leer!", input_name);
+    return ExitStatus::kRefused;
+  }
   ReportStageFailure(console, u"Die Indatei \"%s\" konnte nicht geladen werden!", input_name);
-  return std::nullopt;
+  return ExitStatus::kStageFailed;
 }
 
 braille::ExchangePlan PlanSwap(console::Console& console, const braille::BookLayout& layout,

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "braille/book_layout.h"
 #include "braille/exchange_plan.h"
@@ -22,13 +23,13 @@
 
 namespace run {
 
-// Exchanges the pages of the input file (`input` where the argument check
-// opened it already) into the output file, with a blank page before an odd
-// last page where `blank_partner` is set: kSuccess, or kStageFailed when a
-// stage ended its progress line with "Fehler!". Failures of the console, and
+// Exchanges the pages of the input file into the output file, with a blank
+// page before an odd last page where `blank_partner` is set: kSuccess, or
+// kStageFailed when a stage ended its progress line with "Fehler!" (kRefused
+// for a stream input that delivered no byte). Failures of the console, and
 // a shortage of memory outside the load and the save, pass on to the caller.
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
-                         bool blank_partner = false, InputFile input = {});
+                         bool blank_partner = false);
 
 // The stages of ExchangePages, in the order it calls them.
 
@@ -37,19 +38,27 @@ struct LoadedBook {
   platform::FileStamp stamp;  // the input as the load found it
 };
 
+// What the load gives: the book, or the status the run ends with after the
+// load's "Fehler!".
+using LoadOutcome = std::variant<LoadedBook, ExitStatus>;
+
 // Writes the two file names and an empty line.
 void ShowFileNames(console::Console& console, const FileNames& names);
 
-// Opens the input file into `input`, unless the argument check has opened it
-// already, and learns its layout, text without a mark read in
+// Opens the input file into `input` (standard input where its name stands
+// for it) and learns its layout, text without a mark read in
 // `ansi_code_page`, showing its text to `watcher` where one is given, and the
-// pages' fingerprint unless it is skipped; the file stays open.
-// Nothing, after "Fehler!" and a message, when the file cannot be opened or
-// loaded.
-std::optional<LoadedBook> LoadInput(
-    console::Console& console, platform::TextView input_name, InputFile& input,
-    std::uint32_t ansi_code_page, braille::TextWatcher* watcher = nullptr,
-    braille::PageFingerprint fingerprint = braille::PageFingerprint::kTaken);
+// pages' fingerprint unless it is skipped; the file stays open for the save.
+// A stream input (a pipe, a FIFO, a device) can be read only once: where the
+// fingerprint is taken, for the save, the load copies it as it reads into an
+// unnamed temporary file, which `input` then holds; else it reads it without
+// a copy. After "Fehler!" and a message: kRefused for a stream that
+// delivered no byte ("ist leer", as the argument check says of an empty
+// file), kStageFailed when the file cannot be opened or loaded.
+LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
+                      platform::File& input, std::uint32_t ansi_code_page,
+                      braille::TextWatcher* watcher = nullptr,
+                      braille::PageFingerprint fingerprint = braille::PageFingerprint::kTaken);
 // Decides how the exchanged pages are written (PlanExchange), with a blank
 // page before an odd last page where `blank_partner` is set, between the
 // stage's progress line and its "OK.".

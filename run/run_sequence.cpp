@@ -44,9 +44,9 @@ ExitStatus ExchangeMainSequence(console::Console& console) {
   auto* request = std::get_if<Request>(&checked);
   if (!request) return std::get<ExitStatus>(checked);
   if (request->work == Request::Work::kReport) {
-    return ShowBookInfo(console, request->names.input, std::move(request->input));
+    return ShowBookInfo(console, request->names.input);
   }
-  return ExchangePages(console, request->names, request->blank_partner, std::move(request->input));
+  return ExchangePages(console, request->names, request->blank_partner);
 }
 
 ExitStatus RunSequence(console::Console& console, const MainSequence& main_sequence) {

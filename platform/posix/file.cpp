@@ -2,13 +2,15 @@
 // the output differ in access, in how the file comes to be and in the lock
 // that the output holds.
 //
-// Open accepts a regular file. The output may also be a character device or a FIFO, written as a
-// stream: /dev/null, a printer's device, the pipe to another program. The output is reached first
-// without any access (O_PATH), which neither changes a file nor takes a side of a FIFO, and is
-// opened for writing only once the caller has seen which file it is: again through the descriptor
-// (/proc/self/fd), never by its name. Directories, sockets and block devices are refused with
-// kAccessDenied. An open never blocks, so that a FIFO without a reader is refused at once instead
-// of holding the program; an accepted descriptor blocks again.
+// Open accepts a regular file, a character device and a FIFO (a pipe reached through /dev/fd/N
+// included), the last two as streams: /dev/null, a printer's device, the pipe to or from another
+// program; the output too. Directories, sockets and block devices are refused with kAccessDenied.
+// The output is reached first without any access (O_PATH), which neither changes a file nor takes
+// a side of a FIFO, and is opened for writing only once the caller has seen which file it is:
+// again through the descriptor (/proc/self/fd), never by its name. An open for writing does not
+// block, so that a FIFO without a reader is refused at once instead of holding the program; a FIFO
+// opened for reading waits for its writer, as every reader does (a pipe that another program
+// opened has one already). An accepted descriptor blocks again.
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -44,7 +46,7 @@ constexpr int kOpenFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
 int OpenFlags(File::Mode) { return kOpenFlags | O_RDONLY; }
 
-bool Admits(File::Mode, mode_t type) { return S_ISREG(type); }
+bool Admits(mode_t type) { return S_ISREG(type) || S_ISCHR(type) || S_ISFIFO(type); }
 
 // The first step of the output reaches its file without opening it for
 // anything. A system without such descriptors opens it for reading.
@@ -53,8 +55,6 @@ constexpr int kReachFlags = O_PATH | O_CLOEXEC;
 #else
 constexpr int kReachFlags = O_RDONLY | kOpenFlags;
 #endif
-
-bool AdmitsAsOutput(mode_t type) { return S_ISREG(type) || S_ISCHR(type) || S_ISFIFO(type); }
 
 int OpenRetried(const char* name, int flags) {
   int opened = -1;
@@ -91,6 +91,13 @@ int ReachOutput(const char* name, bool& writable) {
 // whatever its name reaches by now.
 std::string NameOfDescriptor(int descriptor) {
   return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+// For reading, a FIFO's open waits for a writer: without one, it would end at
+// once.
+bool IsFifo(const std::string& name) {
+  struct stat status {};
+  return stat(name.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 // The error of an open that failed with `error_number`. A name in a folder
@@ -153,7 +160,8 @@ ErrorCode File::Open(TextView name, Mode mode) {
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
 
-  const int flags = OpenFlags(mode);
+  int flags = OpenFlags(mode);
+  if (IsFifo(*native)) flags &= ~O_NONBLOCK;
   int opened = -1;
   do {
     opened = open(native->c_str(), flags, 0666);
@@ -165,7 +173,7 @@ ErrorCode File::Open(TextView name, Mode mode) {
   if (fstat(descriptor.Get(), &status) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
-  if (!Admits(mode, status.st_mode)) return ErrorCode::kAccessDenied;
+  if (!Admits(status.st_mode)) return ErrorCode::kAccessDenied;
   if (fcntl(descriptor.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
@@ -185,7 +193,7 @@ ErrorCode File::OpenOutput(TextView name) {
   if (fstat(descriptor.Get(), &status) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
-  if (!AdmitsAsOutput(status.st_mode)) return ErrorCode::kAccessDenied;
+  if (!Admits(status.st_mode)) return ErrorCode::kAccessDenied;
   handle_ = descriptor.Release();
   stream_ = !S_ISREG(status.st_mode);
   reopen_for_writing_ = !writable;
@@ -232,32 +240,35 @@ ErrorCode File::OpenStandardInput() {
   Close();
   struct stat status {};
   if (fstat(STDIN_FILENO, &status) != 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
-  if (S_ISREG(status.st_mode)) {
-    // The file opened anew: read from its start, with a position of its own.
+  const off_t origin = lseek(STDIN_FILENO, 0, SEEK_CUR);
+  if (S_ISREG(status.st_mode) && origin >= 0) {
+    // The file opened anew, with a position of its own from where standard
+    // input stands, so that the reads leave standard input's position alone.
     posix::UniqueDescriptor reopened(open("/proc/self/fd/0", O_RDONLY | O_CLOEXEC | O_NOCTTY));
     struct stat again {};
     if (reopened.Get() >= 0 && fstat(reopened.Get(), &again) == 0 &&
-        posix::IdentityFrom(again) == posix::IdentityFrom(status)) {
+        posix::IdentityFrom(again) == posix::IdentityFrom(status) &&
+        lseek(reopened.Get(), origin, SEEK_SET) == origin) {
       handle_ = reopened.Release();
       stream_ = false;
+      origin_ = origin;
       return ErrorCode::kSuccess;
     }
   }
-  posix::UniqueDescriptor copy(OpenUnnamedTemporaryFile());
-  if (!copy.IsValid()) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
-  std::array<char, 1 << 16> block;
-  for (;;) {
-    std::size_t done = 0;
-    ErrorCode error = posix::ReadOnce(STDIN_FILENO, block.data(), block.size(), done);
-    if (error != ErrorCode::kSuccess) return error;
-    if (done == 0) break;
-    std::size_t written = 0;
-    error = posix::WriteAll(copy.Get(), block.data(), done, written);
-    if (error != ErrorCode::kSuccess) return error;
-  }
-  if (lseek(copy.Get(), 0, SEEK_SET) != 0)
-    return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
-  handle_ = copy.Release();
+  // A pipe, a terminal, or a file that cannot be opened anew: read in order
+  // from where it stands, as a stream.
+  const int duplicate = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (duplicate < 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
+  handle_ = duplicate;
+  stream_ = true;
+  return ErrorCode::kSuccess;
+}
+
+ErrorCode File::OpenTemporary() {
+  Close();
+  const int descriptor = OpenUnnamedTemporaryFile();
+  if (descriptor < 0) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
+  handle_ = descriptor;
   stream_ = false;
   return ErrorCode::kSuccess;
 }
@@ -285,13 +296,13 @@ ErrorCode File::Read(void* buffer, std::size_t size, std::size_t& done) {
 ErrorCode File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
   if (!IsOpen()) return ErrorCode::kInvalidParameter;
-  if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+  if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max() - origin_)) {
     return ErrorCode::kSuccess;
   }
   ssize_t count = 0;
   do {
     count = pread(static_cast<int>(handle_), buffer, std::min(size, posix::kMostPerCall),
-                  static_cast<off_t>(offset));
+                  static_cast<off_t>(offset) + origin_);
   } while (count < 0 && errno == EINTR);
   if (count < 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
   done = static_cast<std::size_t>(count);
@@ -350,7 +361,7 @@ ErrorCode File::Stamp(FileStamp& stamp) const {
     return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
   }
   stamp.identity = posix::IdentityFrom(status);
-  stamp.size = status.st_size;
+  stamp.size = std::max<std::int64_t>(status.st_size - origin_, 0);
   stamp.modified =
       static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
   return ErrorCode::kSuccess;
@@ -392,6 +403,7 @@ ErrorCode File::Truncate(std::int64_t length) {
 
 ErrorCode File::Close() {
   if (!IsOpen()) return ErrorCode::kSuccess;
+  origin_ = 0;
   const int descriptor = static_cast<int>(std::exchange(handle_, kClosed));
   // The descriptor is gone whatever close() reports, even when it was
   // interrupted, so it is never closed twice. Any other error tells of data

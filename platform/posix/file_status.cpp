@@ -1,7 +1,9 @@
-// What the system knows of a named file, links followed: existence, size and
-// identity.
+// What the system knows of a named file, links followed: existence, size,
+// kind and identity; and what it knows of standard input before it is read.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -33,6 +35,25 @@ std::optional<std::int64_t> FileSizeAt(TextView full_path) {
   if (!status) return std::nullopt;
   if (S_ISDIR(status->st_mode)) return 0;
   return status->st_size;
+}
+
+bool IsStreamAt(TextView name) {
+  const auto status = StatusOf(name);
+  return status && (S_ISFIFO(status->st_mode) || S_ISCHR(status->st_mode));
+}
+
+std::optional<StandardInputStatus> StatusOfStandardInput() {
+  const int descriptor = posix::DescriptorOf(StandardStream::kInput);
+  struct stat status {};
+  if (posix::WasClosedAtStart(descriptor) || fstat(descriptor, &status) != 0) return std::nullopt;
+  StandardInputStatus input;
+  input.identity = posix::IdentityFrom(status);
+  input.stream = !S_ISREG(status.st_mode);
+  if (!input.stream) {
+    const off_t position = lseek(descriptor, 0, SEEK_CUR);
+    input.remaining = std::max<std::int64_t>(status.st_size - std::max<off_t>(position, 0), 0);
+  }
+  return input;
 }
 
 std::optional<FileIdentity> IdentityOf(TextView name) {

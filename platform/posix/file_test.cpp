@@ -1,11 +1,15 @@
-// Opening what is not a plain file, and the errors of the POSIX open.
+// Opening what is not a plain file, standard input, and the errors of the
+// POSIX open.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/platform.h"
 #include "platform/posix/redirection_for_tests.h"
@@ -20,18 +24,48 @@ ErrorCode WriteText(File& file, std::string_view text) {
   return file.WriteAll(slices);
 }
 
-// A blocking open would wait here for a writer or a reader. The output's
-// first step takes no side of the FIFO; only the open for writing finds that
-// no one reads.
-TEST(PosixFileTest, FifoIsRefusedAtOnce) {
+// A blocking open would wait here for a reader. The output's first step
+// takes no side of the FIFO; only the open for writing finds that no one
+// reads.
+TEST(PosixFileTest, FifoWithoutAReaderIsRefusedAtOnce) {
   test_support::TempFolder folder;
   ASSERT_EQ(mkfifo(folder.PathOf("fifo").c_str(), 0666), 0);
   File file;
-  EXPECT_EQ(file.Open(folder.NameOf("fifo"), File::Mode::kReadShared), ErrorCode::kAccessDenied);
-  EXPECT_FALSE(file.IsOpen());
   ASSERT_EQ(file.OpenOutput(folder.NameOf("fifo")), ErrorCode::kSuccess);
   EXPECT_TRUE(file.IsStream());
   EXPECT_NE(file.MakeWritable(), ErrorCode::kSuccess);
+}
+
+// Reads to the end of a stream, in order.
+std::string ReadToEnd(File& file) {
+  std::string bytes;
+  char block[4];
+  for (std::size_t done = 1; done > 0;) {
+    EXPECT_EQ(file.Read(block, sizeof block, done), ErrorCode::kSuccess);
+    if (::testing::Test::HasFailure()) break;
+    bytes.append(block, done);
+  }
+  return bytes;
+}
+
+// The input's open waits for the FIFO's writer, as every reader does, and
+// reads what it writes to its end.
+TEST(PosixFileTest, FifoIsReadAsAStreamFromItsWriter) {
+  test_support::TempFolder folder;
+  const std::string path = folder.PathOf("fifo");
+  ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+  std::thread writer([&path] {
+    const int descriptor = open(path.c_str(), O_WRONLY);  // waits for the reader
+    if (descriptor < 0) return;
+    (void)!write(descriptor, "A\fB", 3);
+    close(descriptor);
+  });
+  File file;
+  const ErrorCode opened = file.Open(folder.NameOf("fifo"), File::Mode::kReadShared);
+  writer.join();
+  ASSERT_EQ(opened, ErrorCode::kSuccess);
+  EXPECT_TRUE(file.IsStream());
+  EXPECT_EQ(ReadToEnd(file), "A\fB");
 }
 
 TEST(PosixFileTest, FifoWithAReaderIsWrittenAsAStream) {
@@ -49,9 +83,11 @@ TEST(PosixFileTest, FifoWithAReaderIsWrittenAsAStream) {
   close(reader);
 }
 
-TEST(PosixFileTest, CharacterDeviceTakesWritesOnly) {
+TEST(PosixFileTest, CharacterDeviceIsAStream) {
   File file;
-  EXPECT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), ErrorCode::kAccessDenied);
+  ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), ErrorCode::kSuccess);
+  EXPECT_TRUE(file.IsStream());
+  EXPECT_EQ(ReadToEnd(file), "");
   ASSERT_EQ(test_support::OpenForWriting(file, u"/dev/null"), ErrorCode::kSuccess);
   EXPECT_TRUE(file.IsStream());
   EXPECT_EQ(WriteText(file, "abc"), ErrorCode::kSuccess);
@@ -122,34 +158,58 @@ std::string ReadWhole(File& file) {
   return bytes;
 }
 
-// Standard input is read twice, from its start: a regular file where it
-// stands, whatever its position, and a pipe through a copy.
-TEST(PosixFileTest, StandardInputIsAFileTheSaveCanReadAgain) {
+std::optional<StandardInputStatus> StatusAsStandardInput(int descriptor) {
+  const Redirection redirected(STDIN_FILENO, descriptor);
+  return StatusOfStandardInput();
+}
+
+// A regular file on standard input is read from where it stands to its end,
+// in order and by position, and standard input stays where it stood.
+TEST(PosixFileTest, StandardInputThatIsAFileIsReadFromWhereItStands) {
   test_support::TempFolder folder;
-  folder.Write("in.brl", "A\fB");
+  folder.Write("in.brl", "xyA\fB");
   const int regular = open(folder.PathOf("in.brl").c_str(), O_RDONLY);
   ASSERT_GE(regular, 0);
   ASSERT_EQ(lseek(regular, 2, SEEK_SET), 2);
+  const std::optional<StandardInputStatus> status = StatusAsStandardInput(regular);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_FALSE(status->stream);
+  EXPECT_EQ(status->remaining, 3);
+  EXPECT_EQ(status->identity, IdentityOf(folder.NameOf("in.brl")));
   File file;
   ASSERT_EQ(OpenAsStandardInput(regular, file), ErrorCode::kSuccess);
-  close(regular);
+  EXPECT_FALSE(file.IsStream());
   EXPECT_EQ(ReadWhole(file), "A\fB");
+  EXPECT_EQ(ReadToEnd(file), "A\fB");
   FileStamp stamp;
   ASSERT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
-  EXPECT_EQ(stamp.identity, IdentityOf(folder.NameOf("in.brl")));
+  EXPECT_EQ(stamp.identity, status->identity);
+  EXPECT_EQ(stamp.size, 3);
+  EXPECT_EQ(lseek(regular, 0, SEEK_CUR), 2);
+  close(regular);
+}
 
+// A pipe on standard input is a stream, read once in order; a pipe that
+// someone made non-blocking is waited for until its writer has written.
+TEST(PosixFileTest, StandardInputThatIsAPipeIsAStreamWaitedFor) {
   int pipe_ends[2];
   ASSERT_EQ(pipe(pipe_ends), 0);
-  ASSERT_EQ(write(pipe_ends[1], "C\fD", 3), 3);
-  close(pipe_ends[1]);
+  ASSERT_EQ(fcntl(pipe_ends[0], F_SETFL, O_NONBLOCK), 0);
+  const std::optional<StandardInputStatus> status = StatusAsStandardInput(pipe_ends[0]);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(status->stream);
+  File file;
   ASSERT_EQ(OpenAsStandardInput(pipe_ends[0], file), ErrorCode::kSuccess);
   close(pipe_ends[0]);
-  EXPECT_FALSE(file.IsStream());
-  char first[8] = {};
-  std::size_t done = 0;
-  ASSERT_EQ(file.Read(first, sizeof first, done), ErrorCode::kSuccess);
-  EXPECT_EQ(std::string(first, done), "C\fD");
-  EXPECT_EQ(ReadWhole(file), "C\fD");
+  EXPECT_TRUE(file.IsStream());
+  std::thread writer([end = pipe_ends[1]] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    (void)!write(end, "C\fD", 3);
+    close(end);
+  });
+  const std::string read = ReadToEnd(file);
+  writer.join();
+  EXPECT_EQ(read, "C\fD");
 }
 
 // Standard output is a stream unless it is a regular file, which is written

@@ -12,9 +12,10 @@ namespace platform::posix {
 namespace {
 
 // Waits until a descriptor that was opened non-blocking by someone else (a
-// shared terminal or pipe) can take more bytes.
-bool AwaitWritable(int descriptor) {
-  pollfd entry{descriptor, POLLOUT, 0};
+// shared terminal or pipe) can take more bytes (POLLOUT) or has bytes to
+// read (POLLIN).
+bool Await(int descriptor, short events) {
+  pollfd entry{descriptor, events, 0};
   int ready = 0;
   do {
     ready = poll(&entry, 1, -1);
@@ -27,9 +28,14 @@ bool AwaitWritable(int descriptor) {
 ErrorCode ReadOnce(int descriptor, void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
   ssize_t count = 0;
-  do {
+  for (;;) {
     count = read(descriptor, buffer, std::min(size, kMostPerCall));
-  } while (count < 0 && errno == EINTR);
+    if (count >= 0) break;
+    if (errno == EINTR) continue;
+    // No data yet on a descriptor someone else made non-blocking: wait, as
+    // a read on any pipe does. Where the wait ends, the read tells why.
+    if ((errno != EAGAIN && errno != EWOULDBLOCK) || !Await(descriptor, POLLIN)) break;
+  }
   if (count < 0) return ErrorFromErrno(errno, ErrorCode::kReadFault);
   done = static_cast<std::size_t>(count);
   return ErrorCode::kSuccess;
@@ -45,7 +51,7 @@ ErrorCode WriteAll(int descriptor, const void* data, std::size_t size, std::size
     } else if (count == 0) {
       return ErrorCode::kWriteFault;  // no progress, and none to expect from trying again
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!AwaitWritable(descriptor)) return ErrorFromErrno(errno, ErrorCode::kWriteFault);
+      if (!Await(descriptor, POLLOUT)) return ErrorFromErrno(errno, ErrorCode::kWriteFault);
     } else if (errno != EINTR) {
       return ErrorFromErrno(errno, ErrorCode::kWriteFault);
     }

@@ -11,7 +11,8 @@ namespace platform::posix {
 // The most one call is asked to move; Linux moves no more than this anyway.
 inline constexpr std::size_t kMostPerCall = 0x7FFFF000;
 
-// One read of at most `size` bytes; `done` is 0 at the end of the data.
+// One read of at most `size` bytes; `done` is 0 at the end of the data. A
+// descriptor without data yet is waited for, also a non-blocking one.
 ErrorCode ReadOnce(int descriptor, void* buffer, std::size_t size, std::size_t& done);
 
 // Writes all `size` bytes, as many calls as it takes. On failure `done` tells

@@ -130,6 +130,33 @@ ErrorCode File::OpenStandardOutput() {
   return ErrorCode::kInvalidParameter;
 }
 
+ErrorCode File::OpenTemporary() {
+  Close();
+  Text folder(MAX_PATH + 1, u'\0');
+  const DWORD length =
+      ::GetTempPathW(static_cast<DWORD>(folder.size()), win32::Wide(folder.data()));
+  if (length == 0) return win32::LastError();
+  if (length >= folder.size()) return ErrorCode::kPathNotFound;
+  folder.resize(length);
+  Text name(MAX_PATH + 1, u'\0');
+  if (::GetTempFileNameW(win32::Wide(folder.c_str()), L"st", 0, win32::Wide(name.data())) == 0) {
+    return win32::LastError();
+  }
+  // Deleted when the handle closes, however the process ends.
+  const HANDLE handle =
+      ::CreateFileW(win32::Wide(name.c_str()), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const ErrorCode error = win32::LastError();
+    ::DeleteFileW(win32::Wide(name.c_str()));
+    return error;
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(handle);
+  stream_ = false;
+  return ErrorCode::kSuccess;
+}
+
 ErrorCode File::Read(void* buffer, std::size_t size, std::size_t& done) {
   done = 0;
   if (!IsOpen()) return ErrorCode::kInvalidParameter;

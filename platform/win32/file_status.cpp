@@ -1,4 +1,4 @@
-// What the system knows of a named file: existence, size and identity.
+// What the system knows of a named file: existence, size, kind and identity.
 #include "platform/platform.h"
 #include "platform/win32/file_names.h"
 #include "platform/win32/system.h"
@@ -71,6 +71,16 @@ std::optional<FileIdentity> IdentityOf(TextView name) {
   if (!::GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
   return win32::IdentityFrom(info);
 }
+
+bool IsStreamAt(TextView name) {
+  const std::optional<Text> native = win32::NativeName(name);
+  if (!native) return false;
+  const win32::UniqueHandle file = OpenExisting(*native, 0, kShareAll);
+  return file.IsValid() && ::GetFileType(file.Get()) != FILE_TYPE_DISK;
+}
+
+// The Windows build names no standard stream as a file.
+std::optional<StandardInputStatus> StatusOfStandardInput() { return std::nullopt; }
 
 std::optional<FileIdentity> IdentityOf(StandardStream stream) {
   const HANDLE handle = win32::HandleOf(stream);

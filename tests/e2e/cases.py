@@ -16,8 +16,12 @@ its `stdout` holds the beeps (BEL, "\a") where they fall (POSIX only). A case
 with a `program_folder` runs a copy of the program from that folder.
 
 Standard input is empty (/dev/null) unless `stdin` gives its bytes, sent
-through a pipe, or names a file of the folder that it is redirected from
-(`< name`). Standard output is a pipe unless `stdout_to` names a file of the
+through a pipe (`stdin_nonblocking`: a non-blocking one, written a moment
+late), or names a file of the folder that it is redirected from (`< name`),
+standing at `stdin_offset`. `pipe_by_name` is sent through a pipe that the
+program is given by name, as a process substitution gives it: the argument
+"{pipe}" stands for its /dev/fd/N. Each of `fifos` (name -> bytes) is a FIFO
+in the folder whose writer waits for a reader and sends it those bytes. Standard output is a pipe unless `stdout_to` names a file of the
 folder that it is appended to (`>> name`). Where the book goes to standard
 output, `book` holds the bytes standard output must receive, and `stdout`
 is what standard error must hold, the beeps ("\a") where they fall.
@@ -26,8 +30,8 @@ is what standard error must hold, the beeps ("\a") where they fall.
 from dataclasses import dataclass, field
 
 from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
-                   SWAP, VERSION_LINE, empty_input, load, missing_input, names, report, save,
-                   success, unknown_option)
+                   SWAP, VERSION_LINE, empty_input, empty_stream, load, missing_input, names,
+                   report, save, success, unknown_option)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -54,6 +58,10 @@ class Case:
     merged: bool = False  # standard error joined to standard output (POSIX only)
     program_folder: str = ""  # where a copy of the program runs from; "" for the built one
     stdin: object = None  # bytes through a pipe, or the name of a file to redirect from
+    stdin_offset: int = 0  # where a redirected standard input stands
+    stdin_nonblocking: bool = False  # `stdin` bytes through a non-blocking pipe, written late
+    pipe_by_name: bytes = None  # through a pipe named "{pipe}" in the arguments (POSIX only)
+    fifos: dict = field(default_factory=dict)  # FIFO name -> what its writer sends (POSIX only)
     stdout_to: str = ""  # a file that standard output is appended to
     book: bytes = None  # what standard output receives where the book goes there
     after: dict = field(default_factory=dict)
@@ -62,6 +70,41 @@ class Case:
 
 TYPICAL = b"L1\r\nL2\r\n\x0cL3\r\nL4\r\n\x0cL5\r\n"
 TYPICAL_SWAPPED = b"L3\r\nL4\r\n\x0cL1\r\nL2\r\n\x0cL5"
+
+SUB = b"\x1a"
+# Books that end with an end-of-file mark: the text, the exchange without
+# and with a blank partner, and the report's pages, sheets and lines per page.
+MARKED_BOOKS = [
+    ("three pages, the mark after the last form feed",
+     b"p1\r\n\x0cp2\r\n\x0cp3\r\n\x0c" + SUB,
+     b"p2\r\n\x0cp1\r\n\x0cp3\r\n\x0c" + SUB,
+     b"p2\r\n\x0cp1\r\n\x0c\x0cp3\r\n\x0c" + SUB, 3, 2, ODD_PAGES_HINT),
+    ("four pages, the mark after the last line end",
+     b"p1\r\n\x0cp2\r\n\x0cp3\r\n\x0cp4\r\n" + SUB,
+     b"p2\r\n\x0cp1\r\n\x0cp4\r\np3\r\n\x0c" + SUB, None, 4, 2, ""),
+    ("a bare line end before the mark is no page",
+     b"p1\r\n\x0cp2\r\n\x0c\r\n" + SUB, b"p2\r\n\x0cp1\r\n\x0c" + SUB, None, 2, 1, ""),
+]
+ENCODINGS = [  # name in the report, how the text is written
+    (ANSI, lambda text: text),
+    ("UTF-8", lambda text: b"\xef\xbb\xbf" + text),
+    ("UTF-16 LE", lambda text: b"\xff\xfe" + text.decode("latin-1").encode("utf-16-le")),
+]
+
+
+def marked_book_cases():
+    """Each marked book in each encoding: exchanged, with a blank partner, and reported."""
+    cases = []
+    for title, text, result, result_with_partner, pages, sheets, hint in MARKED_BOOKS:
+        for encoding, encode in ENCODINGS:
+            name = "end-of-file mark, %s: %s" % (encoding, title)
+            cases.append(exchange(name, encode(text), result))
+            cases.append(with_blank_partner(name + ", blank partner", encode(text),
+                                            result_with_partner or result))
+            cases.append(reported(name + ", report", encode(text),
+                                  report(encoding, "CR LF", pages, sheets, 0, "1", 2, hint,
+                                         end_mark=True)))
+    return cases
 
 
 def exchange(name, data, result, **extra):
@@ -158,6 +201,8 @@ CASES = [
              report("UTF-8", "keine", 1, 1, 0, "1", 2, ODD_PAGES_HINT)),
     reported("report: UTF-16 LE", b"\xff\xfea\x00\x0c\x00b\x00",
              report("UTF-16 LE", "keine", 2, 1, 0, "1", 1)),
+    reported("report: a bare line end after the last form feed has no kind", b"a\x0cb\x0c\r\n",
+             report(ANSI, "keine", 2, 1, 0, "1", 1)),
     reported("report: a mark alone is an empty text", b"\xfe\xff",
              report("UTF-16 BE", "keine", 0, 0, 0, "0", 0)),
     Case("report with the long option", ["--info", "in.brl"],
@@ -176,6 +221,18 @@ CASES = [
     Case("report of a book that does not load", ["{o}i", "in.brl"],
          BLOCK + 'Indatei: "in.brl"\n\n' + load("in.brl", ok=False), 1, beeps=1,
          files={"in.brl": b"\xef\xbb\xbfa\xff"}),
+
+    # ---------------------------------------------------------------- end-of-file mark
+    *marked_book_cases(),
+    exchange("end-of-file mark: a SUB that is not the last character is text",
+             b"a" + SUB + b"\x0cb" + SUB + b"\r\n", b"b" + SUB + b"\r\na" + SUB + b"\x0c"),
+    exchange("end-of-file mark: only the last of two counts", b"a\x0cb" + SUB + SUB,
+             b"b" + SUB + b"\r\na\x0c" + SUB),
+    exchange("end-of-file mark after text that 1252 cannot hold: UTF-8 out",
+             b"\xef\xbb\xbfa\x0c\xe4\xb8\x80" + SUB, b"\xef\xbb\xbf\xe4\xb8\x80\r\na\x0c" + SUB),
+    Case("end-of-file mark alone: an empty book, nothing saved", ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP + save("out.brl", ok=False), 1,
+         beeps=1, files={"in.brl": SUB}, after={"out.brl": b""}),
 
     # ---------------------------------------------------------------- blank partner
     with_blank_partner("blank partner before an odd last page", TYPICAL,
@@ -306,8 +363,40 @@ CASES = [
          files={"-": TYPICAL}, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
     Case("a blank partner through a pipe", ["-l", "-", "-"], success("-", "-"), 0,
          stdin=b"A\x0cB\x0cC", book=b"B\x0cA\x0c\x0cC", builds=POSIX),
-    Case("an empty pipe is an empty input", ["-", "out.brl"], BLOCK + empty_input("-"), 2,
-         beeps=1, stdin=b"", after={"out.brl": None}, builds=POSIX),
+    Case("an empty pipe is an empty input, known when the load has read it", ["-", "out.brl"],
+         BLOCK + names("-", "out.brl") + empty_stream("-"), 2, beeps=1, stdin=b"",
+         after={"out.brl": None}, builds=POSIX),
+    Case("a report of an empty pipe", ["{o}i", "-"],
+         BLOCK + 'Indatei: "-"\n\n' + empty_stream("-"), 2, beeps=1, stdin=b"", builds=POSIX),
+    Case("standard input that is a file is read from where it stands", ["-", "out.brl"],
+         success("-", "out.brl"), 0, stdin="in.brl", stdin_offset=len(b"Kopf\n"),
+         files={"in.brl": b"Kopf\n" + TYPICAL}, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("standard input at the end of a file is an empty input", ["-", "out.brl"],
+         BLOCK + empty_input("-"), 2, beeps=1, stdin="in.brl", stdin_offset=len(TYPICAL),
+         files={"in.brl": TYPICAL}, after={"out.brl": None}, builds=POSIX),
+    Case("a report of standard input from where it stands", ["{o}i", "-"],
+         report(ANSI, "CR LF", 2, 1, 0, "1 bis 2", 2, in_name="-"), 0, stdin="in.brl",
+         stdin_offset=len(b"L1\r\nL2\r\n\x0c"), files={"in.brl": TYPICAL}, builds=POSIX),
+    Case("a non-blocking pipe on standard input is waited for", ["-", "out.brl"],
+         success("-", "out.brl"), 0, stdin=TYPICAL, stdin_nonblocking=True,
+         after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("/dev/stdin from a pipe", ["/dev/stdin", "out.brl"], success("/dev/stdin", "out.brl"),
+         0, stdin=TYPICAL, after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("a pipe given by name, as a process substitution gives it", ["{pipe}", "out.brl"],
+         success("{pipe}", "out.brl"), 0, pipe_by_name=TYPICAL,
+         after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("a report of a pipe given by name", ["{o}i", "{pipe}"],
+         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT, in_name="{pipe}"), 0,
+         pipe_by_name=TYPICAL, builds=POSIX),
+    Case("an empty pipe given by name is an empty input", ["{pipe}", "out.brl"],
+         BLOCK + names("{pipe}", "out.brl") + empty_stream("{pipe}"), 2, beeps=1,
+         pipe_by_name=b"", after={"out.brl": None}, builds=POSIX),
+    Case("a named FIFO is read from its writer", ["fifo", "out.brl"],
+         success("fifo", "out.brl"), 0, fifos={"fifo": TYPICAL},
+         after={"out.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("a named FIFO with an end-of-file mark, through a pipe to standard output",
+         ["fifo", "-"], success("fifo", "-"), 0, fifos={"fifo": b"A\x0cB\x0cC\x0c" + SUB},
+         book=b"B\x0cA\x0cC\x0c" + SUB, builds=POSIX),
     Case("standard input redirected from the output", ["-", "in.brl"], BLOCK + SAME_NAME, 2,
          beeps=1, stdin="in.brl", files={"in.brl": TYPICAL}, builds=POSIX),
     Case("standard output appended to the input", ["in.brl", "-"], BLOCK + "\a" + SAME_NAME, 2,

@@ -26,6 +26,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -101,6 +102,49 @@ def held_open(names, hold_open, emulator, folder, env):
             release(helper)
 
 
+class Writers:
+    """Writers that send bytes through pipes and FIFOs while the program runs, each in a
+    thread of its own, so that a book larger than a pipe holds goes through."""
+
+    def __init__(self):
+        self.threads = []
+        self.fifos = []
+
+    def send(self, descriptor, data, delay=0.0):
+        """Writes `data` to the descriptor after `delay` seconds, then closes it."""
+        def work():
+            time.sleep(delay)
+            try:
+                view = memoryview(data)
+                while view:
+                    view = view[os.write(descriptor, view):]
+            except OSError:
+                pass  # the reader has gone
+            finally:
+                os.close(descriptor)
+        self.start(work)
+
+    def send_through_fifo(self, path, data):
+        """Makes a FIFO at `path` whose writer waits for a reader and sends it `data`."""
+        os.mkfifo(path)
+        self.fifos.append(path)
+        self.start(lambda: self.send(os.open(path, os.O_WRONLY), data))
+
+    def start(self, work):
+        thread = threading.Thread(target=work, daemon=True)
+        thread.start()
+        self.threads.append(thread)
+
+    def finish(self):
+        # A FIFO that the program never opened still holds its writer waiting: a reader of
+        # its own lets it go.
+        for path in self.fifos:
+            with contextlib.suppress(OSError):
+                os.close(os.open(path, os.O_RDONLY | os.O_NONBLOCK))
+        for thread in self.threads:
+            thread.join(timeout=TIMEOUT)
+
+
 def run(case, program, flavour, emulator, hold_open):
     """Returns a list of the differences found; empty when the case passes."""
     problems = []
@@ -121,11 +165,32 @@ def run(case, program, flavour, emulator, hold_open):
         # A log of both streams (> log 2>&1): standard error joins standard output.
         stderr = subprocess.STDOUT if case.merged else subprocess.PIPE
         streams = {"stdin": subprocess.DEVNULL, "stdout": subprocess.PIPE}
+        writers = Writers()
+        pipe_name = "{pipe}"
         with contextlib.ExitStack() as files:
-            if isinstance(case.stdin, bytes):
+            files.callback(writers.finish)
+            if isinstance(case.stdin, bytes) and case.stdin_nonblocking:
+                reader, writer = os.pipe()
+                files.callback(os.close, reader)
+                os.set_blocking(reader, False)
+                streams["stdin"] = reader
+                writers.send(writer, case.stdin, delay=0.3)
+            elif isinstance(case.stdin, bytes):
                 streams = {"input": case.stdin, "stdout": subprocess.PIPE}
             elif case.stdin is not None:
-                streams["stdin"] = files.enter_context(open(os.path.join(folder, case.stdin), "rb"))
+                redirected = os.open(os.path.join(folder, case.stdin), os.O_RDONLY)
+                files.callback(os.close, redirected)
+                os.lseek(redirected, case.stdin_offset, os.SEEK_SET)
+                streams["stdin"] = redirected
+            if case.pipe_by_name is not None:
+                reader, writer = os.pipe()
+                files.callback(os.close, reader)
+                writers.send(writer, case.pipe_by_name)
+                streams["pass_fds"] = (reader,)
+                pipe_name = "/dev/fd/%d" % reader
+                args = [arg.replace("{pipe}", pipe_name) for arg in args]
+            for name, data in case.fifos.items():
+                writers.send_through_fifo(os.path.join(folder, name), data)
             if case.stdout_to:
                 streams["stdout"] = files.enter_context(
                     open(os.path.join(folder, case.stdout_to), "ab"))
@@ -136,7 +201,8 @@ def run(case, program, flavour, emulator, hold_open):
                                             timeout=TIMEOUT, **streams)
             except HelperFailed as failure:
                 return [str(failure)]
-        expected = expand(case.stdout, flavour).encode(ENCODING[flavour], "surrogateescape")
+        expected = expand(case.stdout.replace("{pipe}", pipe_name), flavour).encode(
+            ENCODING[flavour], "surrogateescape")
         # Where the book goes to standard output, the program speaks on standard error.
         to_stderr = case.book is not None or bool(case.stdout_to)
         said = result.stderr if to_stderr else result.stdout

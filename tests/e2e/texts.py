@@ -52,6 +52,11 @@ def empty_input(name):
     return 'Die Indatei "%s" ist leer!\n' % name
 
 
+def empty_stream(name):
+    """The load of a stream that delivered no byte: refused as an empty input."""
+    return 'Lade Indatei "%s"...Fehler!\n' % name + empty_input(name)
+
+
 def names(in_name, out_name):
     return 'Indatei: "%s"\nOutdatei: "%s"\n\n' % (in_name, out_name)
 
@@ -90,8 +95,9 @@ NO_FORM_FEED_HINT = "Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.\n
 
 
 def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint="",
-           in_name="in.brl"):
-    """A run that loads the input and reports on it; `hint` is the hint's line, if any."""
+           in_name="in.brl", end_mark=False):
+    """A run that loads the input and reports on it; `hint` is the hint's line, if any;
+    `end_mark`: the text ends with an end-of-file mark."""
     text = ('Indatei: "%s"\n\n' % in_name + load(in_name) + "\n"
             + "Kodierung: %s\n" % encoding
             + "Zeilenenden: %s\n" % line_ends
@@ -100,6 +106,8 @@ def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint
             + "Leere Seiten: %d\n" % blank_pages
             + "Zeilen je Seite: %s\n" % lines
             + "Zeichen je Zeile: höchstens %d\n" % longest)
+    if end_mark:
+        text += "Dateiende-Zeichen: ja\n"
     if hint:
         text += "\n" + hint
     return BLOCK + text

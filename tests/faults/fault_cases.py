@@ -18,7 +18,7 @@ import time
 
 from setups import (as_nobody, run_failing, run_holding_call, run_holding_open, small_disk,
                     terminal)
-from texts import BLOCK, SWAP, empty_input, load, missing_input, names, save, success
+from texts import BLOCK, SWAP, empty_stream, load, missing_input, names, save, success
 
 CASES = []
 
@@ -381,16 +381,37 @@ def special_input(name, make, message):
         expect.absent(scene, OUT)
 
 
-def make_fifo(scene):
-    os.mkfifo(scene.path("fifo"))
-    return "fifo"
+def empty_stream_input(name):
+    """A stream that delivers no byte is known to be empty only once the load has read it."""
+    return names(name, OUT) + empty_stream(name)
 
 
-special_input("a FIFO without a writer", make_fifo, empty_input)
-special_input("/dev/null", lambda scene: "/dev/null", empty_input)
-special_input("/dev/zero", lambda scene: "/dev/zero", empty_input)
+special_input("/dev/null, a device without a byte", lambda scene: "/dev/null", empty_stream_input)
 special_input("a folder", lambda scene: os.path.basename(scene.folder_of("ordner")),
               missing_input)
+
+
+@case("special file as input: a FIFO whose writer comes late and sends nothing")
+def _(scene, expect):
+    os.mkfifo(scene.path("fifo"))
+    process = scene.start(["fifo", OUT])
+    time.sleep(0.5)  # the program waits for a writer, as every reader of a FIFO does
+    os.close(os.open(scene.path("fifo"), os.O_WRONLY))
+    run = scene.finish(process, timeout=30)
+    expect.ended_cleanly(run, 2, beeps=1)
+    expect.stdout(run, BLOCK + empty_stream_input("fifo"))
+    expect.absent(scene, OUT)
+
+
+@case("special file as input: /dev/zero fills the temporary folder: a failed load, nothing left")
+def _(scene, expect):
+    with small_disk(scene, "tmp", "64k") as folder:
+        run = scene.run(["/dev/zero", OUT], timeout=60, env={"TMPDIR": folder})
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, BLOCK + names("/dev/zero", OUT) + load("/dev/zero", ok=False))
+        left = os.listdir(folder)
+        expect.that(not left, "the copy left %s behind" % left)
+    expect.absent(scene, OUT)
 
 
 @case("special file as output: /dev/null takes the book as a stream")
