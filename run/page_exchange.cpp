@@ -25,16 +25,17 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
 
 }  // namespace
 
-ExitStatus ExchangePages(console::Console& console, const FileNames& names, bool blank_partner,
-                         InputFile input) {
+ExitStatus ExchangePages(console::Console& console, const FileNames& names,
+                         const ExchangeChoices& choices, InputFile input) {
   ShowFileNames(console, names);
   // The code page is asked for once: the layout keeps it for the save.
   const std::optional<LoadedBook> book =
       LoadInput(console, names.input, input, platform::AnsiCodePage());
   if (!book) return ExitStatus::kStageFailed;
-  const braille::ExchangePlan plan = PlanSwap(console, book->layout, blank_partner);
-  return SaveOutput(console, names.output, input.file, *book, plan) ? ExitStatus::kSuccess
-                                                                    : ExitStatus::kStageFailed;
+  const std::optional<braille::ExchangePlan> plan = PlanSwap(console, book->layout, choices);
+  if (!plan) return ExitStatus::kStageFailed;
+  return SaveOutput(console, names.output, input.file, *book, *plan) ? ExitStatus::kSuccess
+                                                                     : ExitStatus::kStageFailed;
 }
 
 void ShowFileNames(console::Console& console, const FileNames& names) {
@@ -72,11 +73,22 @@ std::optional<LoadedBook> LoadInput(console::Console& console, platform::TextVie
   return std::nullopt;
 }
 
-braille::ExchangePlan PlanSwap(console::Console& console, const braille::BookLayout& layout,
-                               bool blank_partner) {
+std::optional<braille::ExchangePlan> PlanSwap(console::Console& console,
+                                              const braille::BookLayout& layout,
+                                              const ExchangeChoices& choices) {
   console.WriteText(u"Wechsle Seiten...");
+  const std::uint64_t sheets = braille::SheetCount(layout.pages);
+  if (choices.sheets.Last() > sheets) {
+    console.Beep();
+    console.WriteLine(u"Fehler!");
+    console.WriteLine(sheets == 1 ? platform::Text(u"Das Buch hat nur 1 Blatt!")
+                                  : console::Format(u"Das Buch hat nur %s Blätter!",
+                                                    {console::DecimalText(sheets)}));
+    return std::nullopt;
+  }
   braille::ExchangePlan plan = PlanExchange(layout);
-  plan.blank_partner = blank_partner;
+  plan.blank_partner = choices.blank_partner;
+  plan.sheets = choices.sheets;
   console.WriteLine(u"OK.");
   return plan;
 }
