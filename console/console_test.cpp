@@ -47,9 +47,14 @@ std::string Lines(bool quiet, bool fail) {
   }
   // The console's own line end, LF on POSIX and CR LF on Windows, as "|".
   const std::string line_end(platform::kConsoleLineEnd.begin(), platform::kConsoleLineEnd.end());
-  std::string lines = output.written;
-  for (std::size_t at; (at = lines.find(line_end)) != std::string::npos;) {
-    lines.replace(at, line_end.size(), "|");
+  std::string lines;
+  for (std::size_t at = 0; at < output.written.size();) {
+    if (output.written.compare(at, line_end.size(), line_end) == 0) {
+      lines += '|';
+      at += line_end.size();
+    } else {
+      lines += output.written[at++];
+    }
   }
   return lines;
 }
