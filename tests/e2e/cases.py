@@ -234,9 +234,9 @@ CASES = [
                      ["{b}" + sheet_list, "in.brl", "out.brl"], invalid_sheets(sheet_list),
                      files={"in.brl": FIVE}, after={"out.brl": None})
       for sheet_list in ["x", "0", "3-1", "1,,2", "1-"]],
-    refused_misuse("sheets: an empty list", ["--blaetter=", "in.brl", "out.brl"],
+    refused_misuse("sheets: an empty list after --blaetter=", ["--blaetter=", "in.brl", "out.brl"],
                    invalid_sheets(""), files={"in.brl": FIVE}, builds=POSIX),
-    refused_misuse("sheets: an empty list", ["/B:", "in.brl", "out.brl"], invalid_sheets(""),
+    refused_misuse("sheets: an empty list after /B:", ["/B:", "in.brl", "out.brl"], invalid_sheets(""),
                    files={"in.brl": FIVE}, builds=WINDOWS),
     refused_misuse("sheets: no list at the end", ["in.brl", "out.brl", "-b"], invalid_sheets(""),
                    files={"in.brl": FIVE}, builds=POSIX),
