@@ -11,8 +11,8 @@ constexpr std::u16string_view kBlankPartnerOption = u"--leerseite";
 constexpr std::u16string_view kSheetOption = u"--blaetter";
 constexpr std::u16string_view kQuietOption = u"--leise";
 
-// The help screen's lines of the report and of the blank partner, after the
-// option and what the help says of its long form.
+// The help screen's lines of the further options, after the option and what
+// the help says of its long form.
 constexpr std::u16string_view kReportHelp =
     u"%s          =  Zeigt nur, was in der Indatei steht%s.";
 constexpr std::u16string_view kBlankPartnerHelp =
