@@ -8,9 +8,10 @@
 # CR LF line ends, the same text in UTF-8 and UTF-16 (with their marks) and
 # in 1252 with LF line ends, LARGE_MiB in 1252, a book of a million tiny
 # pages and one of a single line of 100 MiB. Runs, in turn and in a rotating
-# order, the program on each, its report (-i) on the MiB book, the program
-# into a pipe (a stream, which is sent the book only after a second reading
-# has found it unchanged), `dd bs=4M` and the mawk swap on the MiB book.
+# order, the program on each, its report (-i) and its first sheet alone
+# (-b 1) on the MiB book, the program into a pipe (a stream, which is sent
+# the book only after a second reading has found it unchanged), `dd bs=4M`
+# and the mawk swap on the MiB book.
 # Prints the median wall time of each and its peak resident memory
 # (/usr/bin/time -f %M), the ratios the goals name, and marks each goal.
 # Last it checks every output of the program, byte for byte, against what it
@@ -68,8 +69,8 @@ swap='BEGIN{RS="\f";ORS=""} {if(NR%2){p=$0 RS}else{printf "%s%s%s",$0,RS,p;p=""}
 # The commands by name; each writes out.brl (the program's console text and
 # dd's nothing go to /dev/null).
 names=(program dd mawk program-utf8 program-utf16 program-lf program-large program-pages
-  program-line program-info program-pipe)
-declare -A inputs=([program]=book [program-info]=book [program-pipe]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
+  program-line program-info program-sheet program-pipe)
+declare -A inputs=([program]=book [program-info]=book [program-sheet]=book [program-pipe]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
   [program-lf]=book-lf [program-large]=large [program-pages]=pages [program-line]=line)
 declare -A expected=([program]=book [program-pipe]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
   [program-large]=large [program-pages]=pages [program-line]=line)
@@ -80,6 +81,7 @@ run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
     mawk) "${measure[@]}" mawk "$swap" "$work/book.brl" >"$work/out.brl" ;;
     program-info) "${measure[@]}" "$program" -i "$work/book.brl" >/dev/null ;;
     program-pipe) "${measure[@]}" "$program" "$work/book.brl" - 2>/dev/null | cat >"$work/out.brl" ;;
+    program-sheet) "${measure[@]}" "$program" -b 1 "$work/book.brl" "$work/out.brl" >/dev/null ;;
     *) "${measure[@]}" "$program" "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null ;;
   esac
 }
@@ -146,6 +148,7 @@ large=$(per_mib program-large)
 line=$(per_mib program-line)
 info=$(ratio "${med[program-info]}" "${med[program]}")
 pipe=$(ratio "${med[program-pipe]}" "${med[program]}")
+sheet=$(ratio "${med[program-sheet]}" "${med[program]}")
 
 printf '%-48s %7s  (goal <= %s)  %s\n' \
   "program / dd copy" "$copy" 1.3 "$(verdict "$copy" 1.3)" \
@@ -159,7 +162,8 @@ printf '%-48s %7s  (goal <= %s)  %s\n' \
   "10^6 tiny pages, seconds (linear: far below 1)" "${med[program-pages]}" 1.0 \
   "$(verdict "${med[program-pages]}" 1.0)" \
   "time per MiB, 100 MiB line / book" "$line" 1.5 "$(verdict "$line" 1.5)" \
-  "report (-i) / exchange of the book" "$info" 0.6 "$(verdict "$info" 0.6)"
+  "report (-i) / exchange of the book" "$info" 0.6 "$(verdict "$info" 0.6)" \
+  "first sheet (-b 1) / exchange of the book" "$sheet" 1.0 "$(verdict "$sheet" 1.0)"
 printf '%-48s %7s  (the second reading a stream costs)\n' "into a pipe / into a file" "$pipe"
 echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of "${peak[program-large]}") MiB"
 
@@ -167,7 +171,7 @@ echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of
 # and come out in 1252 with CR LF like the first. The report writes no file.
 failed=0
 for name in "${names[@]}"; do
-  case $name in dd | mawk | program-info) continue ;; esac
+  case $name in dd | mawk | program-info | program-sheet) continue ;; esac
   rm -f "$work/out.brl"
   if [ "$name" = program-pipe ]; then
     "$program" "$work/${inputs[$name]}.brl" - 2>/dev/null | cat >"$work/out.brl"
@@ -184,5 +188,18 @@ if ! "$program" -i "$work/book.brl" >/dev/null || [ -e "$work/out.brl" ]; then
   echo "program-info: the report failed or wrote a file" >&2
   failed=1
 fi
+# The first sheet is the exchanged book up to its second form feed.
+"$program" -b 1 "$work/book.brl" "$work/out.brl" >/dev/null
+if ! python3 - "$work/book.expected" "$work/out.brl" <<'PYTHON'
+import sys
+expected = open(sys.argv[1], "rb").read()
+cut = expected.index(b"\f", expected.index(b"\f") + 1) + 1
+sys.exit(open(sys.argv[2], "rb").read() != expected[:cut])
+PYTHON
+then
+  echo "program-sheet: the output is not the first sheet of the exchanged book" >&2
+  failed=1
+fi
+rm -f "$work/out.brl"
 [ $failed = 0 ] && echo "Every output is the exchanged book, byte for byte."
 exit $failed

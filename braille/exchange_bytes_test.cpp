@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "testing/test_literals.h"
@@ -35,10 +36,11 @@ const test_support::ExchangeSizes kSizes[] = {
 };
 
 void ExpectExchange(const std::string& in, const std::optional<std::string>& out,
-                    bool blank_partner = false, std::optional<std::uint32_t> ansi_code_page = {}) {
+                    bool blank_partner = false, std::optional<std::uint32_t> ansi_code_page = {},
+                    const SheetSelection& sheets = {}) {
   SCOPED_TRACE(::testing::PrintToString(in));
   for (const test_support::ExchangeSizes& sizes : kSizes) {
-    EXPECT_EQ(ExchangeBytes(in, sizes, blank_partner, ansi_code_page), out)
+    EXPECT_EQ(ExchangeBytes(in, sizes, blank_partner, ansi_code_page, sheets), out)
         << "blocks of " << sizes.block << ", window of " << sizes.window << ", parts of "
         << sizes.part;
   }
@@ -261,6 +263,45 @@ TEST(ExchangeBytesTest, TheEndOfFileMarkStaysAtTheEnd) {
   }
 }
 
+// Only the chosen sheets go out, each as its even page and then its odd one;
+// the last page keeps the line end it would have in the whole book.
+TEST(ExchangeBytesTest, WritesOnlyTheChosenSheets) {
+  const std::string five = "P1\r\n\fP2\r\n\fP3\r\n\fP4\r\n\fP5\r\n\f";
+  const std::string utf16 = Bytes(
+      "\xFF\xFE"
+      "a\0\f\0b\0\f\0c\0");
+  struct Case {
+    std::string in;
+    std::vector<SheetRange> sheets;
+    bool blank_partner;
+    std::string out;
+  };
+  const Case cases[] = {
+      {five, {{2, 2}}, false, "P4\r\n\fP3\r\n\f"},
+      {five, {{3, 3}, {1, 1}}, false, "P2\r\n\fP1\r\n\fP5\r\n\f"},
+      {five, {{2, 3}}, false, "P4\r\n\fP3\r\n\fP5\r\n\f"},
+      {five, {{3, 3}}, true, "\fP5\r\n\f"},
+      {five, {{1, 1}}, true, "P2\r\n\fP1\r\n\f"},
+      {five, {{4, 9}}, false, ""},
+      // A last page without a form feed: the end of the output, or a page
+      // that another follows.
+      {"A\fB\fC\n", {{2, 2}}, false, "C"},
+      {"A\fB\fC\n", {{2, 2}}, true, "\fC"},
+      {"A\fB\fC\n", {{1, 1}}, false, "B\fA\f"},
+      {"A\fB\fC\fD", {{2, 2}}, false, "D\r\nC\f"},
+      {"A\nB\fC\n", {{1, 1}}, false, "C\r\nA\r\nB\f"},
+      // Decoded and encoded pages, and the mark of a UTF-8 output.
+      {utf16, {{2, 2}}, false, "c"},
+      {utf16, {{1, 1}}, false, "b\fa\f"},
+      {"\xEF\xBB\xBF\xD0\xAF\fx\fy", {{2, 2}}, false, "\xEF\xBB\xBFy"},
+      {"\xEF\xBB\xBF\xD0\xAF\fx\fy", {{1, 1}}, false, "\xEF\xBB\xBFx\f\xD0\xAF\f"},
+      {"\xEF\xBB\xBF\xD0\xAF\fx\fy", {{3, 3}}, false, ""},
+  };
+  for (const Case& c : cases) {
+    ExpectExchange(c.in, c.out, c.blank_partner, {}, SheetSelection(c.sheets));
+  }
+}
+
 // The ANSI code page the load found is the one every pass decodes and
 // encodes with: here UTF-8, which both builds know. A file without a mark is
 // UTF-8 then, decoded wherever blocks, window and parts cut its characters,
@@ -300,6 +341,9 @@ TEST(ExchangeBytesTest, PagesLargerThanTheWindowAreReadAgain) {
     const std::string out = pages[1] + pages[0] + pages[3] + pages[2] + pages[4];
     for (const std::size_t window : {2u, 4u, 6u, 16u}) {
       EXPECT_EQ(test_support::ExchangeBytes(in, {3, window}), out) << window;
+      EXPECT_EQ(test_support::ExchangeBytes(in, {3, window}, false, {}, SheetSelection({{2, 2}})),
+                pages[3] + pages[2])
+          << window;
       EXPECT_EQ(test_support::ExchangeBytes("\xEF\xBB\xBF" + in + "\xE2\x82\xAC", {3, window}),
                 pages[1] + pages[0] + pages[3] + pages[2] + "\x80\r\n" + pages[4])
           << window;

@@ -6,6 +6,7 @@
 
 #include "braille/book_layout.h"
 #include "braille/byte_order_mark.h"
+#include "braille/sheet_selection.h"
 
 namespace braille {
 
@@ -31,6 +32,8 @@ struct ExchangePlan {
   // A blank page, one form feed, goes before an odd last page where the text
   // holds a form feed, so that the last page has a partner too.
   bool blank_partner = false;
+  // The sheets written; the pages of the others are read, not written.
+  SheetSelection sheets;
 };
 
 // The plan for the book `layout` describes; it cannot fail.

@@ -56,8 +56,9 @@ class ExchangedBookWriter {
   }
 
   bool IsPage(const PageBounds& page);
-  // Writes the page numbered `number` (from 1, in the order of the input).
-  void Emit(const PageBounds& page, std::uint64_t number, bool last);
+  // Takes the page numbered `number` (from 1, in the order of the input)
+  // into the pages' fingerprint, and writes it where `write` is set.
+  void Emit(const PageBounds& page, std::uint64_t number, bool last, bool write);
   // Writes the bytes [begin, end) of the page, which the window holds.
   void EmitPart(std::uint64_t begin, std::uint64_t end);
   // Empties the decoded text, but for half a surrogate pair held back.
@@ -93,31 +94,32 @@ class ExchangedBookWriter {
 };
 
 void ExchangedBookWriter::Run() {
-  if (plan_.output == TextEncoding::kUtf8 && layout_.pages > 0) {
+  if (plan_.output == TextEncoding::kUtf8 && plan_.sheets.HoldsAnyOf(SheetCount(layout_.pages))) {
     output_.AddCopy(ByteOrderMarkOf(TextEncoding::kUtf8));
   }
   std::uint64_t at = layout_.text_begin;
   std::uint64_t done = 0;
   while (done < layout_.pages) {
+    const bool write = plan_.sheets.Holds(done / 2 + 1);
     const PageBounds first = window_.FindPage(at);
     if (!IsPage(first)) ThrowChanged();
     at = first.end;
     if (++done == layout_.pages) {
       // An odd last page; a text without a form feed has no pages to pair.
-      if (plan_.blank_partner && (done > 1 || first.ends_with_form_feed))
+      if (write && plan_.blank_partner && (done > 1 || first.ends_with_form_feed))
         output_.AddCopy(kBlankPage);
-      Emit(first, done, true);
+      Emit(first, done, true, write);
       break;
     }
     const PageBounds second = window_.FindPage(first.end);
     if (!IsPage(second)) ThrowChanged();
     at = second.end;
     ++done;
-    Emit(second, done, false);
-    Emit(first, done - 1, done == layout_.pages);
+    Emit(second, done, false, write);
+    Emit(first, done - 1, done == layout_.pages, write);
   }
   // Nothing that is a page may follow, and every page must be the one the
-  // load read.
+  // load read, those of the sheets left out too.
   if (at < layout_.text_end && IsPage(window_.FindPage(at))) ThrowChanged();
   if (page_hashes_.Sum() != layout_.page_hash) ThrowChanged();
   if (layout_.end_mark) {
@@ -145,7 +147,8 @@ bool ExchangedBookWriter::IsPage(const PageBounds& page) {
   return rest != u"\r" && rest != u"\n" && rest != u"\r\n";
 }
 
-void ExchangedBookWriter::Emit(const PageBounds& page, std::uint64_t number, bool last) {
+void ExchangedBookWriter::Emit(const PageBounds& page, std::uint64_t number, bool last,
+                               bool write) {
   std::uint64_t end = page.end;
   bool add_line_end = false;
   if (layout_.crlf_only) {
@@ -156,7 +159,7 @@ void ExchangedBookWriter::Emit(const PageBounds& page, std::uint64_t number, boo
       add_line_end = !last && !layout_.ends_with_lf;
     }
   }
-  if (plan_.form != PageForm::kCopied) {
+  if (write && plan_.form != PageForm::kCopied) {
     decoder_.emplace(layout_.encoding, layout_.ansi_code_page);
     held_surrogate_.reset();
   }
@@ -165,7 +168,7 @@ void ExchangedBookWriter::Emit(const PageBounds& page, std::uint64_t number, boo
   // hash covers the very bytes that are written.
   if (window_.Holds(page.begin, page.end)) {
     page_hashes_.AddPage(number, window_.Bytes(page.begin, page.end));
-    EmitPart(page.begin, end);
+    if (write) EmitPart(page.begin, end);
   } else {
     // A page that is not in the window, or larger than it, is read again
     // window by window.
@@ -174,11 +177,12 @@ void ExchangedBookWriter::Emit(const PageBounds& page, std::uint64_t number, boo
       window_.MoveTo(at);
       const std::uint64_t part_end = std::min(page.end, window_.End());
       page_hashes_.AddPart(window_.Bytes(at, part_end));
-      if (at < end) EmitPart(at, std::min(part_end, end));
+      if (write && at < end) EmitPart(at, std::min(part_end, end));
       at = part_end;
     }
     page_hashes_.EndPage();
   }
+  if (!write) return;
 
   EndPage(page, last);
   if (add_line_end) output_.AddCopy(kLineEnd);

@@ -1,5 +1,8 @@
 #include "console/console.h"
 
+#include <optional>
+#include <utility>
+
 #include "console/format.h"
 #include "console/output_channel.h"
 #include "errors/exception.h"
@@ -46,12 +49,29 @@ bool Console::WritesToStandardOutput() const {
 
 Console::~Console() = default;
 
-void Console::WriteText(std::u16string_view text) { channel_.Write(text); }
+void Console::WriteText(std::u16string_view text) {
+  if (!quiet_) {
+    channel_.Write(text);
+    return;
+  }
+  held_.append(text);
+  // A line that ended without a beep reported no problem.
+  const std::size_t line_end = held_.rfind(platform::kConsoleLineEnd);
+  if (line_end != platform::Text::npos) {
+    held_.erase(0, line_end + platform::kConsoleLineEnd.size());
+  }
+}
 
 void Console::WriteLine(std::u16string_view text) {
   platform::Text line(text);
   line.append(platform::kConsoleLineEnd);
   WriteText(line);
+}
+
+void Console::WriteRequestedLine(std::u16string_view text) {
+  platform::Text line(text);
+  line.append(platform::kConsoleLineEnd);
+  channel_.Write(line);
 }
 
 void Console::ShowBanner(std::u16string_view years, std::u16string_view version) {
@@ -64,9 +84,20 @@ void Console::ShowBanner(std::u16string_view years, std::u16string_view version)
 void Console::Flush() { errors::ThrowOnError(channel_.Flush()); }
 
 void Console::Beep() {
+  // A problem is reported from here on: the line it ends goes out first.
+  std::optional<errors::InOutError> held_failure;
+  if (quiet_) {
+    quiet_ = false;
+    try {
+      if (!held_.empty()) channel_.Write(std::exchange(held_, {}));
+    } catch (const errors::InOutError& failure) {
+      held_failure = failure;
+    }
+  }
   platform::ErrorCode error = platform::ErrorCode::kSuccess;
-  if (platform::kBeepIsWrittenToAStream) error = channel_.Flush();
+  if (platform::kBeepIsWrittenToAStream && !held_failure) error = channel_.Flush();
   platform::MessageBeep();
+  if (held_failure) throw *held_failure;
   errors::ThrowOnError(error);
 }
 

@@ -28,6 +28,12 @@ class Console {
   // True while the text goes to the process's standard output.
   bool WritesToStandardOutput() const;
 
+  // A quiet run: from here on, what reports no problem is held back. A line
+  // that ends before any beep is dropped; a beep writes the line that is
+  // still open (a progress line that is about to end in "Fehler!"), and
+  // every text after it goes out as usual. Called before any text is written.
+  void BeQuiet() { quiet_ = true; }
+
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
@@ -38,6 +44,9 @@ class Console {
   // WriteText of the text followed by the console's line end (CR LF on
   // Windows, LF on POSIX).
   void WriteLine(std::u16string_view text);
+  // WriteLine of a line the user asked for (the help screen, the report on a
+  // book): it goes out in a quiet run too.
+  void WriteRequestedLine(std::u16string_view text);
 
   // Writes what standard output still buffers, on a redirected channel too;
   // raises InOutError when that write fails.
@@ -61,6 +70,8 @@ class Console {
  private:
   std::unique_ptr<PlatformOutputDevice> platform_device_;  // empty when another device was given
   OutputChannel channel_;
+  bool quiet_ = false;
+  platform::Text held_;  // the open line of a quiet run
 };
 
 // The running program's file name: its full path after the last path

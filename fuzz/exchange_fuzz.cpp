@@ -4,10 +4,10 @@
 // exactly the files the reference refuses and must give the same bytes.
 //
 // The exchange runs with and without a blank partner for an odd last page,
-// each twice: with the program's block and window sizes, and with sizes so
-// small that the ends of blocks, of the window and of the parts of converted
-// pages fall anywhere. The same bytes are also decoded piece by piece, cut
-// where a hash of them says, and must give the same text as decoded at once.
+// of every sheet and of a few sheets the bytes choose, each twice: with the program's block and
+// window sizes, and with sizes so small that the ends of blocks, of the window and of the parts of
+// converted pages fall anywhere. The same bytes are also decoded piece by piece, cut where a hash
+// of them says, and must give the same text as decoded at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "braille/file_decoder.h"
+#include "braille/sheet_selection.h"
 #include "fuzz/fuzz_target.h"
 #include "testing/exchange_bytes.h"
 
@@ -208,12 +209,24 @@ std::optional<ReferenceBook> ReadReference(std::string_view file) {
   return ReferenceBook{Pages(normal), normal.find(u'\f') != Text::npos, end_mark};
 }
 
+// Whether sheet `sheet` is in one of the ranges; no ranges: every sheet.
+bool Chosen(std::uint64_t sheet, const std::vector<braille::SheetRange>& ranges) {
+  if (ranges.empty()) return true;
+  for (const braille::SheetRange& range : ranges) {
+    if (sheet >= range.first && sheet <= range.last) return true;
+  }
+  return false;
+}
+
 // With `blank_partner`, an odd last page of a text that holds a form feed
-// gets a blank page, one form feed, before it.
-std::string ReferenceExchange(const ReferenceBook& book, bool blank_partner) {
+// gets a blank page, one form feed, before it. Only the sheets of `sheets`
+// (pages 2k-1 and 2k are sheet k) are kept.
+std::string ReferenceExchange(const ReferenceBook& book, bool blank_partner,
+                              const std::vector<braille::SheetRange>& sheets) {
   const std::vector<Text>& pages = book.pages;
   Text exchanged;
   for (std::size_t i = 0; i < pages.size(); i += 2) {
+    if (!Chosen(i / 2 + 1, sheets)) continue;
     if (i + 1 < pages.size()) {
       exchanged += pages[i + 1];
     } else if (blank_partner && book.holds_form_feed) {
@@ -263,19 +276,30 @@ FUZZ_TARGET(data, size) {
 
   const std::uint32_t hash = HashOf(file);
   const test_support::ExchangeSizes small{1 + hash % 7, 2 + 2 * (hash / 7 % 6), 1 + hash / 42 % 6};
-  // The file is read once; only the exchange depends on the blank partner.
+  // One to three ranges of sheets, overlapping or not, in any order.
+  std::vector<braille::SheetRange> chosen;
+  for (std::uint32_t bits = hash >> 8, n = 0; n <= hash % 3; ++n, bits >>= 5) {
+    const std::uint64_t first = 1 + bits % 4;
+    chosen.push_back({first, first + bits / 4 % 3});
+  }
+  // The file is read once; only the exchange depends on the blank partner
+  // and the sheets.
   const std::optional<ReferenceBook> book = ReadReference(file);
   for (const bool blank_partner : {false, true}) {
-    const std::optional<std::string> expected =
-        book ? std::optional<std::string>(ReferenceExchange(*book, blank_partner)) : std::nullopt;
-    for (const test_support::ExchangeSizes sizes : {test_support::ExchangeSizes{}, small}) {
-      const std::optional<std::string> exchanged =
-          test_support::ExchangeBytes(file, sizes, blank_partner);
-      if (expected.has_value() != exchanged.has_value()) {
-        Fail(expected ? "the exchange refused a file the reference takes"
-                      : "the exchange took a file the reference refuses");
+    for (const std::vector<braille::SheetRange>& sheets :
+         {std::vector<braille::SheetRange>{}, chosen}) {
+      const std::optional<std::string> expected =
+          book ? std::optional<std::string>(ReferenceExchange(*book, blank_partner, sheets))
+               : std::nullopt;
+      for (const test_support::ExchangeSizes sizes : {test_support::ExchangeSizes{}, small}) {
+        const std::optional<std::string> exchanged = test_support::ExchangeBytes(
+            file, sizes, blank_partner, {}, braille::SheetSelection(sheets));
+        if (expected.has_value() != exchanged.has_value()) {
+          Fail(expected ? "the exchange refused a file the reference takes"
+                        : "the exchange took a file the reference refuses");
+        }
+        if (exchanged && *exchanged != *expected) Fail("the exchange and the reference differ");
       }
-      if (exchanged && *exchanged != *expected) Fail("the exchange and the reference differ");
     }
   }
 

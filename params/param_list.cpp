@@ -20,7 +20,7 @@ char16_t UpperCaseOf(char16_t c) {
 
 ParamList::ParamList(platform::ArgumentConvention convention,
                      std::span<const platform::Text> raw_arguments, const PrefixSet& prefixes,
-                     OptionCase option_case) {
+                     OptionCase option_case, std::span<const ValueOption> value_options) {
   if (convention == platform::ArgumentConvention::kWindows) {
     for (const platform::Text& raw_argument : raw_arguments) {
       ParseWindowsArgument(raw_argument, prefixes, option_case);
@@ -28,8 +28,8 @@ ParamList::ParamList(platform::ArgumentConvention convention,
     return;
   }
   bool options_recognised = true;
-  for (const platform::Text& raw_argument : raw_arguments) {
-    const platform::TextView token = Trim(raw_argument);
+  for (std::size_t i = 0; i < raw_arguments.size(); ++i) {
+    const platform::TextView token = Trim(raw_arguments[i]);
     if (options_recognised && token == kEndOfOptions) {
       options_recognised = false;
       continue;
@@ -38,16 +38,23 @@ ParamList::ParamList(platform::ArgumentConvention convention,
     const bool option =
         options_recognised && token.size() > 1 && InPrefixSet(prefixes, token.front());
     AddToken(token, option, option_case);
+    if (!option || i + 1 == raw_arguments.size()) continue;
+    for (const ValueOption& value_option : value_options) {
+      if (options_.back() != value_option.option) continue;
+      options_.back().append(value_option.joiner).append(Trim(raw_arguments[++i]));
+      break;
+    }
   }
 }
 
 ParamList ParamList::OfProcessArguments(platform::ArgumentConvention convention,
                                         std::span<const platform::Text> process_arguments,
-                                        const PrefixSet& prefixes, OptionCase option_case) {
+                                        const PrefixSet& prefixes, OptionCase option_case,
+                                        std::span<const ValueOption> value_options) {
   if (convention == platform::ArgumentConvention::kWindows) {
     return ParamList(convention, SplitParamString(process_arguments), prefixes, option_case);
   }
-  return ParamList(convention, process_arguments, prefixes, option_case);
+  return ParamList(convention, process_arguments, prefixes, option_case, value_options);
 }
 
 // The option mark holds only within one raw argument: the text before its

@@ -15,6 +15,15 @@ enum class OptionCase {
   kSecondUpper,  // the second character upper-cased: "/help" becomes "/Help"
 };
 
+// POSIX convention: an option that takes a value. Where its token stands
+// alone, the next argument is its value, joined to the token with `joiner`:
+// "-b" "2" is filed as "-B2" and "--blaetter" "2" as "--blaetter=2", just as
+// if each had been written as one argument.
+struct ValueOption {
+  platform::TextView option;  // as filed, its second character upper-cased where asked
+  platform::TextView joiner;
+};
+
 // Splits the raw arguments once, when it is built, into file tokens and
 // option tokens, and answers read-only questions about them. Every token is
 // non-empty and trimmed.
@@ -28,13 +37,15 @@ enum class OptionCase {
 // POSIX convention: each argument as it stands is one raw argument and, once
 // trimmed, one token: an option token when it starts with a prefix character,
 // a file token otherwise ("my-book.brl", "/home/a/in.brl", "a|b.brl"). A lone
-// "--" ends the options: every later argument is a file token.
+// "--" ends the options: every later argument is a file token. An option of
+// `value_options` that stands alone takes the next argument, whatever it is.
 class ParamList {
  public:
   // Walks `raw_arguments` as they stand under `convention`: they are never
   // joined or split at "|".
   ParamList(platform::ArgumentConvention convention, std::span<const platform::Text> raw_arguments,
-            const PrefixSet& prefixes, OptionCase option_case);
+            const PrefixSet& prefixes, OptionCase option_case,
+            std::span<const ValueOption> value_options = {});
 
   // The list of a process's arguments: under the Windows convention they are
   // first joined with "|" and split there again into raw arguments
@@ -42,7 +53,8 @@ class ParamList {
   // argument.
   static ParamList OfProcessArguments(platform::ArgumentConvention convention,
                                       std::span<const platform::Text> process_arguments,
-                                      const PrefixSet& prefixes, OptionCase option_case);
+                                      const PrefixSet& prefixes, OptionCase option_case,
+                                      std::span<const ValueOption> value_options = {});
 
   // The file tokens and the option tokens, each in the order met.
   std::span<const platform::Text> Files() const { return files_; }

@@ -173,6 +173,28 @@ TEST(ParamListPosixTest, EachArgumentIsOneToken) {
   }
 }
 
+TEST(ParamListPosixTest, AnOptionAloneTakesTheNextArgumentAsItsValue) {
+  const ValueOption value_options[] = {{u"-B", u""}, {u"--blaetter", u"="}};
+  const PosixCase cases[] = {
+      {{u"-b", u"2", u"a", u"b"}, {{u"a", u"b"}, {u"-B2"}}},
+      {{u"a", u"--blaetter", u" 1,4-6 ", u"b"}, {{u"a", u"b"}, {u"--blaetter=1,4-6"}}},
+      {{u"-b2", u"--blaetter=3", u"a"}, {{u"a"}, {u"-B2", u"--blaetter=3"}}},
+      // The next argument, whatever it is; nothing where none follows.
+      {{u"-b", u"--", u"-x"}, {{}, {u"-B--", u"-X"}}},
+      {{u"-b", u"-", u"a"}, {{u"a"}, {u"-B-"}}},
+      {{u"a", u"-b"}, {{u"a"}, {u"-B"}}},
+      {{u"--", u"-b", u"2"}, {{u"-b", u"2"}, {}}},
+      {{u"-bx", u"2"}, {{u"2"}, {u"-Bx"}}},
+  };
+  for (const PosixCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_EQ(
+        Read(ParamList::OfProcessArguments(ArgumentConvention::kPosix, c.arguments, Prefixes(u'-'),
+                                           OptionCase::kSecondUpper, value_options)),
+        c.tokens);
+  }
+}
+
 TEST(ParamListPosixTest, OptionsAsWrittenKeepTheirCase) {
   EXPECT_EQ(PosixTokens({u"-h", u"x"}, OptionCase::kAsWritten), (Tokens{{u"x"}, {u"-h"}}));
 }

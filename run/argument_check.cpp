@@ -7,6 +7,7 @@
 #include "console/format.h"
 #include "params/process_arguments.h"
 #include "platform/platform.h"
+#include "run/chosen_options.h"
 #include "run/option_texts.h"
 #include "run/version.h"
 
@@ -52,53 +53,56 @@ bool KnownEmpty(const FileNames& names,
   return standard_input && !standard_input->stream && standard_input->remaining == 0;
 }
 
-bool IsOneOf(std::u16string_view option, const std::vector<std::u16string_view>& requests) {
-  return std::find(requests.begin(), requests.end(), option) != requests.end();
-}
-
 }  // namespace
 
 params::ParamList ProcessParameters() {
   params::PrefixSet prefixes;
   prefixes.set(params::OptionPrefix());
-  return params::ParamList::OfProcessArguments(platform::kArgumentConvention,
-                                               params::ProcessArguments(), prefixes,
-                                               params::OptionCase::kSecondUpper);
+  return params::ParamList::OfProcessArguments(
+      platform::kArgumentConvention, params::ProcessArguments(), prefixes,
+      params::OptionCase::kSecondUpper, OptionTextsInUse().sheet_requests);
 }
 
 bool VersionRequested(const params::ParamList& params) {
-  const std::u16string_view request = OptionTextsInUse().version_request;
-  if (request.empty()) return false;
-  // As for help, the first option alone decides.
-  return !params.Options().empty() && params.Options().front() == request;
+  return std::holds_alternative<VersionAsked>(ReadOptions(params.Options()));
 }
 
+bool QuietRequested(const params::ParamList& params) { return QuietAsked(params.Options()); }
+
 void ShowVersion(console::Console& console) {
-  console.WriteLine(console::Format(u"%s %s", {kProgramName, kProgramVersion}));
+  console.WriteRequestedLine(console::Format(u"%s %s", {kProgramName, kProgramVersion}));
   // Scripts read this line: it must be out, or the run is a failure.
   console.Flush();
 }
 
 CheckedArguments CheckArguments(console::Console& console, const params::ParamList& params) {
-  const OptionTexts& options = OptionTextsInUse();
-  Request request;
-  if (!params.Options().empty()) {
-    // The first option alone decides.
-    const platform::Text& option = params.Options().front();
-    if (IsOneOf(option, options.help_requests)) {
-      ShowHelp(console, false);
-      return ExitStatus::kSuccess;
-    }
-    if (IsOneOf(option, options.report_requests)) {
-      request.work = Request::Work::kReport;
-    } else if (IsOneOf(option, options.blank_partner_requests)) {
-      request.blank_partner = true;
-    } else {
-      ShowHelp(console, true);
-      console.WriteLine(console::Format(u"Der Parameter \"%s\" existiert nicht!", {option}));
-      return ExitStatus::kRefused;
-    }
+  const OptionReading reading = ReadOptions(params.Options());
+  if (std::holds_alternative<HelpAsked>(reading)) {
+    ShowHelp(console, false);
+    return ExitStatus::kSuccess;
   }
+  if (std::holds_alternative<VersionAsked>(reading)) {
+    ShowVersion(console);
+    return ExitStatus::kSuccess;
+  }
+  const auto* chosen = std::get_if<ChosenOptions>(&reading);
+  if (!chosen) {
+    ShowHelp(console, true);
+    if (const auto* unknown = std::get_if<UnknownOption>(&reading)) {
+      console.WriteLine(
+          console::Format(u"Der Parameter \"%s\" existiert nicht!", {unknown->option}));
+    } else if (const auto* invalid = std::get_if<InvalidSheetList>(&reading)) {
+      console.WriteLine(console::Format(u"Die Blattliste \"%s\" ist ungültig!", {invalid->list}));
+    } else {
+      const auto& clash = std::get<OptionsClash>(reading);
+      console.WriteLine(console::Format(u"Die Optionen \"%s\" und \"%s\" passen nicht zusammen!",
+                                        {clash.first, clash.second}));
+    }
+    return ExitStatus::kRefused;
+  }
+  Request request;
+  if (chosen->report) request.work = Request::Work::kReport;
+  request.choices = {chosen->blank_partner, chosen->sheets};
   const bool report = request.work == Request::Work::kReport;
   if (params.Files().size() != (report ? 1u : 2u)) {
     ShowHelp(console, true);
@@ -143,20 +147,24 @@ void ShowHelp(console::Console& console, bool beep) {
   if (beep) console.Beep();
   const OptionTexts& options = OptionTextsInUse();
   const platform::Text program = console::ExecutableFileName();
-  console.WriteLine(u"Dieses Programm tauscht ungerade mit gerade Brailleseiten.");
-  console.WriteLine(u"");
-  console.WriteLine(console::Format(u"Syntax: %s <Indatei> <Outdatei> [%s|%s]",
-                                    {program, options.help_question, options.help_letter}));
-  console.WriteLine(u"");
-  console.WriteLine(console::Format(u"%s     =  Einzulesende Brailledatei.", {u"Indatei"}));
-  console.WriteLine(console::Format(u"%s    =  Zu erstellende Brailledatei.", {u"Outdatei"}));
-  console.WriteLine(
+  console.WriteRequestedLine(u"Dieses Programm tauscht ungerade mit gerade Brailleseiten.");
+  console.WriteRequestedLine(u"");
+  console.WriteRequestedLine(
+      console::Format(u"Syntax: %s <Indatei> <Outdatei> [%s|%s]",
+                      {program, options.help_question, options.help_letter}));
+  console.WriteRequestedLine(u"");
+  console.WriteRequestedLine(
+      console::Format(u"%s     =  Einzulesende Brailledatei.", {u"Indatei"}));
+  console.WriteRequestedLine(
+      console::Format(u"%s    =  Zu erstellende Brailledatei.", {u"Outdatei"}));
+  console.WriteRequestedLine(
       console::Format(u"%s oder %s  =  Zeigt diese Hilfe%s.",
                       {options.help_question, options.help_letter, options.help_also}));
-  for (const platform::Text& line : options.further_option_lines) console.WriteLine(line);
-  console.WriteLine(u"");
-  console.WriteLine(console::Format(u"Beispiel: %s %s %s", {program, u"test.brl", u"test2.brl"}));
-  console.WriteLine(u"");
+  for (const platform::Text& line : options.further_option_lines) console.WriteRequestedLine(line);
+  console.WriteRequestedLine(u"");
+  console.WriteRequestedLine(
+      console::Format(u"Beispiel: %s %s %s", {program, u"test.brl", u"test2.brl"}));
+  console.WriteRequestedLine(u"");
 }
 
 std::int64_t FileSizeByName(platform::TextView name) noexcept {

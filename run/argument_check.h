@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "run/exit_status.h"
 #include "run/file_names.h"
+#include "run/page_exchange.h"
 
 namespace run {
 
@@ -25,7 +26,7 @@ struct Request {
   };
   Work work = Work::kExchange;
   FileNames names;
-  bool blank_partner = false;  // a blank page before an odd last page
+  ExchangeChoices choices;
 };
 
 // What the check decides: the request when it may be carried out, else the
@@ -33,11 +34,13 @@ struct Request {
 // kRefused after a refusal).
 using CheckedArguments = std::variant<Request, ExitStatus>;
 
-// Answers a request for help, refuses misuse and an input file that does not
-// exist, is the output file or is empty; each refusal after a beep. It
-// decides from names and the status of standard input, reading nothing: the
-// size is judged where the input is a regular file (standard input from
-// where it stands); a stream's emptiness shows only when the load reads it.
+// Answers a request for help, refuses misuse (an unknown option, a list of
+// sheets that is none, options that do not go together, a wrong count of
+// file names) and an input file that does not exist, is the output file or
+// is empty; each refusal after a beep. It decides from names and the status
+// of standard input, reading nothing: the size is judged where the input is
+// a regular file (standard input from where it stands); a stream's emptiness
+// shows only when the load reads it.
 CheckedArguments CheckArguments(console::Console& console, const params::ParamList& params);
 
 // True where the program's text must keep off standard output, decided
@@ -51,8 +54,13 @@ bool TextGoesToStandardError(const params::ParamList& params);
 // The help screen, after a beep when `beep` is set.
 void ShowHelp(console::Console& console, bool beep);
 
-// True when the first option asks for the version (POSIX: "--version").
+// True when the options ask for the version (POSIX: "--version"): it is the
+// first option, or the first after the program's own ones.
 bool VersionRequested(const params::ParamList& params);
+
+// True when the options ask for a quiet run; the console is made quiet
+// before the banner.
+bool QuietRequested(const params::ParamList& params);
 
 // The program's name and version on one line, nothing else; raises
 // InOutError when standard output cannot take it.

@@ -58,6 +58,12 @@ TEST_F(ArgumentCheckTest, RefusesOrAnswersHelpWithTheStatusTheRunEndsWith) {
       {"a report of a missing input", {prefix + u"i", NameOf("missing.brl")}, ExitStatus::kRefused},
       {"a report of an empty input", {prefix + u"i", empty}, ExitStatus::kRefused},
       {"a blank partner for one file", {prefix + u"l", in}, ExitStatus::kRefused},
+      {"an unknown option after a known one",
+       {prefix + u"l", prefix + u"x", in, out},
+       ExitStatus::kRefused},
+      {"help after a known one", {prefix + u"q", prefix + u"h", in, out}, ExitStatus::kSuccess},
+      {"a report with a blank partner", {prefix + u"i", prefix + u"l", in}, ExitStatus::kRefused},
+      {"a list that is no list of sheets", {prefix + u"b", in, out}, ExitStatus::kRefused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -76,8 +82,9 @@ TEST_F(ArgumentCheckTest, PassesTheTwoNamesAsTheyWereGiven) {
   EXPECT_EQ(std::get<Request>(checked).names.output, out);
 }
 
-TEST_F(ArgumentCheckTest, TheFirstOptionChoosesTheWork) {
+TEST_F(ArgumentCheckTest, TheOptionsChooseTheWork) {
   const Text prefix(1, params::OptionPrefix());
+  const bool windows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
   const Text in = Write("in.brl", "A\fB");
   const Text out = NameOf("out.brl");
   struct Case {
@@ -85,14 +92,16 @@ TEST_F(ArgumentCheckTest, TheFirstOptionChoosesTheWork) {
     std::vector<Text> arguments;
     Request::Work work;
     bool blank_partner;
+    std::uint64_t last_sheet;  // 0: every sheet
   };
   const Case cases[] = {
-      {"exchange", {in, out}, Request::Work::kExchange, false},
-      {"blank partner, other options ignored",
-       {prefix + u"l", prefix + u"x", in, out},
+      {"exchange", {in, out}, Request::Work::kExchange, false, 0},
+      {"blank partner and sheets",
+       {prefix + u"l", in, prefix + (windows ? u"b:2,5" : u"b2,5"), out},
        Request::Work::kExchange,
-       true},
-      {"report", {in, prefix + u"i", prefix + u"l"}, Request::Work::kReport, false},
+       true,
+       5},
+      {"report", {in, prefix + u"i", prefix + u"q"}, Request::Work::kReport, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,7 +109,8 @@ TEST_F(ArgumentCheckTest, TheFirstOptionChoosesTheWork) {
     ASSERT_TRUE(std::holds_alternative<Request>(checked));
     const Request& request = std::get<Request>(checked);
     EXPECT_EQ(request.work, c.work);
-    EXPECT_EQ(request.blank_partner, c.blank_partner);
+    EXPECT_EQ(request.choices.blank_partner, c.blank_partner);
+    EXPECT_EQ(request.choices.sheets.Last(), c.last_sheet);
     EXPECT_EQ(request.names.input, in);
     EXPECT_EQ(request.names.output, c.work == Request::Work::kReport ? Text() : out);
   }

@@ -1,6 +1,7 @@
 #include "run/book_info.h"
 
 #include "braille/book_report.h"
+#include "braille/sheet_selection.h"
 #include "console/format.h"
 #include "run/option_texts.h"
 #include "run/page_exchange.h"
@@ -43,33 +44,35 @@ platform::Text LinesPerPage(const braille::BookReport& report) {
                                         console::DecimalText(report.most_lines)});
 }
 
-// The lines of the report, after an empty line, and its hints.
+// The lines of the report, after an empty line, and its hints; the user
+// asked for them, so a quiet run shows them too.
 void ShowBookReport(console::Console& console, const braille::BookReport& report) {
-  console.WriteLine(u"");
-  console.WriteLine(console::Format(u"Kodierung: %s", {EncodingName(report)}));
-  console.WriteLine(console::Format(u"Zeilenenden: %s", {LineEndsName(report.line_end_kinds)}));
-  console.WriteLine(console::Format(u"Seiten: %s", {console::DecimalText(report.pages)}));
-  console.WriteLine(console::Format(u"Blätter (doppelseitig): %s",
-                                    {console::DecimalText(report.pages / 2 + report.pages % 2)}));
-  console.WriteLine(
+  console.WriteLine(u"");  // after the progress line, which a quiet run leaves out too
+  console.WriteRequestedLine(console::Format(u"Kodierung: %s", {EncodingName(report)}));
+  console.WriteRequestedLine(
+      console::Format(u"Zeilenenden: %s", {LineEndsName(report.line_end_kinds)}));
+  console.WriteRequestedLine(console::Format(u"Seiten: %s", {console::DecimalText(report.pages)}));
+  console.WriteRequestedLine(console::Format(
+      u"Blätter (doppelseitig): %s", {console::DecimalText(braille::SheetCount(report.pages))}));
+  console.WriteRequestedLine(
       console::Format(u"Leere Seiten: %s", {console::DecimalText(report.blank_pages)}));
-  console.WriteLine(console::Format(u"Zeilen je Seite: %s", {LinesPerPage(report)}));
-  console.WriteLine(console::Format(u"Zeichen je Zeile: höchstens %s",
-                                    {console::DecimalText(report.longest_line)}));
-  if (report.end_mark) console.WriteLine(u"Dateiende-Zeichen: ja");
+  console.WriteRequestedLine(console::Format(u"Zeilen je Seite: %s", {LinesPerPage(report)}));
+  console.WriteRequestedLine(console::Format(u"Zeichen je Zeile: höchstens %s",
+                                             {console::DecimalText(report.longest_line)}));
+  if (report.end_mark) console.WriteRequestedLine(u"Dateiende-Zeichen: ja");
 
   const bool odd_last_page = report.pages % 2 == 1 && report.holds_form_feed;
   const bool nothing_to_exchange = report.pages > 0 && !report.holds_form_feed;
   if (!odd_last_page && !nothing_to_exchange) return;
-  console.WriteLine(u"");
+  console.WriteRequestedLine(u"");
   if (odd_last_page) {
-    console.WriteLine(
+    console.WriteRequestedLine(
         console::Format(u"Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Tausch "
                         u"ohne Partner (%s setzt eine Leerseite davor).",
                         {OptionTextsInUse().blank_partner_option}));
   }
   if (nothing_to_exchange) {
-    console.WriteLine(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
+    console.WriteRequestedLine(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
   }
 }
 

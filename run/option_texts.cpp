@@ -8,27 +8,41 @@ namespace {
 constexpr std::u16string_view kVersionOption = u"--version";
 constexpr std::u16string_view kInfoOption = u"--info";
 constexpr std::u16string_view kBlankPartnerOption = u"--leerseite";
+constexpr std::u16string_view kSheetOption = u"--blaetter";
+constexpr std::u16string_view kQuietOption = u"--leise";
 
-// The help screen's lines of the report and of the blank partner, after the
-// option and what the help says of its long form.
+// The help screen's lines of the further options, after the option and what
+// the help says of its long form.
 constexpr std::u16string_view kReportHelp =
     u"%s          =  Zeigt nur, was in der Indatei steht%s.";
 constexpr std::u16string_view kBlankPartnerHelp =
     u"%s          =  Leerseite vor eine ungerade letzte Seite%s.";
+constexpr std::u16string_view kSheetHelp = u"%s    =  Nur diese Blätter, z. B. 1,4-6%s.";
+constexpr std::u16string_view kQuietHelp = u"%s          =  Leise: Nur Fehler werden gemeldet%s.";
+
+// What the help says of a long form.
+platform::Text Also(std::u16string_view long_form) {
+  return console::Format(u" (auch %s)", {long_form});
+}
 
 }  // namespace
 
 const OptionTexts& OptionTextsInUse() {
-  static const OptionTexts windows{u"/?",
-                                   u"/H",
-                                   {u"/?", u"/H"},
-                                   u"",
-                                   u"",
-                                   {u"/I"},
-                                   {u"/L"},
-                                   u"/L",
-                                   {console::Format(kReportHelp, {u"/I", u""}),
-                                    console::Format(kBlankPartnerHelp, {u"/L", u""})}};
+  static const OptionTexts windows{
+      u"/?",
+      u"/H",
+      {u"/?", u"/H"},
+      u"",
+      u"",
+      {u"/I"},
+      u"/I",
+      {u"/L"},
+      u"/L",
+      {u"/Q"},
+      {{u"/B", u":"}},
+      u"/B",
+      {console::Format(kReportHelp, {u"/I", u""}), console::Format(kBlankPartnerHelp, {u"/L", u""}),
+       console::Format(kSheetHelp, {u"/B:LISTE", u""}), console::Format(kQuietHelp, {u"/Q", u""})}};
   // The parameter list raises the character after the prefix: "-h" arrives
   // as "-H", while the long options keep their letters.
   static const OptionTexts posix{
@@ -38,11 +52,17 @@ const OptionTexts& OptionTextsInUse() {
       u" (auch --help)",
       kVersionOption,
       {u"-I", kInfoOption},
+      u"-i",
       {u"-L", kBlankPartnerOption},
       u"-l",
-      {console::Format(kReportHelp, {u"-i", console::Format(u" (auch %s)", {kInfoOption})}),
-       console::Format(kBlankPartnerHelp,
-                       {u"-l", console::Format(u" (auch %s)", {kBlankPartnerOption})}),
+      {u"-Q", kQuietOption},
+      {{u"-B", u""}, {kSheetOption, u"="}},
+      u"-b",
+      {console::Format(kReportHelp, {u"-i", Also(kInfoOption)}),
+       console::Format(kBlankPartnerHelp, {u"-l", Also(kBlankPartnerOption)}),
+       console::Format(kSheetHelp,
+                       {u"-b LISTE", Also(console::Format(u"%s=LISTE", {kSheetOption}))}),
+       console::Format(kQuietHelp, {u"-q", Also(kQuietOption)}),
        u"-           =  Als Dateiname: Standardeingabe oder Standardausgabe.",
        console::Format(u"%s   =  Zeigt die Version.", {kVersionOption}),
        u"--          =  Beendet die Optionen: Alles danach ist ein Dateiname."}};

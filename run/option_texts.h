@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "params/param_list.h"
 #include "platform/platform.h"
 
 namespace run {
@@ -19,17 +20,26 @@ struct OptionTexts {
   // The option token that asks for the version alone; empty where there is
   // none.
   std::u16string_view version_request;
-  // The option tokens that ask for the report of one book, and for a blank
-  // partner before an odd last page; the latter as the user types it.
+  // The option tokens that ask for the report of one book, for a blank
+  // partner before an odd last page and for a quiet run; each option also as
+  // the user types it.
   std::vector<std::u16string_view> report_requests;
+  std::u16string_view report_option;
   std::vector<std::u16string_view> blank_partner_requests;
   std::u16string_view blank_partner_option;
+  std::vector<std::u16string_view> quiet_requests;
+  // The options that choose sheets, each with what joins it to its list of
+  // sheets in one option token; the option as the user types it.
+  std::vector<params::ValueOption> sheet_requests;
+  std::u16string_view sheet_option;
   // The help screen's lines for the options after the help options.
   std::vector<platform::Text> further_option_lines;
 };
 
-// "/?", "/H", "/I" and "/L" on Windows; "-?" and "-h" (and "--help"), "-i"
-// ("--info"), "-l" ("--leerseite"), "--version" and "--" elsewhere.
+// "/?", "/H", "/I", "/L", "/B:LISTE" and "/Q" on Windows; "-?" and "-h" (and
+// "--help"), "-i" ("--info"), "-l" ("--leerseite"), "-b LISTE" ("-bLISTE",
+// "--blaetter=LISTE", "--blaetter LISTE"), "-q" ("--leise"), "--version" and
+// "--" elsewhere.
 const OptionTexts& OptionTextsInUse();
 
 }  // namespace run

@@ -66,16 +66,18 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
 
 }  // namespace
 
-ExitStatus ExchangePages(console::Console& console, const FileNames& names, bool blank_partner) {
+ExitStatus ExchangePages(console::Console& console, const FileNames& names,
+                         const ExchangeChoices& choices) {
   ShowFileNames(console, names);
   platform::File input;
   // The code page is asked for once: the layout keeps it for the save.
   const LoadOutcome loaded = LoadInput(console, names.input, input, platform::AnsiCodePage());
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
-  const braille::ExchangePlan plan = PlanSwap(console, book->layout, blank_partner);
-  return SaveOutput(console, names.output, input, *book, plan) ? ExitStatus::kSuccess
-                                                               : ExitStatus::kStageFailed;
+  const std::optional<braille::ExchangePlan> plan = PlanSwap(console, book->layout, choices);
+  if (!plan) return ExitStatus::kStageFailed;
+  return SaveOutput(console, names.output, input, *book, *plan) ? ExitStatus::kSuccess
+                                                                : ExitStatus::kStageFailed;
 }
 
 void ShowFileNames(console::Console& console, const FileNames& names) {
@@ -144,11 +146,22 @@ LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
   return ExitStatus::kStageFailed;
 }
 
-braille::ExchangePlan PlanSwap(console::Console& console, const braille::BookLayout& layout,
-                               bool blank_partner) {
+std::optional<braille::ExchangePlan> PlanSwap(console::Console& console,
+                                              const braille::BookLayout& layout,
+                                              const ExchangeChoices& choices) {
   console.WriteText(u"Wechsle Seiten...");
+  const std::uint64_t sheets = braille::SheetCount(layout.pages);
+  if (choices.sheets.Last() > sheets) {
+    console.Beep();
+    console.WriteLine(u"Fehler!");
+    console.WriteLine(sheets == 1 ? platform::Text(u"Das Buch hat nur 1 Blatt!")
+                                  : console::Format(u"Das Buch hat nur %s Blätter!",
+                                                    {console::DecimalText(sheets)}));
+    return std::nullopt;
+  }
   braille::ExchangePlan plan = PlanExchange(layout);
-  plan.blank_partner = blank_partner;
+  plan.blank_partner = choices.blank_partner;
+  plan.sheets = choices.sheets;
   console.WriteLine(u"OK.");
   return plan;
 }

@@ -16,6 +16,7 @@
 
 #include "braille/book_layout.h"
 #include "braille/exchange_plan.h"
+#include "braille/sheet_selection.h"
 #include "console/console.h"
 #include "platform/platform.h"
 #include "run/exit_status.h"
@@ -23,13 +24,19 @@
 
 namespace run {
 
-// Exchanges the pages of the input file into the output file, with a blank
-// page before an odd last page where `blank_partner` is set: kSuccess, or
-// kStageFailed when a stage ended its progress line with "Fehler!" (kRefused
-// for a stream input that delivered no byte). Failures of the console, and
-// a shortage of memory outside the load and the save, pass on to the caller.
+// What the user chose for an exchange.
+struct ExchangeChoices {
+  bool blank_partner = false;      // a blank page before an odd last page
+  braille::SheetSelection sheets;  // the sheets written
+};
+
+// Exchanges the pages of the input file into the output file, as `choices`
+// says: kSuccess, or kStageFailed when a stage ended its progress line with
+// "Fehler!" (kRefused for a stream input that delivered no byte). Failures
+// of the console, and a shortage of memory outside the load and the save,
+// pass on to the caller.
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
-                         bool blank_partner = false);
+                         const ExchangeChoices& choices = {});
 
 // The stages of ExchangePages, in the order it calls them.
 
@@ -59,11 +66,12 @@ LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
                       platform::File& input, std::uint32_t ansi_code_page,
                       braille::TextWatcher* watcher = nullptr,
                       braille::PageFingerprint fingerprint = braille::PageFingerprint::kTaken);
-// Decides how the exchanged pages are written (PlanExchange), with a blank
-// page before an odd last page where `blank_partner` is set, between the
-// stage's progress line and its "OK.".
-braille::ExchangePlan PlanSwap(console::Console& console, const braille::BookLayout& layout,
-                               bool blank_partner = false);
+// Decides how the exchanged pages are written (PlanExchange), as `choices`
+// says, between the stage's progress line and its "OK."; nothing, after
+// "Fehler!" and a message, when the book lacks a sheet that is chosen.
+std::optional<braille::ExchangePlan> PlanSwap(console::Console& console,
+                                              const braille::BookLayout& layout,
+                                              const ExchangeChoices& choices = {});
 // Writes the pages of the input to the output file in exchanged order (to
 // standard output where the output's name stands for it); false, after
 // "Fehler!" and a message, when that fails.

@@ -72,7 +72,7 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
   ASSERT_NE(book, nullptr);
   Write("in.brl", "A\fBC");
   const bool saved =
-      SaveOutput(console_, output_name, input, *book, PlanSwap(console_, book->layout));
+      SaveOutput(console_, output_name, input, *book, *PlanSwap(console_, book->layout));
   if (Read("in.brl") == "A\fB") {
     // Windows lets no writer in while the input is open.
     EXPECT_TRUE(saved);
@@ -94,7 +94,7 @@ TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
   std::filesystem::create_hard_link(PathOf("in.brl"), PathOf("out.brl"), error);
   if (error) GTEST_SKIP() << "no hard links here: " << error.message();
   EXPECT_FALSE(
-      SaveOutput(console_, NameOf("out.brl"), input, *book, PlanSwap(console_, book->layout)));
+      SaveOutput(console_, NameOf("out.brl"), input, *book, *PlanSwap(console_, book->layout)));
   EXPECT_EQ(Read("in.brl"), "A\fB");
 }
 

@@ -34,6 +34,7 @@ void ReportFailure(console::Console& console, const errors::Exception& failure) 
 ExitStatus ExchangeMainSequence(console::Console& console) {
   const params::ParamList params = ProcessParameters();
   if (TextGoesToStandardError(params)) console.UseStandardError();
+  if (QuietRequested(params)) console.BeQuiet();
   // A request for the version is answered alone, without the banner.
   if (VersionRequested(params)) {
     ShowVersion(console);
@@ -46,7 +47,7 @@ ExitStatus ExchangeMainSequence(console::Console& console) {
   if (request->work == Request::Work::kReport) {
     return ShowBookInfo(console, request->names.input);
   }
-  return ExchangePages(console, request->names, request->blank_partner);
+  return ExchangePages(console, request->names, request->choices);
 }
 
 ExitStatus RunSequence(console::Console& console, const MainSequence& main_sequence) {

@@ -14,7 +14,8 @@ using MainSequence = std::function<ExitStatus(console::Console&)>;
 
 // The program's own main sequence: the banner, the argument check and, when
 // the arguments pass, the page exchange or the book report; or, when the
-// first option asks for the version, that alone.
+// options ask for the version, that alone. Where they ask for a quiet run,
+// the console is made quiet before anything is written.
 ExitStatus ExchangeMainSequence(console::Console& console);
 
 // Runs the main sequence with the run's settings in force (console modes on,

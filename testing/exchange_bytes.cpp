@@ -44,7 +44,8 @@ std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
 
 std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes,
                                          bool blank_partner,
-                                         std::optional<std::uint32_t> ansi_code_page) {
+                                         std::optional<std::uint32_t> ansi_code_page,
+                                         const braille::SheetSelection& sheets) {
   const std::uint32_t code_page = ansi_code_page.value_or(platform::AnsiCodePage());
   const std::optional<braille::BookLayout> layout =
       ScanBytes(bytes, code_page, platform::CodePageKeepsBytes(code_page), sizes.block);
@@ -53,6 +54,7 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
   StringSink sink;
   braille::ExchangePlan plan = PlanExchange(*layout);
   plan.blank_partner = blank_partner;
+  plan.sheets = sheets;
   braille::WriteExchangedBook(source, *layout, plan, sink, sizes.window, sizes.part);
   return std::move(sink.bytes);
 }

@@ -15,6 +15,7 @@
 #include "braille/book_layout.h"
 #include "braille/book_report.h"
 #include "braille/exchanged_book_writer.h"
+#include "braille/sheet_selection.h"
 #include "platform/platform.h"
 
 namespace test_support {
@@ -57,12 +58,13 @@ std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
                                                  std::size_t block_size = braille::kLoadBlockSize);
 
 // The output file's bytes, with a blank partner for an odd last page where
-// `blank_partner` is set; nothing when the input cannot be decoded. An empty
-// result is an empty output file, which the save reports as failed. The ANSI
-// code page is the system's unless one is given.
+// `blank_partner` is set, of the sheets `sheets`; nothing when the input
+// cannot be decoded. An empty result is an empty output file, which the save
+// reports as failed. The ANSI code page is the system's unless one is given.
 std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {},
                                          bool blank_partner = false,
-                                         std::optional<std::uint32_t> ansi_code_page = {});
+                                         std::optional<std::uint32_t> ansi_code_page = {},
+                                         const braille::SheetSelection& sheets = {});
 
 // The text of a whole file's bytes, decoded as the load decodes them with
 // the ANSI code page `ansi_code_page`; nothing when they cannot be decoded.

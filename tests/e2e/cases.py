@@ -30,8 +30,8 @@ is what standard error must hold, the beeps ("\a") where they fall.
 from dataclasses import dataclass, field
 
 from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
-                   SWAP, VERSION_LINE, empty_input, empty_stream, load, missing_input, names,
-                   report, save, success, unknown_option)
+                   SWAP, VERSION_LINE, clash, empty_input, empty_stream, invalid_sheets, load,
+                   missing_input, names, report, save, success, too_few_sheets, unknown_option)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -105,6 +105,16 @@ def marked_book_cases():
                                   report(encoding, "CR LF", pages, sheets, 0, "1", 2, hint,
                                          end_mark=True)))
     return cases
+
+
+# Five pages, each "Pn" CR LF FF.
+FIVE = b"".join(b"P%d\r\n\x0c" % n for n in range(1, 6))
+
+
+def pages_of(order):
+    """The pages of FIVE in the order given, "F" for a blank page: "2 1 F 5"."""
+    return b"".join(FF if page == "F" else b"P%s\r\n\x0c" % page.encode()
+                    for page in order.split())
 
 
 def exchange(name, data, result, **extra):
@@ -208,9 +218,8 @@ CASES = [
     Case("report with the long option", ["--info", "in.brl"],
          report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT), 0,
          files={"in.brl": TYPICAL}, builds=POSIX),
-    Case("report: the first option decides", ["{o}i", "{o}x", "in.brl"],
-         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT), 0,
-         files={"in.brl": TYPICAL}),
+    refused_misuse("report: an unknown option after it is refused", ["{o}i", "{o}x", "in.brl"],
+                   unknown_option("{o}X"), files={"in.brl": TYPICAL}),
     refused_misuse("report of no file", ["{o}i"], NAME_ONE),
     refused_misuse("report of two files", ["{o}i", "in.brl", "out.brl"], NAME_ONE,
                    files={"in.brl": TYPICAL}, after={"out.brl": None}),
@@ -245,13 +254,98 @@ CASES = [
                        b"\xef\xbb\xbf\xe4\xb8\x80\x0ca\x0c\x0cb"),
     Case("blank partner with the long option", ["--leerseite", "in.brl", "out.brl"], success(), 0,
          files={"in.brl": b"A\x0cB\x0cC"}, after={"out.brl": b"B\x0cA\x0c\x0cC"}, builds=POSIX),
-    Case("blank partner: the first option decides", ["{o}l", "{o}x", "in.brl", "out.brl"],
-         success(), 0, files={"in.brl": b"A\x0cB\x0cC"}, after={"out.brl": b"B\x0cA\x0c\x0cC"}),
+    refused_misuse("blank partner: an unknown option after it is refused",
+                   ["{o}l", "{o}x", "in.brl", "out.brl"], unknown_option("{o}X"),
+                   files={"in.brl": TYPICAL}, after={"out.brl": None}),
     refused_misuse("an unknown option before the blank partner decides",
                    ["{o}x", "{o}l", "in.brl", "out.brl"], unknown_option("{o}X"),
                    files={"in.brl": TYPICAL}, after={"out.brl": None}),
     refused_misuse("blank partner with one file name", ["{o}l", "in.brl"], NAMES_TWO,
                    files={"in.brl": TYPICAL}),
+
+    # ---------------------------------------------------------------- sheets
+    # Sheet k is pages 2k-1 and 2k (after the blank partner); it comes out
+    # as page 2k, then page 2k-1.
+    *[Case("sheets %s%s" % (sheet_list, " with a blank partner" if blank else ""),
+           (["{o}l"] if blank else []) + ["{b}" + sheet_list, "in.brl", "out.brl"], success(), 0,
+           files={"in.brl": FIVE}, after={"out.brl": pages_of(result)})
+      for sheet_list, blank, result in [
+          ("2", False, "4 3"),
+          ("1,3", False, "2 1 5"),
+          ("2-3", False, "4 3 5"),
+          ("3,1,1-1", False, "2 1 5"),
+          ("3", True, "F 5"),
+          ("1-3", True, "2 1 4 3 F 5"),
+      ]],
+    Case("sheets: the list in the next argument", ["-b", "2", "in.brl", "out.brl"], success(), 0,
+         files={"in.brl": FIVE}, after={"out.brl": pages_of("4 3")}, builds=POSIX),
+    Case("sheets: the long option", ["in.brl", "--blaetter=1,3", "out.brl", "--blaetter", "3"],
+         success(), 0, files={"in.brl": FIVE}, after={"out.brl": pages_of("2 1 5")},
+         builds=POSIX),
+    Case("sheets through a pipe", ["-l", "-b", "3", "-", "-"], success("-", "-"), 0, stdin=FIVE,
+         book=pages_of("F 5"), builds=POSIX),
+    Case("sheets: the last page without a form feed keeps its line end where another follows",
+         ["{b}2", "in.brl", "out.brl"], success(), 0, files={"in.brl": b"A\x0cB\x0cC\x0cD\r\n"},
+         after={"out.brl": b"D\r\nC\x0c"}),
+    *[refused_misuse("sheets: %s is no list" % sheet_list,
+                     ["{b}" + sheet_list, "in.brl", "out.brl"], invalid_sheets(sheet_list),
+                     files={"in.brl": FIVE}, after={"out.brl": None})
+      for sheet_list in ["x", "0", "3-1", "1,,2", "1-"]],
+    refused_misuse("sheets: an empty list after --blaetter=", ["--blaetter=", "in.brl", "out.brl"],
+                   invalid_sheets(""), files={"in.brl": FIVE}, builds=POSIX),
+    refused_misuse("sheets: an empty list after /B:", ["/B:", "in.brl", "out.brl"], invalid_sheets(""),
+                   files={"in.brl": FIVE}, builds=WINDOWS),
+    refused_misuse("sheets: no list at the end", ["in.brl", "out.brl", "-b"], invalid_sheets(""),
+                   files={"in.brl": FIVE}, builds=POSIX),
+    Case("sheets the book does not have", ["{b}2,4", "in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl") + too_few_sheets(3), 1, beeps=1,
+         files={"in.brl": FIVE, "out.brl": b"keep me"}),
+    Case("sheets a book of one sheet does not have", ["{b}2", "in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl") + too_few_sheets(1), 1, beeps=1,
+         files={"in.brl": b"A\x0cB"}, after={"out.brl": None}),
+    Case("sheets: an empty text has none", ["{b}1", "in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl") + too_few_sheets(0), 1, beeps=1,
+         files={"in.brl": b"\xef\xbb\xbf"}, after={"out.brl": None}),
+
+    # ---------------------------------------------------------------- quiet runs
+    # On success nothing at all; a problem is reported as usual.
+    Case("quiet: an exchange says nothing", ["{o}q", "in.brl", "out.brl"], "", 0,
+         files={"in.brl": TYPICAL}, after={"out.brl": TYPICAL_SWAPPED}),
+    Case("quiet with a blank partner and sheets", ["{b}3", "{o}q", "{o}l", "in.brl", "out.brl"],
+         "", 0, files={"in.brl": FIVE}, after={"out.brl": pages_of("F 5")}),
+    Case("quiet with the long option, the book to standard output", ["--leise", "-", "-"], "", 0,
+         stdin=TYPICAL, book=TYPICAL_SWAPPED, builds=POSIX),
+    Case("quiet: a refusal of misuse", ["{o}q", "{o}x", "in.brl", "out.brl"],
+         HELP + unknown_option("{o}X"), 2, beeps=1, files={"in.brl": TYPICAL},
+         after={"out.brl": None}),
+    Case("quiet: a refusal of the input", ["{o}q", "fehlt.brl", "out.brl"],
+         missing_input("fehlt.brl"), 2, beeps=1, after={"out.brl": None}),
+    Case("quiet: a failed load", ["{o}q", "in.brl", "out.brl"], load("in.brl", ok=False), 1,
+         beeps=1, files={"in.brl": b"\xef\xbb\xbfa\xff"}, after={"out.brl": None}),
+    Case("quiet: a failed exchange", ["{o}q", "{b}4", "in.brl", "out.brl"], too_few_sheets(3), 1,
+         beeps=1, files={"in.brl": FIVE}, after={"out.brl": None}),
+    Case("quiet: a failed save", ["{o}q", "in.brl", "fehlt{sep}out.brl"],
+         save("fehlt{sep}out.brl", ok=False), 1, beeps=1, files={"in.brl": TYPICAL}),
+    Case("quiet: a log of both streams holds the failed save and its beep",
+         ["-q", "in.brl", "fehlt/out.brl"], save("fehlt/out.brl", ok=False, beep=True), 1,
+         beeps=1, files={"in.brl": TYPICAL}, merged=True, builds=POSIX),
+    Case("quiet: a report shows only its own lines", ["{o}q", "{o}i", "in.brl"],
+         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT, quiet=True), 0,
+         files={"in.brl": TYPICAL}),
+    Case("quiet: a report of a book that does not load", ["{o}i", "{o}q", "in.brl"],
+         load("in.brl", ok=False), 1, beeps=1, files={"in.brl": b"\xef\xbb\xbfa\xff"}),
+    Case("quiet: help asked for", ["{o}q", "{o}?"], HELP, 0),
+    Case("quiet: the version", ["-q", "--version"], VERSION_LINE, 0, builds=POSIX),
+    Case("quiet only where the options are read together", ["{o}x", "{o}q"],
+         BLOCK + HELP + unknown_option("{o}X"), 2, beeps=1),
+
+    # ---------------------------------------------------------------- options combined
+    Case("help after the program's own options", ["{o}l", "{o}?", "in.brl", "out.brl"],
+         BLOCK + HELP, 0, files={"in.brl": TYPICAL}, after={"out.brl": None}),
+    refused_misuse("a report does not go with sheets", ["{o}i", "{b}2", "in.brl"],
+                   clash("{i}", "{sb}"), files={"in.brl": TYPICAL}),
+    refused_misuse("a blank partner does not go with a report", ["{o}l", "{o}i", "in.brl"],
+                   clash("{l}", "{i}"), files={"in.brl": TYPICAL}),
 
     # ---------------------------------------------------------------- arguments
     refused_misuse("no arguments", [], NAMES_TWO),

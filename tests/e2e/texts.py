@@ -5,7 +5,10 @@ program's file name, {tag} the build tag, {version} the version of project()
 in CMakeLists.txt, {o} the option prefix, {q} and {h} the two help options the
 help screen names, {also} what the POSIX help screen says of the long help
 option, {more} the help screen's lines of the further options, {l} the
-option of the blank partner as the report's hint names it. `expand` fills them in for one build and gives every line the
+option of the blank partner as the report's hint names it, {i} and {sb} the
+options of the report and of the sheets as messages name them, {b} the sheet
+option as an argument that the list follows in the same argument ("/B:",
+"-b"). `expand` fills them in for one build and gives every line the
 console line end of that build (LF on POSIX, CR LF on Windows); the runner
 then encodes the result in that build's code page.
 """
@@ -71,6 +74,21 @@ def load(in_name, ok=True):
 SWAP = "Wechsle Seiten...OK.\n"
 
 
+def invalid_sheets(sheet_list):
+    return 'Die Blattliste "%s" ist ungültig!\n' % sheet_list
+
+
+def clash(first, second):
+    return 'Die Optionen "%s" und "%s" passen nicht zusammen!\n' % (first, second)
+
+
+def too_few_sheets(sheets):
+    """The exchange's failure where a chosen sheet is beyond the book."""
+    return ("Wechsle Seiten...Fehler!\n"
+            + ("Das Buch hat nur 1 Blatt!\n" if sheets == 1
+               else "Das Buch hat nur %d Blätter!\n" % sheets))
+
+
 def save(out_name, ok=True, beep=False):
     """The save's lines; `beep`: a failure's beep where it falls in a log of
     both streams, right after the progress line's dots."""
@@ -95,11 +113,11 @@ NO_FORM_FEED_HINT = "Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.\n
 
 
 def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint="",
-           in_name="in.brl", end_mark=False):
+           in_name="in.brl", end_mark=False, quiet=False):
     """A run that loads the input and reports on it; `hint` is the hint's line, if any;
-    `end_mark`: the text ends with an end-of-file mark."""
-    text = ('Indatei: "%s"\n\n' % in_name + load(in_name) + "\n"
-            + "Kodierung: %s\n" % encoding
+    `end_mark`: the text ends with an end-of-file mark; `quiet`: only the report's own
+    lines and its hint."""
+    text = ("Kodierung: %s\n" % encoding
             + "Zeilenenden: %s\n" % line_ends
             + "Seiten: %d\n" % pages
             + "Blätter (doppelseitig): %d\n" % sheets
@@ -110,7 +128,9 @@ def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint
         text += "Dateiende-Zeichen: ja\n"
     if hint:
         text += "\n" + hint
-    return BLOCK + text
+    if quiet:
+        return text
+    return BLOCK + 'Indatei: "%s"\n\n' % in_name + load(in_name) + "\n" + text
 
 
 # The console's line end in each build; files keep CR LF in both.
@@ -120,6 +140,8 @@ POSIX_HELP_ALSO = " (auch --help)"
 POSIX_HELP_MORE = (
     "-i          =  Zeigt nur, was in der Indatei steht (auch --info).\n"
     "-l          =  Leerseite vor eine ungerade letzte Seite (auch --leerseite).\n"
+    "-b LISTE    =  Nur diese Blätter, z. B. 1,4-6 (auch --blaetter=LISTE).\n"
+    "-q          =  Leise: Nur Fehler werden gemeldet (auch --leise).\n"
     "-           =  Als Dateiname: Standardeingabe oder Standardausgabe.\n"
     "--version   =  Zeigt die Version.\n"
     "--          =  Beendet die Optionen: Alles danach ist ein Dateiname.\n"
@@ -128,6 +150,8 @@ POSIX_HELP_MORE = (
 WINDOWS_HELP_MORE = (
     "/I          =  Zeigt nur, was in der Indatei steht.\n"
     "/L          =  Leerseite vor eine ungerade letzte Seite.\n"
+    "/B:LISTE    =  Nur diese Blätter, z. B. 1,4-6.\n"
+    "/Q          =  Leise: Nur Fehler werden gemeldet.\n"
 )
 
 
@@ -147,10 +171,11 @@ def expand(text, flavour):
     """Fills in the placeholders for one build ("posix" or "windows")."""
     if flavour == "windows":
         values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
-                      also="", more=WINDOWS_HELP_MORE, l="/L")
+                      also="", more=WINDOWS_HELP_MORE, l="/L", i="/I", sb="/B", b="/B:")
     else:
         values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
-                      also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l")
+                      also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l", i="-i", sb="-b",
+                      b="-b")
     values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)

@@ -1,0 +1,123 @@
+#include "run/chosen_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/format.h"
+#include "run/option_texts.h"
+#include "run/sheet_list.h"
+
+namespace run {
+namespace {
+
+using platform::Text;
+
+constexpr bool kWindows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
+
+// An option token as the parameter list delivers it: "/L" or "-L".
+Text Option(char16_t letter) { return Text(1, kWindows ? u'/' : u'-') + letter; }
+// An option token that chooses the sheets of `list`: "/B:1,3" or "-B1,3".
+Text Sheets(std::u16string_view list) {
+  return Option(u'B') + (kWindows ? u":" : u"") + Text(list);
+}
+
+// The reading in words, so that a table can say what it expects.
+Text Described(const OptionReading& reading) {
+  if (std::holds_alternative<HelpAsked>(reading)) return u"help";
+  if (std::holds_alternative<VersionAsked>(reading)) return u"version";
+  if (const auto* unknown = std::get_if<UnknownOption>(&reading))
+    return u"unknown " + unknown->option;
+  if (const auto* invalid = std::get_if<InvalidSheetList>(&reading)) {
+    return u"invalid \"" + invalid->list + u"\"";
+  }
+  if (const auto* clash = std::get_if<OptionsClash>(&reading)) {
+    return console::Format(u"%s clashes with %s", {clash->first, clash->second});
+  }
+  const ChosenOptions& chosen = std::get<ChosenOptions>(reading);
+  Text text;
+  if (chosen.report) text += u"report ";
+  if (chosen.blank_partner) text += u"blank ";
+  if (chosen.quiet) text += u"quiet ";
+  for (const braille::SheetRange& range : chosen.sheets.Ranges()) {
+    text += console::Format(u"%s-%s ",
+                            {console::DecimalText(range.first), console::DecimalText(range.last)});
+  }
+  return text;
+}
+
+TEST(ChosenOptionsTest, TheFirstOptionNotOfTheProgramsOwnDecidesTheRestCombine) {
+  const OptionTexts& texts = OptionTextsInUse();
+  const Text report(texts.report_option);
+  const Text blank(texts.blank_partner_option);
+  const Text sheets(texts.sheet_option);
+  struct Case {
+    std::vector<Text> options;
+    Text reading;
+  };
+  const Case cases[] = {
+      {{}, u""},
+      {{Option(u'L'), Sheets(u"3,1"), Option(u'Q')}, u"blank quiet 1-1 3-3 "},
+      {{Sheets(u"2-3"), Option(u'L'), Sheets(u"1"), Sheets(u"3")}, u"blank 1-3 "},
+      {{Option(u'Q'), Option(u'I'), Option(u'Q')}, u"report quiet "},
+      // Help or an unknown option: the first one met decides alone.
+      {{Option(u'?')}, u"help"},
+      {{Option(u'?'), Option(u'X')}, u"help"},
+      {{Option(u'L'), Option(u'H')}, u"help"},
+      {{Option(u'X'), Option(u'?')}, u"unknown " + Option(u'X')},
+      {{Option(u'Q'), Option(u'X'), Option(u'H')}, u"unknown " + Option(u'X')},
+      {{Option(u'X'), Sheets(u"0")}, u"unknown " + Option(u'X')},
+      // What does not go together, named as typed, in the order met.
+      {{Option(u'I'), Option(u'L')}, report + u" clashes with " + blank},
+      {{Sheets(u"2"), Option(u'Q'), Option(u'I')}, sheets + u" clashes with " + report},
+      {{Option(u'I'), Sheets(u"x")}, u"invalid \"x\""},
+      {{Option(u'L'), Sheets(u"1"), Sheets(u"")}, u"invalid \"\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.options));
+    EXPECT_EQ(Described(ReadOptions(c.options)), c.reading);
+  }
+}
+
+TEST(ChosenOptionsTest, Forms) {
+  if (kWindows) {
+    EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"/B"})), u"invalid \"\"");
+    EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"/B2"})), u"unknown /B2");
+    return;
+  }
+  const std::vector<Text> long_forms = {u"--blaetter=2,5", u"--leerseite", u"--leise",
+                                        u"--version"};
+  EXPECT_EQ(Described(ReadOptions(long_forms)), u"version");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>(long_forms.begin(), long_forms.end() - 1))),
+            u"blank quiet 2-2 5-5 ");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--blaetter"})), u"invalid \"\"");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--blaetterx"})), u"unknown --blaetterx");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--info", u"--leise"})), u"report quiet ");
+}
+
+TEST(ChosenOptionsTest, QuietOnlyWhereTheOptionsAreReadTogether) {
+  EXPECT_TRUE(QuietAsked(std::vector<Text>{Option(u'Q')}));
+  EXPECT_TRUE(QuietAsked(std::vector<Text>{Sheets(u"1"), Option(u'X'), Option(u'Q')}));
+  EXPECT_FALSE(QuietAsked(std::vector<Text>{Option(u'X'), Option(u'Q')}));
+  EXPECT_FALSE(QuietAsked(std::vector<Text>{Option(u'L')}));
+  EXPECT_FALSE(QuietAsked({}));
+}
+
+TEST(SheetListTest, NumbersAndRangesSeparatedByCommas) {
+  using Ranges = std::vector<braille::SheetRange>;
+  EXPECT_EQ(ParseSheetList(u"3"), (Ranges{{3, 3}}));
+  EXPECT_EQ(ParseSheetList(u"2-4"), (Ranges{{2, 4}}));
+  EXPECT_EQ(ParseSheetList(u"1,4-6,4"), (Ranges{{1, 1}, {4, 6}, {4, 4}}));
+  EXPECT_EQ(ParseSheetList(u"007,5-5"), (Ranges{{7, 7}, {5, 5}}));
+  EXPECT_EQ(ParseSheetList(u"18446744073709551615"),
+            (Ranges{{18446744073709551615u, 18446744073709551615u}}));
+  for (const std::u16string_view list :
+       {u"", u"x", u"0", u"3-1", u"1,,2", u",1", u"1,", u"1-", u"-2", u"1-2-3", u"1 ,2", u"2-0",
+        u"18446744073709551616", u"1\uff12", u"1;2"}) {
+    EXPECT_EQ(ParseSheetList(list), std::nullopt) << testing::PrintToString(Text(list));
+  }
+}
+
+}  // namespace
+}  // namespace run
