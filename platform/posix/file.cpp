@@ -238,6 +238,7 @@ ErrorCode File::MakeWritable() {
 
 ErrorCode File::OpenStandardInput() {
   Close();
+  if (posix::WasClosedAtStart(STDIN_FILENO)) return ErrorCode::kReadFault;
   struct stat status {};
   if (fstat(STDIN_FILENO, &status) != 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
   const off_t origin = lseek(STDIN_FILENO, 0, SEEK_CUR);
