@@ -57,11 +57,8 @@ constexpr int kReachFlags = O_RDONLY | kOpenFlags;
 #endif
 
 int OpenRetried(const char* name, int flags) {
-  int opened = -1;
-  do {
-    opened = open(name, flags, 0666);
-  } while (opened < 0 && errno == EINTR);
-  return opened;
+  return posix::RetryAfterSignal([](const char* path, int how) { return open(path, how, 0666); },
+                                 name, flags);
 }
 
 // Reaches the output's file: what exists without opening it for anything,
@@ -121,10 +118,7 @@ ErrorCode OpenError(const std::string& name, int error_number) {
 // file cannot get, so that it fails before it changes anything. A file
 // system that keeps no locks lets the open go on without one.
 ErrorCode LockExclusively(int descriptor) {
-  int result = 0;
-  do {
-    result = flock(descriptor, LOCK_EX | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
+  const int result = posix::RetryAfterSignal(flock, descriptor, LOCK_EX | LOCK_NB);
   if (result == 0 || errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP) {
     return ErrorCode::kSuccess;
   }
@@ -139,10 +133,8 @@ ErrorCode LockExclusively(int descriptor) {
 int OpenUnnamedTemporaryFile() {
   const char* folder = std::getenv("TMPDIR");
   if (folder == nullptr || *folder == '\0') folder = P_tmpdir;
-  int descriptor = -1;
-  do {
-    descriptor = open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  } while (descriptor < 0 && errno == EINTR);
+  int descriptor = posix::RetryAfterSignal(
+      [](const char* path) { return open(path, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600); }, folder);
   if (descriptor >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
     return descriptor;
   }
@@ -162,10 +154,7 @@ ErrorCode File::Open(TextView name, Mode mode) {
 
   int flags = OpenFlags(mode);
   if (IsFifo(*native)) flags &= ~O_NONBLOCK;
-  int opened = -1;
-  do {
-    opened = open(native->c_str(), flags, 0666);
-  } while (opened < 0 && errno == EINTR);
+  const int opened = OpenRetried(native->c_str(), flags);
   if (opened < 0) return OpenError(*native, errno);
   posix::UniqueDescriptor descriptor(opened);
 
@@ -300,11 +289,9 @@ ErrorCode File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std
   if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max() - origin_)) {
     return ErrorCode::kSuccess;
   }
-  ssize_t count = 0;
-  do {
-    count = pread(static_cast<int>(handle_), buffer, std::min(size, posix::kMostPerCall),
-                  static_cast<off_t>(offset) + origin_);
-  } while (count < 0 && errno == EINTR);
+  const ssize_t count = posix::RetryAfterSignal(pread, static_cast<int>(handle_), buffer,
+                                                std::min(size, posix::kMostPerCall),
+                                                static_cast<off_t>(offset) + origin_);
   if (count < 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
   done = static_cast<std::size_t>(count);
   return ErrorCode::kSuccess;
@@ -390,10 +377,7 @@ ErrorCode File::Truncate(std::int64_t length) {
   if (!IsOpen()) return ErrorCode::kInvalidParameter;
   if (length < 0) return ErrorCode::kInvalidParameter;
   const int descriptor = static_cast<int>(handle_);
-  int result = 0;
-  do {
-    result = ftruncate(descriptor, static_cast<off_t>(length));
-  } while (result != 0 && errno == EINTR);
+  const int result = posix::RetryAfterSignal(ftruncate, descriptor, static_cast<off_t>(length));
   if (result != 0) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
   // Windows cuts at the file position; it stays at the new end there.
   if (lseek(descriptor, static_cast<off_t>(length), SEEK_SET) < 0) {

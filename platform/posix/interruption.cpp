@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "platform/posix/system.h"
 
 namespace platform {
 namespace {
@@ -27,10 +28,7 @@ std::array<bool, kInterruptions.size()> installed{};
 // Only calls that are safe in a signal handler: the file is cut, and the
 // signal is raised again with its usual action, which ends the process.
 extern "C" void CutAndEnd(int signal_number) {
-  int result = 0;
-  do {
-    result = ftruncate(cut_descriptor, cut_length);
-  } while (result != 0 && errno == EINTR);
+  posix::RetryAfterSignal(ftruncate, static_cast<int>(cut_descriptor), cut_length);
   signal(signal_number, SIG_DFL);
   sigset_t raised;
   sigemptyset(&raised);

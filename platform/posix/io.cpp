@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/posix/errors.h"
+#include "platform/posix/system.h"
 
 namespace platform::posix {
 namespace {
@@ -16,11 +17,7 @@ namespace {
 // read (POLLIN).
 bool Await(int descriptor, short events) {
   pollfd entry{descriptor, events, 0};
-  int ready = 0;
-  do {
-    ready = poll(&entry, 1, -1);
-  } while (ready < 0 && errno == EINTR);
-  return ready > 0;
+  return RetryAfterSignal(poll, &entry, nfds_t{1}, -1) > 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // about the system's handles (the Windows side: platform/win32/system.h).
 #pragma once
 
+#include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +42,17 @@ constexpr int DescriptorOf(StandardStream stream) {
       return 2;
   }
   return 2;
+}
+
+// Calls `function` with `arguments` again for as long as it fails (-1) only
+// because a signal interrupted it (EINTR), and returns its last result.
+template <typename Function, typename... Arguments>
+auto RetryAfterSignal(Function function, Arguments... arguments) {
+  decltype(function(arguments...)) result;
+  do {
+    result = function(arguments...);
+  } while (result == -1 && errno == EINTR);
+  return result;
 }
 
 // True for a standard descriptor that was closed when the process started
