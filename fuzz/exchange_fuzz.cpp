@@ -154,16 +154,24 @@ std::vector<Text> Pages(const Text& normal) {
   return pages;
 }
 
-std::string Encode(const Text& text) {
-  std::string bytes;
-  bool fits_1252 = true;
-  for (const char16_t c : text) {
-    const int byte = To1252(c);
-    if (byte < 0) fits_1252 = false;
-    bytes.push_back(static_cast<char>(byte));
+// Whether every character of the pages has its byte in 1252.
+bool Fits1252(const std::vector<Text>& pages) {
+  for (const Text& page : pages) {
+    for (const char16_t c : page) {
+      if (To1252(c) < 0) return false;
+    }
   }
-  if (fits_1252) return bytes;
+  return true;
+}
 
+// The text in 1252, or else in UTF-8 with its mark: the book decides, so
+// that any choice of its sheets comes out in the encoding of the whole.
+std::string Encode(const Text& text, bool in_1252) {
+  std::string bytes;
+  if (in_1252) {
+    for (const char16_t c : text) bytes.push_back(static_cast<char>(To1252(c)));
+    return bytes;
+  }
   bytes = text.empty() ? "" : "\xEF\xBB\xBF";
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t code_point = text[i];
@@ -238,7 +246,7 @@ std::string ReferenceExchange(const ReferenceBook& book, bool blank_partner,
   if (exchanged.ends_with(u"\r\n")) exchanged.resize(exchanged.size() - 2);
   // The end-of-file mark follows a book once more; without pages nothing is written.
   if (book.end_mark && !pages.empty()) exchanged += u'\x1A';
-  return Encode(exchanged);
+  return Encode(exchanged, Fits1252(pages));
 }
 
 // ---------------------------------------------------------------- checks
