@@ -244,9 +244,12 @@ std::string ReferenceExchange(const ReferenceBook& book, bool blank_partner,
   }
   // The save writes a line end after the last line, and the cut takes it off.
   if (exchanged.ends_with(u"\r\n")) exchanged.resize(exchanged.size() - 2);
-  // The end-of-file mark follows a book once more; without pages nothing is written.
-  if (book.end_mark && !pages.empty()) exchanged += u'\x1A';
-  return Encode(exchanged, Fits1252(pages));
+  // The end-of-file mark follows a book once more, the same byte in 1252 and
+  // UTF-8, after the mark of UTF-8 where a page went out; without pages
+  // nothing is written.
+  std::string bytes = Encode(exchanged, Fits1252(pages));
+  if (book.end_mark && !pages.empty()) bytes += '\x1A';
+  return bytes;
 }
 
 // ---------------------------------------------------------------- checks
