@@ -85,6 +85,11 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
     ShowVersion(console);
     return ExitStatus::kSuccess;
   }
+  if (std::holds_alternative<SendToAsked>(reading)) {
+    Request request;
+    request.work = Request::Work::kSendTo;
+    return request;
+  }
   const auto* chosen = std::get_if<ChosenOptions>(&reading);
   if (!chosen) {
     ShowHelp(console, true);
@@ -104,16 +109,27 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
   if (chosen->report) request.work = Request::Work::kReport;
   request.choices = {chosen->blank_partner, chosen->sheets};
   const bool report = request.work == Request::Work::kReport;
-  if (params.Files().size() != (report ? 1u : 2u)) {
+  const std::size_t count = params.Files().size();
+  if (chosen->beside ? count == 0 : count != (report ? 1u : 2u)) {
     ShowHelp(console, true);
     console.WriteLine(report ? u"Es muss genau eine Indatei angegeben werden!"
                              : u"Es muss In- und Outdatei angegeben werden!");
     return ExitStatus::kRefused;
   }
+  if (chosen->beside) {
+    request.work = Request::Work::kBeside;
+    request.inputs.assign(params.Files().begin(), params.Files().end());
+    return request;
+  }
 
-  FileNames& names = request.names;
-  names.input = params.Files()[0];
-  if (!report) names.output = params.Files()[1];
+  request.names.input = params.Files()[0];
+  if (!report) request.names.output = params.Files()[1];
+  if (const auto refused = CheckBook(console, request.names, report)) return *refused;
+  return request;
+}
+
+std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& names,
+                                    bool report) {
   std::optional<platform::StandardInputStatus> standard_input;  // asked once
   if (NamesStandardStream(names.input)) {
     standard_input = platform::StatusOfStandardInput();
@@ -126,7 +142,7 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
   if (KnownEmpty(names, standard_input)) {
     return Refuse(console, console::Format(u"Die Indatei \"%s\" ist leer!", {names.input}));
   }
-  return request;
+  return std::nullopt;
 }
 
 bool TextGoesToStandardError(const params::ParamList& params) {
