@@ -86,9 +86,7 @@ TEST(SendToEntriesTest, TwoShortcutsStartTheProgramInItsFolder) {
 }
 
 TEST(SendToEntriesTest, AProgramAtTheRootStartsThere) {
-  TestShell shell;
-  shell.folder = u"S";
-  shell.program = kWindows ? u"C:\\seitentausch.exe" : u"/seitentausch";
+  TestShell shell{u"S", kWindows ? u"C:\\seitentausch.exe" : u"/seitentausch", 99, {}};
   TestOutput output;
   console::Console console(output);
   EXPECT_EQ(LaySendToEntries(console, shell.Shell()), ExitStatus::kSuccess);
@@ -107,18 +105,17 @@ TEST(SendToEntriesTest, NoFolderOrAFailedShortcutIsAFailure) {
     EXPECT_EQ(output.written, Lines({"Der Ordner \"Senden an\" wurde nicht gefunden!"}));
   }
   {
-    TestShell shell;
-    shell.folder = u"S";
-    shell.program = u"p";
-    shell.fail_from = 1;
+    TestShell shell{u"S", u"p", 1, {}};
     TestOutput output;
     console::Console console(output);
     EXPECT_EQ(LaySendToEntries(console, shell.Shell()), ExitStatus::kStageFailed);
-    const std::string link = kWindows ? "S\\Buch prüfen.lnk" : "S/Buch prüfen.lnk";
+    const std::string failure =
+        kWindows ? "Die Verknüpfung \"S\\Buch prüfen.lnk\" konnte nicht angelegt werden!"
+                 : "Die Verknüpfung \"S/Buch prüfen.lnk\" konnte nicht angelegt werden!";
     console.Flush();
-    EXPECT_EQ(output.written,
-              Lines({"Die Verknüpfung \"Seiten tauschen\" liegt jetzt unter \"Senden an\".",
-                     "Die Verknüpfung \"" + link + "\" konnte nicht angelegt werden!"}));
+    EXPECT_EQ(
+        output.written,
+        Lines({"Die Verknüpfung \"Seiten tauschen\" liegt jetzt unter \"Senden an\".", failure}));
   }
 }
 
