@@ -7,6 +7,7 @@
 #include "console/format.h"
 #include "params/process_arguments.h"
 #include "platform/platform.h"
+#include "run/beside_name.h"
 #include "run/chosen_options.h"
 #include "run/option_texts.h"
 #include "run/version.h"
@@ -147,14 +148,27 @@ std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& 
 
 bool TextGoesToStandardError(const params::ParamList& params) {
   const std::span<const platform::Text> files = params.Files();
-  if (files.size() >= 2 && NamesStandardStream(files[1])) return true;
+  const OptionReading reading = ReadOptions(params.Options());
+  const auto* chosen = std::get_if<ChosenOptions>(&reading);
+  const bool beside = chosen && chosen->beside;
+  if (!beside && files.size() >= 2 && NamesStandardStream(files[1])) return true;
   const auto standard_output = platform::IdentityOf(platform::StandardStream::kOutput);
   if (!standard_output) return false;
-  for (std::size_t i = 0; i < files.size() && i < 2; ++i) {
-    const auto identity = i == 0 && NamesStandardStream(files[i])
+  const auto reaches_standard_output = [&](platform::TextView name, bool input) {
+    const auto identity = input && NamesStandardStream(name)
                               ? platform::IdentityOf(platform::StandardStream::kInput)
-                              : platform::IdentityOf(files[i]);
-    if (identity == standard_output) return true;
+                              : platform::IdentityOf(name);
+    return identity == standard_output;
+  };
+  if (beside) {
+    // Every file name is an input, and each has its output beside it.
+    return std::any_of(files.begin(), files.end(), [&](const platform::Text& input) {
+      return reaches_standard_output(input, true) ||
+             reaches_standard_output(BesideName(input), false);
+    });
+  }
+  for (std::size_t i = 0; i < files.size() && i < 2; ++i) {
+    if (reaches_standard_output(files[i], i == 0)) return true;
   }
   return false;
 }

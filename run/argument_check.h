@@ -55,7 +55,8 @@ std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& 
 // True where the program's text must keep off standard output, decided
 // before any is written: the book goes there (the second file name is the
 // standard stream's), or standard output is a file or a pipe that one of the
-// two names, or standard input as the input, reaches too, so that the text
+// two names (where the outputs go beside their inputs: an input or its
+// output), or standard input as the input, reaches too, so that the text
 // would end up in the book or the input. Everything the program says then
 // goes to standard error.
 bool TextGoesToStandardError(const params::ParamList& params);
