@@ -7,6 +7,7 @@
 #include "console/format.h"
 #include "params/process_arguments.h"
 #include "platform/platform.h"
+#include "run/beside_name.h"
 #include "run/chosen_options.h"
 #include "run/option_texts.h"
 #include "run/version.h"
@@ -85,6 +86,11 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
     ShowVersion(console);
     return ExitStatus::kSuccess;
   }
+  if (std::holds_alternative<SendToAsked>(reading)) {
+    Request request;
+    request.work = Request::Work::kSendTo;
+    return request;
+  }
   const auto* chosen = std::get_if<ChosenOptions>(&reading);
   if (!chosen) {
     ShowHelp(console, true);
@@ -104,16 +110,27 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
   if (chosen->report) request.work = Request::Work::kReport;
   request.choices = {chosen->blank_partner, chosen->sheets};
   const bool report = request.work == Request::Work::kReport;
-  if (params.Files().size() != (report ? 1u : 2u)) {
+  const std::size_t count = params.Files().size();
+  if (chosen->beside ? count == 0 : count != (report ? 1u : 2u)) {
     ShowHelp(console, true);
     console.WriteLine(report ? u"Es muss genau eine Indatei angegeben werden!"
                              : u"Es muss In- und Outdatei angegeben werden!");
     return ExitStatus::kRefused;
   }
+  if (chosen->beside) {
+    request.work = Request::Work::kBeside;
+    request.inputs.assign(params.Files().begin(), params.Files().end());
+    return request;
+  }
 
-  FileNames& names = request.names;
-  names.input = params.Files()[0];
-  if (!report) names.output = params.Files()[1];
+  request.names.input = params.Files()[0];
+  if (!report) request.names.output = params.Files()[1];
+  if (const auto refused = CheckBook(console, request.names, report)) return *refused;
+  return request;
+}
+
+std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& names,
+                                    bool report) {
   std::optional<platform::StandardInputStatus> standard_input;  // asked once
   if (NamesStandardStream(names.input)) {
     standard_input = platform::StatusOfStandardInput();
@@ -126,19 +143,32 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
   if (KnownEmpty(names, standard_input)) {
     return Refuse(console, console::Format(u"Die Indatei \"%s\" ist leer!", {names.input}));
   }
-  return request;
+  return std::nullopt;
 }
 
 bool TextGoesToStandardError(const params::ParamList& params) {
   const std::span<const platform::Text> files = params.Files();
-  if (files.size() >= 2 && NamesStandardStream(files[1])) return true;
+  const OptionReading reading = ReadOptions(params.Options());
+  const auto* chosen = std::get_if<ChosenOptions>(&reading);
+  const bool beside = chosen && chosen->beside;
+  if (!beside && files.size() >= 2 && NamesStandardStream(files[1])) return true;
   const auto standard_output = platform::IdentityOf(platform::StandardStream::kOutput);
   if (!standard_output) return false;
-  for (std::size_t i = 0; i < files.size() && i < 2; ++i) {
-    const auto identity = i == 0 && NamesStandardStream(files[i])
+  const auto reaches_standard_output = [&](platform::TextView name, bool input) {
+    const auto identity = input && NamesStandardStream(name)
                               ? platform::IdentityOf(platform::StandardStream::kInput)
-                              : platform::IdentityOf(files[i]);
-    if (identity == standard_output) return true;
+                              : platform::IdentityOf(name);
+    return identity == standard_output;
+  };
+  if (beside) {
+    // Every file name is an input, and each has its output beside it.
+    return std::any_of(files.begin(), files.end(), [&](const platform::Text& input) {
+      return reaches_standard_output(input, true) ||
+             reaches_standard_output(BesideName(input), false);
+    });
+  }
+  for (std::size_t i = 0; i < files.size() && i < 2; ++i) {
+    if (reaches_standard_output(files[i], i == 0)) return true;
   }
   return false;
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <variant>
+#include <vector>
 
 #include "console/console.h"
 #include "params/param_list.h"
@@ -23,9 +25,12 @@ struct Request {
   enum class Work {
     kExchange,  // the pages of the input into the output file
     kReport,    // the report of the input alone; the output name is empty
+    kBeside,    // each of `inputs` into an output beside it; `names` is empty
+    kSendTo,    // the "Senden an" entries; no file at all
   };
   Work work = Work::kExchange;
   FileNames names;
+  std::vector<platform::Text> inputs;
   ExchangeChoices choices;
 };
 
@@ -37,16 +42,21 @@ using CheckedArguments = std::variant<Request, ExitStatus>;
 // Answers a request for help, refuses misuse (an unknown option, a list of
 // sheets that is none, options that do not go together, a wrong count of
 // file names) and an input file that does not exist, is the output file or
-// is empty; each refusal after a beep. It decides from names and the status
-// of standard input, reading nothing: the size is judged where the input is
-// a regular file (standard input from where it stands); a stream's emptiness
-// shows only when the load reads it.
+// is empty (CheckBook); each refusal after a beep. Where each output goes
+// beside its input, the books are left for CheckBook one by one. It decides from names and the
+// status of standard input, reading nothing: the size is judged where the input is a regular file
+// (standard input from where it stands); a stream's emptiness shows only when the load reads it.
 CheckedArguments CheckArguments(console::Console& console, const params::ParamList& params);
+
+// Refuses, after a beep, an input file that does not exist, is the output
+// file (unless `report`) or is empty; nothing where the book may be read.
+std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& names, bool report);
 
 // True where the program's text must keep off standard output, decided
 // before any is written: the book goes there (the second file name is the
 // standard stream's), or standard output is a file or a pipe that one of the
-// two names, or standard input as the input, reaches too, so that the text
+// two names (where the outputs go beside their inputs: an input or its
+// output), or standard input as the input, reaches too, so that the text
 // would end up in the book or the input. Everything the program says then
 // goes to standard error.
 bool TextGoesToStandardError(const params::ParamList& params);

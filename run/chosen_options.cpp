@@ -30,7 +30,8 @@ std::optional<std::u16string_view> SheetListOf(std::u16string_view option,
 
 bool IsOwn(std::u16string_view option, const OptionTexts& texts) {
   return IsOneOf(option, texts.report_requests) || IsOneOf(option, texts.blank_partner_requests) ||
-         IsOneOf(option, texts.quiet_requests) || SheetListOf(option, texts).has_value();
+         IsOneOf(option, texts.quiet_requests) || IsOneOf(option, texts.beside_requests) ||
+         SheetListOf(option, texts).has_value();
 }
 
 }  // namespace
@@ -41,6 +42,7 @@ OptionReading ReadOptions(std::span<const platform::Text> options) {
     if (IsOwn(option, texts)) continue;
     if (IsOneOf(option, texts.help_requests)) return HelpAsked{};
     if (!texts.version_request.empty() && option == texts.version_request) return VersionAsked{};
+    if (!texts.send_to_request.empty() && option == texts.send_to_request) return SendToAsked{};
     return UnknownOption{option};
   }
 
@@ -62,6 +64,9 @@ OptionReading ReadOptions(std::span<const platform::Text> options) {
     if (IsOneOf(option, texts.blank_partner_requests)) {
       chosen.blank_partner = true;
       typed = texts.blank_partner_option;
+    } else if (IsOneOf(option, texts.beside_requests)) {
+      chosen.beside = true;
+      typed = texts.beside_option;
     } else {
       const std::u16string_view list = *SheetListOf(option, texts);
       const auto ranges = ParseSheetList(list);

@@ -1,8 +1,9 @@
 // The options of a command line, read together.
 //
 // The first option that is not one of the program's own (report, blank
-// partner, sheets, quiet) decides alone: help, the version, or a refusal of
-// an option that does not exist. So where the first option is help or
+// partner, sheets, quiet, outputs beside their inputs) decides alone: help,
+// the version, the "Senden an" entries, or a refusal of an option that does
+// not exist. So where the first option is help or
 // unknown, nothing else is looked at; where it is one of the program's own,
 // every option is read, and the program's own ones combine, but for the
 // report, which goes with a quiet run only.
@@ -21,11 +22,13 @@ struct ChosenOptions {
   bool report = false;
   bool blank_partner = false;
   bool quiet = false;
+  bool beside = false;             // each file name an input, its output beside it
   braille::SheetSelection sheets;  // every sheet where none is chosen
 };
 
 struct HelpAsked {};
 struct VersionAsked {};
+struct SendToAsked {};
 struct UnknownOption {
   platform::Text option;
 };
@@ -39,8 +42,8 @@ struct OptionsClash {
   std::u16string_view second;
 };
 
-using OptionReading = std::variant<ChosenOptions, HelpAsked, VersionAsked, UnknownOption,
-                                   InvalidSheetList, OptionsClash>;
+using OptionReading = std::variant<ChosenOptions, HelpAsked, VersionAsked, SendToAsked,
+                                   UnknownOption, InvalidSheetList, OptionsClash>;
 
 // Reads the option tokens as the parameter list delivers them.
 OptionReading ReadOptions(std::span<const platform::Text> options);

@@ -27,6 +27,7 @@ Text Sheets(std::u16string_view list) {
 Text Described(const OptionReading& reading) {
   if (std::holds_alternative<HelpAsked>(reading)) return u"help";
   if (std::holds_alternative<VersionAsked>(reading)) return u"version";
+  if (std::holds_alternative<SendToAsked>(reading)) return u"send to";
   if (const auto* unknown = std::get_if<UnknownOption>(&reading))
     return u"unknown " + unknown->option;
   if (const auto* invalid = std::get_if<InvalidSheetList>(&reading)) {
@@ -40,6 +41,7 @@ Text Described(const OptionReading& reading) {
   if (chosen.report) text += u"report ";
   if (chosen.blank_partner) text += u"blank ";
   if (chosen.quiet) text += u"quiet ";
+  if (chosen.beside) text += u"beside ";
   for (const braille::SheetRange& range : chosen.sheets.Ranges()) {
     text += console::Format(u"%s-%s ",
                             {console::DecimalText(range.first), console::DecimalText(range.last)});
@@ -52,6 +54,7 @@ TEST(ChosenOptionsTest, TheFirstOptionNotOfTheProgramsOwnDecidesTheRestCombine) 
   const Text report(texts.report_option);
   const Text blank(texts.blank_partner_option);
   const Text sheets(texts.sheet_option);
+  const Text beside(texts.beside_option);
   struct Case {
     std::vector<Text> options;
     Text reading;
@@ -61,6 +64,7 @@ TEST(ChosenOptionsTest, TheFirstOptionNotOfTheProgramsOwnDecidesTheRestCombine) 
       {{Option(u'L'), Sheets(u"3,1"), Option(u'Q')}, u"blank quiet 1-1 3-3 "},
       {{Sheets(u"2-3"), Option(u'L'), Sheets(u"1"), Sheets(u"3")}, u"blank 1-3 "},
       {{Option(u'Q'), Option(u'I'), Option(u'Q')}, u"report quiet "},
+      {{Option(u'N'), Option(u'L'), Sheets(u"2"), Option(u'Q')}, u"blank quiet beside 2-2 "},
       // Help or an unknown option: the first one met decides alone.
       {{Option(u'?')}, u"help"},
       {{Option(u'?'), Option(u'X')}, u"help"},
@@ -71,6 +75,8 @@ TEST(ChosenOptionsTest, TheFirstOptionNotOfTheProgramsOwnDecidesTheRestCombine) 
       // What does not go together, named as typed, in the order met.
       {{Option(u'I'), Option(u'L')}, report + u" clashes with " + blank},
       {{Sheets(u"2"), Option(u'Q'), Option(u'I')}, sheets + u" clashes with " + report},
+      {{Option(u'I'), Option(u'N')}, report + u" clashes with " + beside},
+      {{Option(u'N'), Option(u'L'), Option(u'I')}, beside + u" clashes with " + report},
       {{Option(u'I'), Sheets(u"x")}, u"invalid \"x\""},
       {{Option(u'L'), Sheets(u"1"), Sheets(u"")}, u"invalid \"\""},
   };
@@ -84,8 +90,12 @@ TEST(ChosenOptionsTest, Forms) {
   if (kWindows) {
     EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"/B"})), u"invalid \"\"");
     EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"/B2"})), u"unknown /B2");
+    // The "Senden an" entries decide alone, as help does.
+    EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"/N", u"/E", u"/X"})), u"send to");
     return;
   }
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"-E"})), u"unknown -E");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--neben", u"-L"})), u"blank beside ");
   const std::vector<Text> long_forms = {u"--blaetter=2,5", u"--leerseite", u"--leise",
                                         u"--version"};
   EXPECT_EQ(Described(ReadOptions(long_forms)), u"version");

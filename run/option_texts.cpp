@@ -10,6 +10,7 @@ constexpr std::u16string_view kInfoOption = u"--info";
 constexpr std::u16string_view kBlankPartnerOption = u"--leerseite";
 constexpr std::u16string_view kSheetOption = u"--blaetter";
 constexpr std::u16string_view kQuietOption = u"--leise";
+constexpr std::u16string_view kBesideOption = u"--neben";
 
 // The help screen's lines of the further options, after the option and what
 // the help says of its long form.
@@ -19,6 +20,8 @@ constexpr std::u16string_view kBlankPartnerHelp =
     u"%s          =  Leerseite vor eine ungerade letzte Seite%s.";
 constexpr std::u16string_view kSheetHelp = u"%s    =  Nur diese Blätter, z. B. 1,4-6%s.";
 constexpr std::u16string_view kQuietHelp = u"%s          =  Leise: Nur Fehler werden gemeldet%s.";
+constexpr std::u16string_view kBesideHelp =
+    u"%s          =  Outdatei neben die Indatei: NAME_getauscht%s.";
 
 // What the help says of a long form.
 platform::Text Also(std::u16string_view long_form) {
@@ -39,10 +42,15 @@ const OptionTexts& OptionTextsInUse() {
       {u"/L"},
       u"/L",
       {u"/Q"},
+      {u"/N"},
+      u"/N",
+      u"/E",
       {{u"/B", u":"}},
       u"/B",
       {console::Format(kReportHelp, {u"/I", u""}), console::Format(kBlankPartnerHelp, {u"/L", u""}),
-       console::Format(kSheetHelp, {u"/B:LISTE", u""}), console::Format(kQuietHelp, {u"/Q", u""})}};
+       console::Format(kSheetHelp, {u"/B:LISTE", u""}), console::Format(kQuietHelp, {u"/Q", u""}),
+       console::Format(kBesideHelp, {u"/N", u""}),
+       u"/E          =  Legt \"Seiten tauschen\" und \"Buch prüfen\" unter \"Senden an\" an."}};
   // The parameter list raises the character after the prefix: "-h" arrives
   // as "-H", while the long options keep their letters.
   static const OptionTexts posix{
@@ -56,6 +64,9 @@ const OptionTexts& OptionTextsInUse() {
       {u"-L", kBlankPartnerOption},
       u"-l",
       {u"-Q", kQuietOption},
+      {u"-N", kBesideOption},
+      u"-n",
+      u"",
       {{u"-B", u""}, {kSheetOption, u"="}},
       u"-b",
       {console::Format(kReportHelp, {u"-i", Also(kInfoOption)}),
@@ -63,6 +74,7 @@ const OptionTexts& OptionTextsInUse() {
        console::Format(kSheetHelp,
                        {u"-b LISTE", Also(console::Format(u"%s=LISTE", {kSheetOption}))}),
        console::Format(kQuietHelp, {u"-q", Also(kQuietOption)}),
+       console::Format(kBesideHelp, {u"-n", Also(kBesideOption)}),
        u"-           =  Als Dateiname: Standardeingabe oder Standardausgabe.",
        console::Format(u"%s   =  Zeigt die Version.", {kVersionOption}),
        u"--          =  Beendet die Optionen: Alles danach ist ein Dateiname."}};

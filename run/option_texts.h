@@ -28,6 +28,13 @@ struct OptionTexts {
   std::vector<std::u16string_view> blank_partner_requests;
   std::u16string_view blank_partner_option;
   std::vector<std::u16string_view> quiet_requests;
+  // The option tokens that put each output beside its input, the option as
+  // the user types it.
+  std::vector<std::u16string_view> beside_requests;
+  std::u16string_view beside_option;
+  // The option token that lays down the "Senden an" entries and does nothing
+  // else; empty where there is none.
+  std::u16string_view send_to_request;
   // The options that choose sheets, each with what joins it to its list of
   // sheets in one option token; the option as the user types it.
   std::vector<params::ValueOption> sheet_requests;
@@ -36,10 +43,10 @@ struct OptionTexts {
   std::vector<platform::Text> further_option_lines;
 };
 
-// "/?", "/H", "/I", "/L", "/B:LISTE" and "/Q" on Windows; "-?" and "-h" (and
-// "--help"), "-i" ("--info"), "-l" ("--leerseite"), "-b LISTE" ("-bLISTE",
-// "--blaetter=LISTE", "--blaetter LISTE"), "-q" ("--leise"), "--version" and
-// "--" elsewhere.
+// "/?", "/H", "/I", "/L", "/B:LISTE", "/Q", "/N" and "/E" on Windows; "-?" and
+// "-h" (and "--help"), "-i" ("--info"), "-l" ("--leerseite"), "-b LISTE"
+// ("-bLISTE", "--blaetter=LISTE", "--blaetter LISTE"), "-q" ("--leise"), "-n"
+// ("--neben"), "--version" and "--" elsewhere.
 const OptionTexts& OptionTextsInUse();
 
 }  // namespace run

@@ -6,9 +6,11 @@
 #include "errors/exception.h"
 #include "platform/platform.h"
 #include "run/argument_check.h"
+#include "run/beside_name.h"
 #include "run/book_info.h"
 #include "run/failure_message.h"
 #include "run/page_exchange.h"
+#include "run/send_to_entries.h"
 #include "run/version.h"
 
 namespace run {
@@ -29,6 +31,37 @@ void ReportFailure(console::Console& console, const errors::Exception& failure) 
   console.WriteLine(console::Format(u"%s: %s", {failure.ClassName(), FailureMessage(failure)}));
 }
 
+// Each book into an output beside it, one ordinary run after the other, an
+// empty line between two; a book refused does not stop the others. Ends
+// with the worst outcome.
+ExitStatus ExchangeEachBeside(console::Console& console, const Request& request) {
+  ExitStatus worst = ExitStatus::kSuccess;
+  bool first = true;
+  for (const platform::Text& input : request.inputs) {
+    if (!first) console.WriteLine(u"");
+    first = false;
+    const FileNames names{input, BesideName(input)};
+    const auto refused = CheckBook(console, names, false);
+    worst = Worse(worst, refused ? *refused : ExchangePages(console, names, request.choices));
+  }
+  return worst;
+}
+
+// Where the window closes with the program, the last line asks for Enter and
+// the run waits for it. A console that cannot take the line is not waited on.
+void KeepWindowOpen(console::Console& console, const ConsoleWindow& window) {
+  try {
+    errors::RaisingOutOfMemory([&] {
+      if (!window.closes_with_program()) return;
+      console.WriteRequestedLine(u"Weiter mit der Eingabetaste.");
+      console.Flush();
+      window.wait_for_enter();
+    });
+  } catch (const errors::Exception&) {
+    // Nobody can read the line: there is nothing to wait for.
+  }
+}
+
 }  // namespace
 
 ExitStatus ExchangeMainSequence(console::Console& console) {
@@ -44,13 +77,21 @@ ExitStatus ExchangeMainSequence(console::Console& console) {
   CheckedArguments checked = CheckArguments(console, params);
   auto* request = std::get_if<Request>(&checked);
   if (!request) return std::get<ExitStatus>(checked);
-  if (request->work == Request::Work::kReport) {
-    return ShowBookInfo(console, request->names.input);
+  switch (request->work) {
+    case Request::Work::kReport:
+      return ShowBookInfo(console, request->names.input);
+    case Request::Work::kBeside:
+      return ExchangeEachBeside(console, *request);
+    case Request::Work::kSendTo:
+      return LaySendToEntries(console);
+    case Request::Work::kExchange:
+      break;
   }
   return ExchangePages(console, request->names, request->choices);
 }
 
-ExitStatus RunSequence(console::Console& console, const MainSequence& main_sequence) {
+ExitStatus RunSequence(console::Console& console, const MainSequence& main_sequence,
+                       const ConsoleWindow& window) {
   // Console modes on and critical errors silent while the run lasts.
   const platform::RunSettings settings;
   ExitStatus status = ExitStatus::kSuccess;
@@ -71,6 +112,7 @@ ExitStatus RunSequence(console::Console& console, const MainSequence& main_seque
   // report until here: when this last write fails, the report never got out.
   // Any other text that it loses changes nothing.
   if (!console.FlushAtExit() && reported) status = ExitStatus::kOutputBroken;
+  KeepWindowOpen(console, window);
   return status;
 }
 

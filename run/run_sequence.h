@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "console/console.h"
+#include "platform/platform.h"
 #include "run/exit_status.h"
 
 namespace run {
@@ -12,19 +13,31 @@ namespace run {
 // with when nothing escapes it.
 using MainSequence = std::function<ExitStatus(console::Console&)>;
 
+// The console window a run ends in: whether it closes with the program, and
+// the wait for the user; the system's own by default.
+struct ConsoleWindow {
+  std::function<bool()> closes_with_program = platform::ConsoleClosesWithProgram;
+  std::function<void()> wait_for_enter = platform::WaitForEnter;
+};
+
 // The program's own main sequence: the banner, the argument check and, when
-// the arguments pass, the page exchange or the book report; or, when the
-// options ask for the version, that alone. Where they ask for a quiet run,
+// the arguments pass, the page exchange (of each book into an output beside
+// it, ending with the worst of their outcomes, where asked), the book report
+// or the "Senden an" entries; or, when the options ask for the version, that
+// alone. Where they ask for a quiet run,
 // the console is made quiet before anything is written.
 ExitStatus ExchangeMainSequence(console::Console& console);
 
 // Runs the main sequence with the run's settings in force (console modes on,
 // critical errors failing silently), reports a failure that no stage handled,
 // writes what is still buffered for standard output and then lets the
-// settings go, which restores the error mode. Returns the exit status: the main
-// sequence's own, kStageFailed after the failure report, kOutputBroken when
-// standard output could not take that report.
+// settings go, which restores the error mode. Where the console window closes
+// with the program, it ends with "Weiter mit der Eingabetaste." and waits for
+// Enter, so that the last lines can be read. Returns the exit status: the
+// main sequence's own, kStageFailed after the failure report, kOutputBroken
+// when standard output could not take that report.
 ExitStatus RunSequence(console::Console& console,
-                       const MainSequence& main_sequence = ExchangeMainSequence);
+                       const MainSequence& main_sequence = ExchangeMainSequence,
+                       const ConsoleWindow& window = {});
 
 }  // namespace run

@@ -135,6 +135,61 @@ TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfte
   }
 }
 
+// The last line asks for Enter, and the run waits, only where the window
+// closes with the program; a quiet run asks too, and a failure's report
+// comes before the question.
+TEST(RunSequence, AWindowThatClosesWithTheProgramWaitsForEnter) {
+  const std::string line_end(platform::kConsoleLineEnd.begin(), platform::kConsoleLineEnd.end());
+  const std::string question = "Weiter mit der Eingabetaste." + line_end;
+  struct Case {
+    const char* what;
+    bool closes;
+    bool quiet;
+    ExitStatus (*sequence)(console::Console&);
+    ExitStatus status;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"started from a console", false, false, WriteAndSucceed, ExitStatus::kSuccess,
+       "ok" + line_end},
+      {"alone in its window", true, false, WriteAndSucceed, ExitStatus::kSuccess,
+       "ok" + line_end + question},
+      {"quiet", true, true, WriteAndSucceed, ExitStatus::kSuccess, question},
+      {"after a failure", true, false, FailWithoutMemory, ExitStatus::kStageFailed,
+       line_end + "EOutOfMemory: Zu wenig Arbeitsspeicher" + line_end + question},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestOutput output;
+    console::Console console(output);
+    if (c.quiet) console.BeQuiet();
+    std::string written_before_wait;
+    int waits = 0;
+    const ConsoleWindow window{[&] { return c.closes; },
+                               [&] {
+                                 written_before_wait = output.written;
+                                 ++waits;
+                               }};
+    EXPECT_EQ(RunSequence(console, c.sequence, window), c.status);
+    EXPECT_EQ(output.written, c.written);
+    EXPECT_EQ(waits, c.closes ? 1 : 0);
+    // The question is out before the wait begins.
+    if (c.closes) {
+      EXPECT_EQ(written_before_wait, c.written);
+    }
+  }
+}
+
+TEST(RunSequence, AConsoleThatCannotTakeTheQuestionIsNotWaitedOn) {
+  TestOutput output;
+  output.fail = true;
+  console::Console console(output);
+  int waits = 0;
+  const ConsoleWindow window{[] { return true; }, [&] { ++waits; }};
+  EXPECT_EQ(RunSequence(console, Refuse, window), ExitStatus::kRefused);
+  EXPECT_EQ(waits, 0);
+}
+
 using RunSequenceOnFiles = test_support::TempFolderTest;
 
 TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {

@@ -30,8 +30,9 @@ is what standard error must hold, the beeps ("\a") where they fall.
 from dataclasses import dataclass, field
 
 from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
-                   SWAP, VERSION_LINE, clash, empty_input, empty_stream, invalid_sheets, load,
-                   missing_input, names, report, save, success, too_few_sheets, unknown_option)
+                   SWAP, VERSION_LINE, clash, empty_input, empty_stream, exchanged, invalid_sheets,
+                   load, missing_input, names, report, save, success, too_few_sheets,
+                   unknown_option)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -338,6 +339,51 @@ CASES = [
     Case("quiet: the version", ["-q", "--version"], VERSION_LINE, 0, builds=POSIX),
     Case("quiet only where the options are read together", ["{o}x", "{o}q"],
          BLOCK + HELP + unknown_option("{o}X"), 2, beeps=1),
+
+    # ---------------------------------------------------------------- outputs beside their inputs
+    # Each book is one ordinary run after one banner; the run ends with the
+    # worst outcome of all.
+    Case("beside: one book in a folder", ["{o}n", "band{sep}buch.brl"],
+         BLOCK + exchanged("band{sep}buch.brl", "band{sep}buch_getauscht.brl"), 0,
+         folders=["band"], files={"band/buch.brl": TYPICAL},
+         after={"band/buch_getauscht.brl": TYPICAL_SWAPPED}),
+    Case("beside: several books, each beside itself, an old output replaced",
+         ["a.brl", "{o}n", "band{sep}b.brl"],
+         BLOCK + exchanged("a.brl", "a_getauscht.brl") + "\n"
+         + exchanged("band{sep}b.brl", "band{sep}b_getauscht.brl"), 0,
+         folders=["band"], files={"a.brl": TYPICAL, "band/b.brl": FIVE,
+                                  "a_getauscht.brl": b"old"},
+         after={"a_getauscht.brl": TYPICAL_SWAPPED, "band/b_getauscht.brl": pages_of("2 1 4 3 5")}),
+    Case("beside: a name without extension", ["{o}n", "buch"],
+         success("buch", "buch_getauscht"), 0, files={"buch": TYPICAL},
+         after={"buch_getauscht": TYPICAL_SWAPPED}),
+    Case("beside: the long option", ["--neben", "buch.brl"],
+         success("buch.brl", "buch_getauscht.brl"), 0, files={"buch.brl": TYPICAL},
+         after={"buch_getauscht.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    Case("beside with a blank partner, sheets and a quiet run",
+         ["{o}q", "{o}n", "{o}l", "{b}3", "buch.brl"], "", 0, files={"buch.brl": FIVE},
+         after={"buch_getauscht.brl": pages_of("F 5")}),
+    Case("beside: refused and failed books do not stop the others, a failure is worse than a refusal",
+         ["{o}n", "fehlt.brl", "kaputt.brl", "leer.brl", "gut.brl"],
+         BLOCK + missing_input("fehlt.brl") + "\n"
+         + names("kaputt.brl", "kaputt_getauscht.brl") + load("kaputt.brl", ok=False) + "\n"
+         + empty_input("leer.brl") + "\n" + exchanged("gut.brl", "gut_getauscht.brl"), 1,
+         beeps=3, files={"kaputt.brl": b"\xef\xbb\xbfa\xff", "leer.brl": b"", "gut.brl": TYPICAL},
+         after={"fehlt_getauscht.brl": None, "kaputt_getauscht.brl": None,
+                "leer_getauscht.brl": None, "gut_getauscht.brl": TYPICAL_SWAPPED}),
+    Case("beside: a refused book alone ends refused", ["{o}n", "gut.brl", "fehlt.brl"],
+         BLOCK + exchanged("gut.brl", "gut_getauscht.brl") + "\n" + missing_input("fehlt.brl"),
+         2, beeps=1, files={"gut.brl": TYPICAL}, after={"gut_getauscht.brl": TYPICAL_SWAPPED}),
+    Case("beside: standard output appended to an output, the text keeps off it",
+         ["-n", "in.brl"], success("in.brl", "in_getauscht.brl"), 0,
+         stdout_to="in_getauscht.brl", files={"in.brl": TYPICAL, "in_getauscht.brl": b"old"},
+         after={"in_getauscht.brl": TYPICAL_SWAPPED}, builds=POSIX),
+    refused_misuse("beside: no name at all", ["{o}n"], NAMES_TWO),
+    refused_misuse("beside does not go with a report", ["{o}i", "{o}n", "in.brl"],
+                   clash("{i}", "{n}"), files={"in.brl": TYPICAL},
+                   after={"in_getauscht.brl": None}),
+    refused_misuse("the Send To entries are Windows only", ["-e"], unknown_option("-E"),
+                   builds=POSIX),
 
     # ---------------------------------------------------------------- options combined
     Case("help after the program's own options", ["{o}l", "{o}?", "in.brl", "out.brl"],

@@ -6,7 +6,8 @@ in CMakeLists.txt, {o} the option prefix, {q} and {h} the two help options the
 help screen names, {also} what the POSIX help screen says of the long help
 option, {more} the help screen's lines of the further options, {l} the
 option of the blank partner as the report's hint names it, {i} and {sb} the
-options of the report and of the sheets as messages name them, {b} the sheet
+options of the report and of the sheets as messages name them, {n} the
+option of outputs beside their inputs as messages name it, {b} the sheet
 option as an argument that the list follows in the same argument ("/B:",
 "-b"). `expand` fills them in for one build and gives every line the
 console line end of that build (LF on POSIX, CR LF on Windows); the runner
@@ -103,8 +104,13 @@ def save(out_name, ok=True, beep=False):
 ANSI = "ANSI (Codepage 1252)"
 
 
+def exchanged(in_name, out_name):
+    """One book's lines of a run that exchanges it, without the banner."""
+    return names(in_name, out_name) + load(in_name) + SWAP + save(out_name)
+
+
 def success(in_name="in.brl", out_name="out.brl"):
-    return BLOCK + names(in_name, out_name) + load(in_name) + SWAP + save(out_name)
+    return BLOCK + exchanged(in_name, out_name)
 
 
 ODD_PAGES_HINT = ("Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Tausch ohne Partner"
@@ -142,6 +148,7 @@ POSIX_HELP_MORE = (
     "-l          =  Leerseite vor eine ungerade letzte Seite (auch --leerseite).\n"
     "-b LISTE    =  Nur diese Blätter, z. B. 1,4-6 (auch --blaetter=LISTE).\n"
     "-q          =  Leise: Nur Fehler werden gemeldet (auch --leise).\n"
+    "-n          =  Outdatei neben die Indatei: NAME_getauscht (auch --neben).\n"
     "-           =  Als Dateiname: Standardeingabe oder Standardausgabe.\n"
     "--version   =  Zeigt die Version.\n"
     "--          =  Beendet die Optionen: Alles danach ist ein Dateiname.\n"
@@ -152,6 +159,8 @@ WINDOWS_HELP_MORE = (
     "/L          =  Leerseite vor eine ungerade letzte Seite.\n"
     "/B:LISTE    =  Nur diese Blätter, z. B. 1,4-6.\n"
     "/Q          =  Leise: Nur Fehler werden gemeldet.\n"
+    "/N          =  Outdatei neben die Indatei: NAME_getauscht.\n"
+    "/E          =  Legt \"Seiten tauschen\" und \"Buch prüfen\" unter \"Senden an\" an.\n"
 )
 
 
@@ -171,11 +180,12 @@ def expand(text, flavour):
     """Fills in the placeholders for one build ("posix" or "windows")."""
     if flavour == "windows":
         values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
-                      also="", more=WINDOWS_HELP_MORE, l="/L", i="/I", sb="/B", b="/B:")
+                      also="", more=WINDOWS_HELP_MORE, l="/L", i="/I", sb="/B", b="/B:",
+                      n="/N")
     else:
         values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
                       also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l", i="-i", sb="-b",
-                      b="-b")
+                      b="-b", n="-n")
     values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)
