@@ -4,30 +4,15 @@
 
 #include <string>
 
+#include "testing/kept_output.h"
+
 namespace console {
 namespace {
-
-// Standard output that keeps what it is given.
-class KeptOutput : public OutputDevice {
- public:
-  std::string written;
-
-  platform::OutputKind Kind() override { return platform::OutputKind::kRedirected; }
-  std::uint32_t ConsoleCodePage() override { return platform::kUtf8CodePage; }
-  std::uint32_t RedirectedCodePage() override { return platform::kUtf8CodePage; }
-  std::string Encode(std::uint32_t code_page, platform::TextView text) override {
-    return platform::EncodeForDisplay(code_page, text);
-  }
-  platform::ErrorCode Write(const char* data, std::size_t size) override {
-    written.append(data, size);
-    return platform::ErrorCode::kSuccess;
-  }
-};
 
 // The lines of a run: banner, a stage that succeeds, a report line the user
 // asked for, then a stage that fails.
 std::string Lines(bool quiet, bool fail) {
-  KeptOutput output;
+  test_support::KeptOutput output;
   {
     Console console(output);
     if (quiet) console.BeQuiet();

@@ -8,30 +8,11 @@
 #include <vector>
 
 #include "errors/exception.h"
+#include "testing/kept_output.h"
 #include "testing/temp_folder.h"
 
 namespace run {
 namespace {
-
-// Standard output that keeps what it is given, or fails every write.
-class TestOutput : public console::OutputDevice {
- public:
-  platform::OutputKind kind = platform::OutputKind::kRedirected;
-  bool fail = false;
-  std::string written;
-
-  platform::OutputKind Kind() override { return kind; }
-  std::uint32_t ConsoleCodePage() override { return platform::kUtf8CodePage; }
-  std::uint32_t RedirectedCodePage() override { return platform::kUtf8CodePage; }
-  std::string Encode(std::uint32_t code_page, platform::TextView text) override {
-    return platform::EncodeForDisplay(code_page, text);
-  }
-  platform::ErrorCode Write(const char* data, std::size_t size) override {
-    if (fail) return platform::ErrorCode::kDiskFull;
-    written.append(data, size);
-    return platform::ErrorCode::kSuccess;
-  }
-};
 
 ExitStatus Refuse(console::Console&) { return ExitStatus::kRefused; }
 ExitStatus WriteAndSucceed(console::Console& console) {
@@ -72,7 +53,7 @@ TEST(RunSequence, ExitStatusTellsTheOutcome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TestOutput output;
+    test_support::KeptOutput output;
     output.kind = c.kind;
     output.fail = c.output_fails;
     console::Console console(output);
@@ -111,7 +92,7 @@ TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
     const errors::InOutError& failure = c.first;
     const std::string& message = c.second;
     SCOPED_TRACE(message);
-    TestOutput output;
+    test_support::KeptOutput output;
     console::Console console(output);
     EXPECT_EQ(RunSequence(console, [&](console::Console&) -> ExitStatus { throw failure; }),
               ExitStatus::kStageFailed);
@@ -122,7 +103,7 @@ TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
 
 TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfter) {
   for (const MainSequence& failing : std::vector<MainSequence>{Refuse, FailWithoutMemory}) {
-    TestOutput output;
+    test_support::KeptOutput output;
     console::Console console(output);
     const bool before = platform::CriticalErrorsFailSilently();
     bool silent_during_run = false;
@@ -160,7 +141,7 @@ TEST(RunSequence, AWindowThatClosesWithTheProgramWaitsForEnter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TestOutput output;
+    test_support::KeptOutput output;
     console::Console console(output);
     if (c.quiet) console.BeQuiet();
     std::string written_before_wait;
@@ -181,7 +162,7 @@ TEST(RunSequence, AWindowThatClosesWithTheProgramWaitsForEnter) {
 }
 
 TEST(RunSequence, AConsoleThatCannotTakeTheQuestionIsNotWaitedOn) {
-  TestOutput output;
+  test_support::KeptOutput output;
   output.fail = true;
   console::Console console(output);
   int waits = 0;
@@ -205,7 +186,7 @@ TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
   platform::InitProcess(static_cast<int>(args.size()), argv.data());
 
   const bool before = platform::CriticalErrorsFailSilently();
-  TestOutput output;
+  test_support::KeptOutput output;
   console::Console console(output);
   EXPECT_EQ(RunSequence(console), ExitStatus::kSuccess);
   EXPECT_EQ(platform::CriticalErrorsFailSilently(), before);

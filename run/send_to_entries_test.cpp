@@ -5,29 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "testing/kept_output.h"
 #include "testing/temp_folder.h"
 
 namespace run {
 namespace {
 
 constexpr bool kWindows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
-
-// Standard output that keeps what it is given.
-class TestOutput : public console::OutputDevice {
- public:
-  std::string written;
-
-  platform::OutputKind Kind() override { return platform::OutputKind::kRedirected; }
-  std::uint32_t ConsoleCodePage() override { return platform::kUtf8CodePage; }
-  std::uint32_t RedirectedCodePage() override { return platform::kUtf8CodePage; }
-  std::string Encode(std::uint32_t code_page, platform::TextView text) override {
-    return platform::EncodeForDisplay(code_page, text);
-  }
-  platform::ErrorCode Write(const char* data, std::size_t size) override {
-    written.append(data, size);
-    return platform::ErrorCode::kSuccess;
-  }
-};
 
 struct MadeShortcut {
   platform::Text link, target, arguments, working_folder;
@@ -70,7 +54,7 @@ TEST(SendToEntriesTest, TwoShortcutsStartTheProgramInItsFolder) {
   shell.folder = send_to;
   shell.program = kWindows ? u"C:\\Programme\\st\\seitentausch.exe" : u"/opt/st/seitentausch";
   const platform::Text program_folder = kWindows ? u"C:\\Programme\\st" : u"/opt/st";
-  TestOutput output;
+  test_support::KeptOutput output;
   console::Console console(output);
   EXPECT_EQ(LaySendToEntries(console, shell.Shell()), ExitStatus::kSuccess);
   const std::vector<MadeShortcut> expected = {
@@ -87,7 +71,7 @@ TEST(SendToEntriesTest, TwoShortcutsStartTheProgramInItsFolder) {
 
 TEST(SendToEntriesTest, AProgramAtTheRootStartsThere) {
   TestShell shell{u"S", kWindows ? u"C:\\seitentausch.exe" : u"/seitentausch", 99, {}};
-  TestOutput output;
+  test_support::KeptOutput output;
   console::Console console(output);
   EXPECT_EQ(LaySendToEntries(console, shell.Shell()), ExitStatus::kSuccess);
   ASSERT_EQ(shell.made.size(), 2u);
@@ -97,7 +81,7 @@ TEST(SendToEntriesTest, AProgramAtTheRootStartsThere) {
 TEST(SendToEntriesTest, NoFolderOrAFailedShortcutIsAFailure) {
   {
     TestShell shell;
-    TestOutput output;
+    test_support::KeptOutput output;
     console::Console console(output);
     EXPECT_EQ(LaySendToEntries(console, shell.Shell()), ExitStatus::kStageFailed);
     EXPECT_TRUE(shell.made.empty());
@@ -106,7 +90,7 @@ TEST(SendToEntriesTest, NoFolderOrAFailedShortcutIsAFailure) {
   }
   {
     TestShell shell{u"S", u"p", 1, {}};
-    TestOutput output;
+    test_support::KeptOutput output;
     console::Console console(output);
     EXPECT_EQ(LaySendToEntries(console, shell.Shell()), ExitStatus::kStageFailed);
     const std::string failure =
@@ -128,7 +112,7 @@ TEST_F(SendToEntriesOnFiles, TheShellLaysBothEntriesAndReplacesThem) {
   SendToShell shell;
   shell.folder = [this] { return NameOf(""); };
   for (int run = 0; run < 2; ++run) {
-    TestOutput output;
+    test_support::KeptOutput output;
     console::Console console(output);
     EXPECT_EQ(LaySendToEntries(console, shell), ExitStatus::kSuccess) << output.written;
     EXPECT_TRUE(Exists("Seiten tauschen.lnk"));
