@@ -11,7 +11,9 @@
 # order, the program on each, its report (-i) and its first sheet alone
 # (-b 1) on the MiB book, the program into a pipe (a stream, which is sent
 # the book only after a second reading has found it unchanged), `dd bs=4M`
-# and the mawk swap on the MiB book.
+# and the mawk swap on the MiB book; and, 40 times in a row each, the program
+# on a small book of 85 KiB (a real book's size) and `--version`, so that the
+# cost of exchanging a real book stands beside the cost of starting at all.
 # Prints the median wall time of each and its peak resident memory
 # (/usr/bin/time -f %M), the ratios the goals name, and marks each goal.
 # Last it checks every output of the program, byte for byte, against what it
@@ -48,6 +50,7 @@ echo "Building the books in $work ..."
 "$here/make_input.py" "$mib" utf-16-le "$work/book-utf16.brl"
 "$here/make_input.py" "$mib" cp1252-lf "$work/book-lf.brl"
 "$here/make_input.py" "$large_mib" cp1252 "$work/large.brl" "$work/large.expected"
+"$here/make_input.py" 0.084 cp1252 "$work/small.brl" "$work/small.expected"
 python3 - "$work" <<'PYTHON'
 import sys
 work = sys.argv[1]
@@ -69,11 +72,12 @@ swap='BEGIN{RS="\f";ORS=""} {if(NR%2){p=$0 RS}else{printf "%s%s%s",$0,RS,p;p=""}
 # The commands by name; each writes out.brl (the program's console text and
 # dd's nothing go to /dev/null).
 names=(program dd mawk program-utf8 program-utf16 program-lf program-large program-pages
-  program-line program-info program-sheet program-pipe)
+  program-line program-info program-sheet program-pipe program-small program-version)
 declare -A inputs=([program]=book [program-info]=book [program-sheet]=book [program-pipe]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
-  [program-lf]=book-lf [program-large]=large [program-pages]=pages [program-line]=line)
+  [program-lf]=book-lf [program-large]=large [program-pages]=pages [program-line]=line
+  [program-small]=small)
 declare -A expected=([program]=book [program-pipe]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
-  [program-large]=large [program-pages]=pages [program-line]=line)
+  [program-large]=large [program-pages]=pages [program-line]=line [program-small]=small)
 run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
   local name=$1 measure=(/usr/bin/time -f %M -o "$work/memory")
   case $name in
@@ -82,6 +86,11 @@ run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
     program-info) "${measure[@]}" "$program" -i "$work/book.brl" >/dev/null ;;
     program-pipe) "${measure[@]}" "$program" "$work/book.brl" - 2>/dev/null | cat >"$work/out.brl" ;;
     program-sheet) "${measure[@]}" "$program" -b 1 "$work/book.brl" "$work/out.brl" >/dev/null ;;
+    # A small run is over in milliseconds: 40 of them make a time worth reading.
+    program-small) "${measure[@]}" bash -c 'for _ in {1..40}; do "$0" "$1" "$2" >/dev/null; done' \
+      "$program" "$work/small.brl" "$work/out.brl" ;;
+    program-version) "${measure[@]}" bash -c 'for _ in {1..40}; do "$0" --version >/dev/null; done' \
+      "$program" ;;
     *) "${measure[@]}" "$program" "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null ;;
   esac
 }
@@ -149,6 +158,7 @@ line=$(per_mib program-line)
 info=$(ratio "${med[program-info]}" "${med[program]}")
 pipe=$(ratio "${med[program-pipe]}" "${med[program]}")
 sheet=$(ratio "${med[program-sheet]}" "${med[program]}")
+small=$(ratio "${med[program-small]}" "${med[program-version]}")
 
 printf '%-48s %7s  (goal <= %s)  %s\n' \
   "program / dd copy" "$copy" 1.3 "$(verdict "$copy" 1.3)" \
@@ -163,7 +173,8 @@ printf '%-48s %7s  (goal <= %s)  %s\n' \
   "$(verdict "${med[program-pages]}" 1.0)" \
   "time per MiB, 100 MiB line / book" "$line" 1.5 "$(verdict "$line" 1.5)" \
   "report (-i) / exchange of the book" "$info" 0.6 "$(verdict "$info" 0.6)" \
-  "first sheet (-b 1) / exchange of the book" "$sheet" 1.0 "$(verdict "$sheet" 1.0)"
+  "first sheet (-b 1) / exchange of the book" "$sheet" 1.0 "$(verdict "$sheet" 1.0)" \
+  "small book (85 KiB) / --version, 40 runs each" "$small" 1.3 "$(verdict "$small" 1.3)"
 printf '%-48s %7s  (the second reading a stream costs)\n' "into a pipe / into a file" "$pipe"
 echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of "${peak[program-large]}") MiB"
 
@@ -171,7 +182,7 @@ echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of
 # and come out in 1252 with CR LF like the first. The report writes no file.
 failed=0
 for name in "${names[@]}"; do
-  case $name in dd | mawk | program-info | program-sheet) continue ;; esac
+  case $name in dd | mawk | program-info | program-sheet | program-version) continue ;; esac
   rm -f "$work/out.brl"
   if [ "$name" = program-pipe ]; then
     "$program" "$work/${inputs[$name]}.brl" - 2>/dev/null | cat >"$work/out.brl"
