@@ -26,7 +26,9 @@ class Exception {
 };
 
 // Why input or output failed: a call of the system (its error code says
-// more), or a condition of the program's own.
+// more), or a condition of the program's own. Only a system error reaches the
+// failure report: a condition of the program's own ends the stage that meets
+// it, whose message is fixed, or leaves no standard output for a report.
 enum class FailureReason : std::uint8_t {
   kSystemError,
   // The book is no longer what the load found: the save stops rather than

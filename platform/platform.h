@@ -51,7 +51,6 @@ enum class ErrorCode : std::uint32_t {
   kTooManyOpenFiles = 4,
   kAccessDenied = 5,
   kNotEnoughMemory = 8,
-  kInvalidData = 13,
   kWriteFault = 29,
   kReadFault = 30,
   kSharingViolation = 32,
@@ -59,7 +58,6 @@ enum class ErrorCode : std::uint32_t {
   kBrokenPipe = 109,
   kDiskFull = 112,
   kInvalidName = 123,
-  kNoUnicodeTranslation = 1113,
 };
 
 // Writes the number, for test failure messages.

@@ -67,8 +67,8 @@ TEST(RunSequence, ExitStatusTellsTheOutcome) {
 }
 
 // A failure of input or output that no stage handles is reported by its
-// class name and message: a few system errors in words, every other one and
-// each condition of the program's own by the number it has always shown.
+// class name and message: a few system errors in words, every other one by
+// its number.
 TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
   using enum platform::ErrorCode;
   const std::pair<errors::InOutError, std::string> cases[] = {
@@ -77,15 +77,9 @@ TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
       {errors::InOutError(kTooManyOpenFiles), "Zu viele geöffnete Dateien"},
       {errors::InOutError(kAccessDenied), "Dateizugriff verweigert"},
       {errors::InOutError(kDiskFull), "E/A-Fehler 112"},
-      {errors::InOutError(kSuccess), "E/A-Fehler 0"},
       // A number that Windows reports and the enumeration does not name.
       {errors::InOutError(platform::ErrorCode{38}), "E/A-Fehler 38"},
       {errors::InOutError(platform::ErrorCode{0xFFFFFFFF}), "E/A-Fehler -1"},
-      {errors::InOutError(errors::FailureReason::kBookChanged), "E/A-Fehler 13"},
-      {errors::InOutError(errors::FailureReason::kEmptyText), "E/A-Fehler 13"},
-      {errors::InOutError(errors::FailureReason::kOutputIsInput), "Dateizugriff verweigert"},
-      {errors::InOutError(errors::FailureReason::kNotDecodable), "E/A-Fehler 1113"},
-      {errors::InOutError(errors::FailureReason::kNoStandardOutput), "E/A-Fehler 105"},
   };
   const std::string line_end(platform::kConsoleLineEnd.begin(), platform::kConsoleLineEnd.end());
   for (const auto& c : cases) {
