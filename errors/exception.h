@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -15,7 +14,7 @@ namespace errors {
 
 class Exception {
  public:
-  virtual ~Exception() = default;
+  virtual ~Exception();
 
   virtual std::u16string_view ClassName() const { return u"Exception"; }
 
@@ -43,9 +42,6 @@ enum class FailureReason : std::uint8_t {
   // The process has no standard output to write to.
   kNoStandardOutput,
 };
-
-// Writes the reason's name, for test failure messages.
-std::ostream& operator<<(std::ostream& out, FailureReason reason);
 
 // A failure of input or output.
 class InOutError : public Exception {

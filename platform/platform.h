@@ -20,7 +20,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,9 +58,6 @@ enum class ErrorCode : std::uint32_t {
   kDiskFull = 112,
   kInvalidName = 123,
 };
-
-// Writes the number, for test failure messages.
-std::ostream& operator<<(std::ostream& out, ErrorCode code);
 
 // ---------------------------------------------------------------- traits
 

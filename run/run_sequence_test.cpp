@@ -9,6 +9,7 @@
 
 #include "errors/exception.h"
 #include "testing/kept_output.h"
+#include "testing/printers.h"
 #include "testing/temp_folder.h"
 
 namespace run {
@@ -95,6 +96,8 @@ TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
   }
 }
 
+// POSIX has no error mode: critical errors always fail silently there.
+#if defined(_WIN32)
 TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfter) {
   for (const MainSequence& failing : std::vector<MainSequence>{Refuse, FailWithoutMemory}) {
     test_support::KeptOutput output;
@@ -109,6 +112,7 @@ TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfte
     EXPECT_EQ(platform::CriticalErrorsFailSilently(), before);
   }
 }
+#endif
 
 // The last line asks for Enter, and the run waits, only where the window
 // closes with the program; a quiet run asks too, and a failure's report
@@ -167,11 +171,11 @@ TEST(RunSequence, AConsoleThatCannotTakeTheQuestionIsNotWaitedOn) {
 
 using RunSequenceOnFiles = test_support::TempFolderTest;
 
-TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
+TEST_F(RunSequenceOnFiles, TheMainSequenceExchangesTheFilesOnTheCommandLine) {
   if (platform::kArgumentConvention == platform::ArgumentConvention::kWindows) {
     GTEST_SKIP() << "the Windows build reads its own command line, not argv";
   }
-  Write("in.brl", "a\f\r\nb");
+  Write("in.brl", "a\fb");
   std::vector<std::string> args = {"seitentausch", PathOf("in.brl").string(),
                                    PathOf("out.brl").string()};
   std::vector<char*> argv;
@@ -179,12 +183,10 @@ TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
   argv.push_back(nullptr);
   platform::InitProcess(static_cast<int>(args.size()), argv.data());
 
-  const bool before = platform::CriticalErrorsFailSilently();
   test_support::KeptOutput output;
   console::Console console(output);
   EXPECT_EQ(RunSequence(console), ExitStatus::kSuccess);
-  EXPECT_EQ(platform::CriticalErrorsFailSilently(), before);
-  EXPECT_TRUE(Exists("out.brl"));
+  EXPECT_EQ(Read("out.brl"), "b\r\na\f");
 }
 
 }  // namespace
