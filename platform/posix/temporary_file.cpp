@@ -21,7 +21,7 @@ int OpenNamedThenRemoved(const char* folder) {
 
 }  // namespace
 
-int OpenTemporaryFile(const char* folder, TemporaryFileKind kind) {
+int OpenTemporaryFile(const char* folder, [[maybe_unused]] TemporaryFileKind kind) {
 #if SEITENTAUSCH_HAVE_O_TMPFILE
   if (kind == TemporaryFileKind::kUnnamedWherePossible) {
     const int descriptor = RetryAfterSignal(
