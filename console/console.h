@@ -38,8 +38,12 @@ class Console {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // Writes the text to standard output and flushes; raises InOutError.
-  // An empty text writes nothing and cannot fail.
+  // Writes the text to the channel (standard output, or standard error after
+  // UseStandardError; in a quiet run it may be held back): on a console it
+  // goes out at once, redirected it waits in the channel's 128-byte buffer
+  // until that fills, a Flush, a beep or the end of the run. Raises
+  // InOutError when a write fails. An empty text writes nothing and cannot
+  // fail.
   void WriteText(std::u16string_view text);
   // WriteText of the text followed by the console's line end (CR LF on
   // Windows, LF on POSIX).

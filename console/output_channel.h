@@ -20,7 +20,9 @@ class OutputDevice {
   virtual std::uint32_t ConsoleCodePage() = 0;
   virtual std::uint32_t RedirectedCodePage() = 0;
   virtual std::string Encode(std::uint32_t code_page, platform::TextView text) = 0;
-  // One write of all the bytes.
+  // Writes all the bytes, as platform::WriteStream does: in one call of the
+  // system on Windows, in as many as it takes on POSIX. A write that leaves
+  // bytes out fails.
   virtual platform::ErrorCode Write(const char* data, std::size_t size) = 0;
 };
 

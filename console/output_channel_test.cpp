@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "errors/exception.h"
+#include "testing/printers.h"
 
 namespace console {
 namespace {

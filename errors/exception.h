@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -15,7 +14,7 @@ namespace errors {
 
 class Exception {
  public:
-  virtual ~Exception() = default;
+  virtual ~Exception();
 
   virtual std::u16string_view ClassName() const { return u"Exception"; }
 
@@ -26,7 +25,9 @@ class Exception {
 };
 
 // Why input or output failed: a call of the system (its error code says
-// more), or a condition of the program's own.
+// more), or a condition of the program's own. Only a system error reaches the
+// failure report: a condition of the program's own ends the stage that meets
+// it, whose message is fixed, or leaves no standard output for a report.
 enum class FailureReason : std::uint8_t {
   kSystemError,
   // The book is no longer what the load found: the save stops rather than
@@ -41,9 +42,6 @@ enum class FailureReason : std::uint8_t {
   // The process has no standard output to write to.
   kNoStandardOutput,
 };
-
-// Writes the reason's name, for test failure messages.
-std::ostream& operator<<(std::ostream& out, FailureReason reason);
 
 // A failure of input or output.
 class InOutError : public Exception {

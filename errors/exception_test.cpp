@@ -4,6 +4,8 @@
 
 #include <new>
 
+#include "testing/printers.h"
+
 namespace errors {
 namespace {
 

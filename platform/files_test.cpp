@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "testing/output_file.h"
+#include "testing/printers.h"
 #include "testing/temp_folder.h"
 
 namespace {

@@ -20,7 +20,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,7 +50,6 @@ enum class ErrorCode : std::uint32_t {
   kTooManyOpenFiles = 4,
   kAccessDenied = 5,
   kNotEnoughMemory = 8,
-  kInvalidData = 13,
   kWriteFault = 29,
   kReadFault = 30,
   kSharingViolation = 32,
@@ -59,11 +57,7 @@ enum class ErrorCode : std::uint32_t {
   kBrokenPipe = 109,
   kDiskFull = 112,
   kInvalidName = 123,
-  kNoUnicodeTranslation = 1113,
 };
-
-// Writes the number, for test failure messages.
-std::ostream& operator<<(std::ostream& out, ErrorCode code);
 
 // ---------------------------------------------------------------- traits
 

@@ -1,4 +1,5 @@
-// The process services and the run's settings.
+// The process services. The run's settings change something on Windows
+// alone (win32/console_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,15 +8,6 @@
 #include "platform/platform.h"
 
 namespace {
-
-TEST(RunSettingsTest, CriticalErrorsFailSilentlyWhileTheyAreInForce) {
-  const bool before = platform::CriticalErrorsFailSilently();
-  {
-    const platform::RunSettings settings;
-    EXPECT_TRUE(platform::CriticalErrorsFailSilently());
-  }
-  EXPECT_EQ(platform::CriticalErrorsFailSilently(), before);
-}
 
 TEST(CommandLineTest, TheFormOfTheConvention) {
   const platform::CommandLine line = platform::ProcessCommandLine();

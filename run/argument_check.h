@@ -1,5 +1,8 @@
-// The argument check: decides from the command line, before any file is read
-// or written, whether the pages may be exchanged.
+// The argument check: decides from the command line and from what its names
+// reach (whether a file exists, its size, which file it is), before the book
+// is read, whether the pages may be exchanged. Where each output goes beside
+// its input, each book is checked just before its own exchange, after those
+// before it have been written.
 #pragma once
 
 #include <cstdint>

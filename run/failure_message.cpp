@@ -7,32 +7,13 @@
 namespace run {
 namespace {
 
-// The number a failure is shown with: a system error's own code; for a
-// condition of the program's own, the number it has always been shown with
-// (the Windows number of the nearest system error; for a missing standard
-// output 105, which Windows gives another meaning, so it is only shown here
-// and never taken for a system's code).
-std::uint32_t NumberShownFor(const errors::InOutError& error) {
-  using enum platform::ErrorCode;
-  switch (error.reason()) {
-    case errors::FailureReason::kSystemError:
-      return static_cast<std::uint32_t>(error.error_code());
-    case errors::FailureReason::kBookChanged:
-    case errors::FailureReason::kEmptyText:
-      return static_cast<std::uint32_t>(kInvalidData);
-    case errors::FailureReason::kOutputIsInput:
-      return static_cast<std::uint32_t>(kAccessDenied);
-    case errors::FailureReason::kNotDecodable:
-      return static_cast<std::uint32_t>(kNoUnicodeTranslation);
-    case errors::FailureReason::kNoStandardOutput:
-      return 105;
-  }
-  return static_cast<std::uint32_t>(error.error_code());
-}
-
-platform::Text InOutMessage(std::uint32_t number) {
-  // The numbers with a message of their own; every other number reads
-  // "E/A-Fehler" and the number.
+// The message for a failure of input or output, by its system error code.
+// Only a call of the system fails so that the report shows it: each
+// condition of the program's own ends a stage, whose message is fixed, or
+// leaves no standard output to write a report to.
+platform::Text InOutMessage(platform::ErrorCode error_code) {
+  // The codes with a message of their own; every other code reads
+  // "E/A-Fehler" and its number.
   using enum platform::ErrorCode;
   static constexpr struct {
     platform::ErrorCode code;
@@ -44,11 +25,11 @@ platform::Text InOutMessage(std::uint32_t number) {
       {kAccessDenied, u"Dateizugriff verweigert"},
   };
   for (const auto& [code, message] : kMessages) {
-    if (static_cast<std::uint32_t>(code) == number) return platform::Text(message);
+    if (code == error_code) return platform::Text(message);
   }
   // The number as a signed 32-bit integer, as the messages show it.
   platform::Text text = u"E/A-Fehler ";
-  for (char c : std::to_string(static_cast<std::int32_t>(number))) {
+  for (char c : std::to_string(static_cast<std::int32_t>(error_code))) {
     text.push_back(static_cast<char16_t>(c));
   }
   return text;
@@ -58,7 +39,7 @@ platform::Text InOutMessage(std::uint32_t number) {
 
 platform::Text FailureMessage(const errors::Exception& failure) {
   if (const auto* in_out = dynamic_cast<const errors::InOutError*>(&failure)) {
-    return InOutMessage(NumberShownFor(*in_out));
+    return InOutMessage(in_out->error_code());
   }
   if (dynamic_cast<const errors::OutOfMemory*>(&failure)) return u"Zu wenig Arbeitsspeicher";
   return {};

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "braille/book_files.h"
 #include "braille/exchanged_book_writer.h"
@@ -18,6 +19,20 @@ void ReportStageFailure(console::Console& console, std::u16string_view message_f
   console.Beep();
   console.WriteLine(u"Fehler!");
   console.WriteLine(console::Format(message_format, {file_name}));
+}
+
+// Does a stage's work; false when a failure of the program's family ended
+// it, a lack of memory included. This is the one place where a stage drops
+// the cause of its failure: the message the stage shows after "Fehler!" is
+// fixed and names the file, never the cause.
+template <typename Work>
+bool StageWorkDone(Work&& work) {
+  try {
+    errors::RaisingOutOfMemory(std::forward<Work>(work));
+    return true;
+  } catch (const errors::Exception&) {
+    return false;
+  }
 }
 
 // Where the save goes: the bytes are dropped, and only the failures of
@@ -91,51 +106,47 @@ LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
                       braille::TextWatcher* watcher, braille::PageFingerprint fingerprint) {
   console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
   bool nothing_read = false;  // a stream that delivered no byte
-  try {
-    const std::optional<LoadedBook> loaded =
-        errors::RaisingOutOfMemory([&]() -> std::optional<LoadedBook> {
-          errors::ThrowOnError(NamesStandardStream(input_name)
-                                   ? input.OpenStandardInput()
-                                   : input.Open(input_name, platform::File::Mode::kReadShared));
-          const auto scan = [&](braille::BookSource& source) {
-            return braille::ScanBook(source, ansi_code_page,
-                                     platform::CodePageKeepsBytes(ansi_code_page),
-                                     braille::kLoadBlockSize, watcher, fingerprint);
-          };
-          LoadedBook book;
-          std::optional<braille::BookLayout> layout;
-          if (!input.IsStream()) {
-            errors::ThrowOnError(input.Stamp(book.stamp));
-            braille::FileReader reader(input);
-            layout = scan(reader);
-          } else if (fingerprint == braille::PageFingerprint::kSkipped) {
-            // Without the fingerprint no save follows, and nothing reads the
-            // book again: the stream is read once, without a copy.
-            braille::FileReader reader(input);
-            layout = scan(reader);
-            nothing_read = reader.BytesRead() == 0;
-          } else {
-            // A stream can be read only once: the load copies it as it reads,
-            // and the save reads the copy.
-            platform::File copy;
-            errors::ThrowOnError(copy.OpenTemporary());
-            braille::CopyingReader reader(input, copy);
-            layout = scan(reader);
-            nothing_read = reader.BytesRead() == 0;
-            // From here on the input is the copy, which the save reads again.
-            input = std::move(copy);
-            errors::ThrowOnError(input.Stamp(book.stamp));
-          }
-          if (nothing_read) return std::nullopt;
-          if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
-          book.layout = *layout;
-          return book;
-        });
-    if (loaded) {
-      console.WriteLine(u"OK.");
-      return *loaded;
+  std::optional<LoadedBook> loaded;
+  StageWorkDone([&] {
+    errors::ThrowOnError(NamesStandardStream(input_name)
+                             ? input.OpenStandardInput()
+                             : input.Open(input_name, platform::File::Mode::kReadShared));
+    const auto scan = [&](braille::BookSource& source) {
+      return braille::ScanBook(source, ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page),
+                               braille::kLoadBlockSize, watcher, fingerprint);
+    };
+    LoadedBook book;
+    std::optional<braille::BookLayout> layout;
+    if (!input.IsStream()) {
+      errors::ThrowOnError(input.Stamp(book.stamp));
+      braille::FileReader reader(input);
+      layout = scan(reader);
+    } else if (fingerprint == braille::PageFingerprint::kSkipped) {
+      // Without the fingerprint no save follows, and nothing reads the
+      // book again: the stream is read once, without a copy.
+      braille::FileReader reader(input);
+      layout = scan(reader);
+      nothing_read = reader.BytesRead() == 0;
+    } else {
+      // A stream can be read only once: the load copies it as it reads,
+      // and the save reads the copy.
+      platform::File copy;
+      errors::ThrowOnError(copy.OpenTemporary());
+      braille::CopyingReader reader(input, copy);
+      layout = scan(reader);
+      nothing_read = reader.BytesRead() == 0;
+      // From here on the input is the copy, which the save reads again.
+      input = std::move(copy);
+      errors::ThrowOnError(input.Stamp(book.stamp));
     }
-  } catch (const errors::Exception&) {
+    if (nothing_read) return;
+    if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
+    book.layout = *layout;
+    loaded = std::move(book);
+  });
+  if (loaded) {
+    console.WriteLine(u"OK.");
+    return *std::move(loaded);
   }
   input.Close();
   if (nothing_read) {
@@ -169,32 +180,29 @@ std::optional<braille::ExchangePlan> PlanSwap(console::Console& console,
 bool SaveOutput(console::Console& console, platform::TextView output_name, platform::File& input,
                 const LoadedBook& book, const braille::ExchangePlan& plan) {
   console.WriteText(console::Format(u"Speichere Outdatei \"%s\"...", {output_name}));
-  try {
-    errors::RaisingOutOfMemory([&] {
-      platform::File output = ReachOutput(console, output_name, book.stamp.identity);
-      CheckUnchanged(input, book.stamp);
-      braille::FileSource source(input);
-      // What a stream has received cannot be taken back: it is sent nothing
-      // before the book has been read again and found as the load found it.
-      if (output.IsStream()) {
-        DiscardingSink nowhere;
-        braille::WriteExchangedBook(source, book.layout, plan, nowhere);
-      }
-      ProvisionalOutput provisional(output);
-      braille::FileSink sink(output);
-      braille::WriteExchangedBook(source, book.layout, plan, sink);
-      CheckUnchanged(input, book.stamp);
-      // An empty text leaves an empty file, which is no saved book.
-      if (book.layout.pages == 0) {
-        throw errors::InOutError(errors::FailureReason::kEmptyText);
-      }
-      provisional.Keep();
-      errors::ThrowOnError(output.Close());
-      console.WriteLine(u"OK.");
-    });
-    return true;
-  } catch (const errors::Exception&) {
-  }
+  const bool saved = StageWorkDone([&] {
+    platform::File output = ReachOutput(console, output_name, book.stamp.identity);
+    CheckUnchanged(input, book.stamp);
+    braille::FileSource source(input);
+    // What a stream has received cannot be taken back: it is sent nothing
+    // before the book has been read again and found as the load found it.
+    if (output.IsStream()) {
+      DiscardingSink nowhere;
+      braille::WriteExchangedBook(source, book.layout, plan, nowhere);
+    }
+    ProvisionalOutput provisional(output);
+    braille::FileSink sink(output);
+    braille::WriteExchangedBook(source, book.layout, plan, sink);
+    CheckUnchanged(input, book.stamp);
+    // An empty text leaves an empty file, which is no saved book.
+    if (book.layout.pages == 0) {
+      throw errors::InOutError(errors::FailureReason::kEmptyText);
+    }
+    provisional.Keep();
+    errors::ThrowOnError(output.Close());
+    console.WriteLine(u"OK.");
+  });
+  if (saved) return true;
   ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);
   return false;
 }

@@ -9,6 +9,7 @@
 
 #include "errors/exception.h"
 #include "testing/kept_output.h"
+#include "testing/printers.h"
 #include "testing/temp_folder.h"
 
 namespace run {
@@ -67,8 +68,8 @@ TEST(RunSequence, ExitStatusTellsTheOutcome) {
 }
 
 // A failure of input or output that no stage handles is reported by its
-// class name and message: a few system errors in words, every other one and
-// each condition of the program's own by the number it has always shown.
+// class name and message: a few system errors in words, every other one by
+// its number.
 TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
   using enum platform::ErrorCode;
   const std::pair<errors::InOutError, std::string> cases[] = {
@@ -77,15 +78,9 @@ TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
       {errors::InOutError(kTooManyOpenFiles), "Zu viele geöffnete Dateien"},
       {errors::InOutError(kAccessDenied), "Dateizugriff verweigert"},
       {errors::InOutError(kDiskFull), "E/A-Fehler 112"},
-      {errors::InOutError(kSuccess), "E/A-Fehler 0"},
       // A number that Windows reports and the enumeration does not name.
       {errors::InOutError(platform::ErrorCode{38}), "E/A-Fehler 38"},
       {errors::InOutError(platform::ErrorCode{0xFFFFFFFF}), "E/A-Fehler -1"},
-      {errors::InOutError(errors::FailureReason::kBookChanged), "E/A-Fehler 13"},
-      {errors::InOutError(errors::FailureReason::kEmptyText), "E/A-Fehler 13"},
-      {errors::InOutError(errors::FailureReason::kOutputIsInput), "Dateizugriff verweigert"},
-      {errors::InOutError(errors::FailureReason::kNotDecodable), "E/A-Fehler 1113"},
-      {errors::InOutError(errors::FailureReason::kNoStandardOutput), "E/A-Fehler 105"},
   };
   const std::string line_end(platform::kConsoleLineEnd.begin(), platform::kConsoleLineEnd.end());
   for (const auto& c : cases) {
@@ -101,6 +96,8 @@ TEST(RunSequence, TheReportNamesEachFailureOfInputOrOutput) {
   }
 }
 
+// POSIX has no error mode: critical errors always fail silently there.
+#if defined(_WIN32)
 TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfter) {
   for (const MainSequence& failing : std::vector<MainSequence>{Refuse, FailWithoutMemory}) {
     test_support::KeptOutput output;
@@ -115,6 +112,7 @@ TEST(RunSequence, CriticalErrorsFailSilentlyDuringTheRunAndTheModeIsRestoredAfte
     EXPECT_EQ(platform::CriticalErrorsFailSilently(), before);
   }
 }
+#endif
 
 // The last line asks for Enter, and the run waits, only where the window
 // closes with the program; a quiet run asks too, and a failure's report
@@ -173,11 +171,11 @@ TEST(RunSequence, AConsoleThatCannotTakeTheQuestionIsNotWaitedOn) {
 
 using RunSequenceOnFiles = test_support::TempFolderTest;
 
-TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
+TEST_F(RunSequenceOnFiles, TheMainSequenceExchangesTheFilesOnTheCommandLine) {
   if (platform::kArgumentConvention == platform::ArgumentConvention::kWindows) {
     GTEST_SKIP() << "the Windows build reads its own command line, not argv";
   }
-  Write("in.brl", "a\f\r\nb");
+  Write("in.brl", "a\fb");
   std::vector<std::string> args = {"seitentausch", PathOf("in.brl").string(),
                                    PathOf("out.brl").string()};
   std::vector<char*> argv;
@@ -185,12 +183,10 @@ TEST_F(RunSequenceOnFiles, ErrorModeIsRestoredAfterAnExchange) {
   argv.push_back(nullptr);
   platform::InitProcess(static_cast<int>(args.size()), argv.data());
 
-  const bool before = platform::CriticalErrorsFailSilently();
   test_support::KeptOutput output;
   console::Console console(output);
   EXPECT_EQ(RunSequence(console), ExitStatus::kSuccess);
-  EXPECT_EQ(platform::CriticalErrorsFailSilently(), before);
-  EXPECT_TRUE(Exists("out.brl"));
+  EXPECT_EQ(Read("out.brl"), "b\r\na\f");
 }
 
 }  // namespace

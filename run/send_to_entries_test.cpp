@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testing/kept_output.h"
+#include "testing/printers.h"
 #include "testing/temp_folder.h"
 
 namespace run {

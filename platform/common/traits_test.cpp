@@ -4,8 +4,6 @@
 // option prefix, and whether "TEST.BRL" names the file "test.brl".
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/platform.h"
 
 namespace platform {
@@ -22,12 +20,6 @@ TEST(TraitsTest, PathSeparators) {
   // "/" and "\" but are no separators.
   EXPECT_FALSE(PosixTraits::IsPathSeparator(u'\u042F'));
   EXPECT_FALSE(Win32Traits::IsPathSeparator(u'\u025C'));
-}
-
-TEST(ErrorCodeTest, PrintsItsNumber) {
-  std::ostringstream out;
-  out << ErrorCode::kDiskFull << ' ' << ErrorCode{38};
-  EXPECT_EQ(out.str(), "112 38");
 }
 
 }  // namespace

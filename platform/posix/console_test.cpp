@@ -12,6 +12,7 @@
 
 #include "platform/platform.h"
 #include "platform/posix/redirection_for_tests.h"
+#include "testing/printers.h"
 #include "testing/temp_folder.h"
 
 namespace platform::posix {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/posix/io.h"
+#include "testing/printers.h"
 #include "testing/temp_folder.h"
 
 namespace platform::posix {

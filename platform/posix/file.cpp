@@ -33,6 +33,7 @@
 #include "platform/posix/file_names.h"
 #include "platform/posix/io.h"
 #include "platform/posix/system.h"
+#include "platform/posix/temporary_file.h"
 
 namespace platform {
 namespace {
@@ -85,7 +86,8 @@ int ReachOutput(const char* name, bool& writable) {
 }
 
 // The name through which an open descriptor's own file is opened again,
-// whatever its name reaches by now.
+// whatever its name reaches by now: Linux's folder of the process's open
+// descriptors (platform/CMakeLists.txt requires it).
 std::string NameOfDescriptor(int descriptor) {
   return "/proc/self/fd/" + std::to_string(descriptor);
 }
@@ -124,25 +126,6 @@ ErrorCode LockExclusively(int descriptor) {
   }
   return errno == EWOULDBLOCK ? ErrorCode::kSharingViolation
                               : posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
-}
-
-// An unnamed temporary file in $TMPDIR, else in the system's temporary
-// folder: it has no name to be left behind under, and vanishes when it is
-// closed, with the process at the latest. -1, with errno, where none can be
-// made.
-int OpenUnnamedTemporaryFile() {
-  const char* folder = std::getenv("TMPDIR");
-  if (folder == nullptr || *folder == '\0') folder = P_tmpdir;
-  int descriptor = posix::RetryAfterSignal(
-      [](const char* path) { return open(path, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600); }, folder);
-  if (descriptor >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
-    return descriptor;
-  }
-  // A file system without unnamed files: a named one, removed at once.
-  std::string name = std::string(folder) + "/seitentausch-XXXXXX";
-  descriptor = mkostemp(name.data(), O_CLOEXEC);
-  if (descriptor >= 0) unlink(name.c_str());
-  return descriptor;
 }
 
 }  // namespace
@@ -234,7 +217,8 @@ ErrorCode File::OpenStandardInput() {
   if (S_ISREG(status.st_mode) && origin >= 0) {
     // The file opened anew, with a position of its own from where standard
     // input stands, so that the reads leave standard input's position alone.
-    posix::UniqueDescriptor reopened(open("/proc/self/fd/0", O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    posix::UniqueDescriptor reopened(
+        open(NameOfDescriptor(STDIN_FILENO).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     struct stat again {};
     if (reopened.Get() >= 0 && fstat(reopened.Get(), &again) == 0 &&
         posix::IdentityFrom(again) == posix::IdentityFrom(status) &&
@@ -256,7 +240,11 @@ ErrorCode File::OpenStandardInput() {
 
 ErrorCode File::OpenTemporary() {
   Close();
-  const int descriptor = OpenUnnamedTemporaryFile();
+  // In $TMPDIR, else in the system's temporary folder.
+  const char* folder = std::getenv("TMPDIR");
+  if (folder == nullptr || *folder == '\0') folder = P_tmpdir;
+  const int descriptor =
+      posix::OpenTemporaryFile(folder, posix::TemporaryFileKind::kUnnamedWherePossible);
   if (descriptor < 0) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
   handle_ = descriptor;
   stream_ = false;
@@ -312,9 +300,9 @@ ErrorCode File::WriteAll(std::span<const std::string_view> slices) {
       vector[count++] = {const_cast<char*>(rest.data()), rest.size()};
     }
     if (count == 0) break;
-    const ssize_t result = writev(descriptor, vector.data(), static_cast<int>(count));
+    const ssize_t result =
+        posix::RetryAfterSignal(writev, descriptor, vector.data(), static_cast<int>(count));
     if (result < 0) {
-      if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK) {
         // A descriptor that someone else made non-blocking: one slice at a
         // time, waiting as it takes.
@@ -350,8 +338,13 @@ ErrorCode File::Stamp(FileStamp& stamp) const {
   }
   stamp.identity = posix::IdentityFrom(status);
   stamp.size = std::max<std::int64_t>(status.st_size - origin_, 0);
+#if SEITENTAUSCH_HAVE_ST_MTIM
   stamp.modified =
       static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+#else
+  // A status without nanoseconds: the whole seconds.
+  stamp.modified = static_cast<std::int64_t>(status.st_mtime) * 1'000'000'000;
+#endif
   return ErrorCode::kSuccess;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/posix/redirection_for_tests.h"
 #include "testing/output_file.h"
+#include "testing/printers.h"
 #include "testing/temp_folder.h"
 
 namespace platform::posix {

@@ -12,28 +12,16 @@
 namespace platform {
 namespace {
 
-// Folders that do not exist: the expansion goes by the text alone.
-TEST(PosixFullPathTest, DotsAndRepeatedSlashesGo) {
+// Folders that do not exist: the expansion goes by the text alone
+// (LexicallyNormalPath, whose cases are its own test's), from the current
+// directory for a relative name.
+TEST(PosixFullPathTest, MissingFoldersGoByTheText) {
   const Text here(std::filesystem::current_path().u16string());
   const struct {
     Text name;
     Text expansion;
   } cases[] = {
-      {u"/a/b/c.brl", u"/a/b/c.brl"},
-      {u"/a/./b//c.brl", u"/a/b/c.brl"},
-      {u"//a///b", u"/a/b"},
-      {u"/a/b/../c", u"/a/c"},
-      {u"/a/b/../../..", u"/"},
-      {u"/..", u"/"},
-      {u"/", u"/"},
-      {u"/a/b/", u"/a/b/"},
-      {u"/a/b/.", u"/a/b"},
-      {u"/a/b/./", u"/a/b/"},
-      {u"/a/../", u"/"},
-      {u"/a/..b/.c", u"/a/..b/.c"},
-      {u"/a/ b /c d", u"/a/ b /c d"},
-      {u"/a/\\b:c|d", u"/a/\\b:c|d"},
-      {u"/caf\xDCE9/\U0001F600", u"/caf\xDCE9/\U0001F600"},
+      {u"/a/./b//../c.brl", u"/a/c.brl"},
       {u"c.brl", here + u"/c.brl"},
       {u"./c.brl", here + u"/c.brl"},
       {u"sub/../c.brl", here + u"/c.brl"},

@@ -26,9 +26,8 @@ ErrorCode ReadOnce(int descriptor, void* buffer, std::size_t size, std::size_t& 
   done = 0;
   ssize_t count = 0;
   for (;;) {
-    count = read(descriptor, buffer, std::min(size, kMostPerCall));
+    count = RetryAfterSignal(read, descriptor, buffer, std::min(size, kMostPerCall));
     if (count >= 0) break;
-    if (errno == EINTR) continue;
     // No data yet on a descriptor someone else made non-blocking: wait, as
     // a read on any pipe does. Where the wait ends, the read tells why.
     if ((errno != EAGAIN && errno != EWOULDBLOCK) || !Await(descriptor, POLLIN)) break;
@@ -42,14 +41,15 @@ ErrorCode WriteAll(int descriptor, const void* data, std::size_t size, std::size
   const char* bytes = static_cast<const char*>(data);
   done = 0;
   while (done < size) {
-    const ssize_t count = write(descriptor, bytes + done, std::min(size - done, kMostPerCall));
+    const ssize_t count =
+        RetryAfterSignal(write, descriptor, bytes + done, std::min(size - done, kMostPerCall));
     if (count > 0) {
       done += static_cast<std::size_t>(count);
     } else if (count == 0) {
       return ErrorCode::kWriteFault;  // no progress, and none to expect from trying again
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
       if (!Await(descriptor, POLLOUT)) return ErrorFromErrno(errno, ErrorCode::kWriteFault);
-    } else if (errno != EINTR) {
+    } else {
       return ErrorFromErrno(errno, ErrorCode::kWriteFault);
     }
   }

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/system.h"
+#include "testing/printers.h"
 #include "testing/temp_folder.h"
 
 namespace platform::win32 {
