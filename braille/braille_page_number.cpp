@@ -24,23 +24,20 @@ std::optional<std::uint32_t> DigitOf(char letter) {
 
 }  // namespace
 
+void LineTail::Take(const char* units, std::size_t end) { TakeUnits(units, end); }
+
+void LineTail::Take(const char16_t* units, std::size_t end) { TakeUnits(units, end); }
+
 template <typename Unit>
-void LineTail::Add(std::basic_string_view<Unit> units) {
-  // Only the end of the run can matter: find its last unit that is no blank.
-  std::size_t end = units.size();
-  while (end > 0 && units[end - 1] == Unit{' '}) --end;
-  if (end == 0) {
-    trailing_blanks_ += units.size();
+void LineTail::TakeUnits(const Unit* units, std::size_t end) {
+  if (end >= kSize) {
+    std::transform(units + (end - kSize), units + end, tail_.begin(), AsAscii<Unit>);
     return;
   }
-  // The blanks before it are now inside the line.
   for (std::uint64_t blank = 0; blank < std::min<std::uint64_t>(trailing_blanks_, kSize); ++blank) {
     Push(' ');
   }
-  length_ += trailing_blanks_;
-  for (std::size_t at = end > kSize ? end - kSize : 0; at < end; ++at) Push(AsAscii(units[at]));
-  length_ += end;
-  trailing_blanks_ = units.size() - end;
+  for (std::size_t at = 0; at < end; ++at) Push(AsAscii(units[at]));
 }
 
 void LineTail::Push(char unit) {
@@ -81,21 +78,14 @@ std::optional<BraillePageNumber> LineTail::Number() const {
   return number;
 }
 
-template void LineTail::Add(std::basic_string_view<char> units);
-template void LineTail::Add(std::basic_string_view<char16_t> units);
-
-void PageNumberReader::EndLine() {
-  if (!line_.Blank()) {
-    const std::optional<BraillePageNumber> number = line_.Number();
-    if (page_.blank) page_.top = number;
-    page_.bottom = number;
-    page_.blank = false;
-  }
-  line_.Clear();
+void PageNumberReader::ReadTop() {
+  page_.top = lines_[current_].Number();
+  page_.blank = false;
 }
 
 PageNumberSighting PageNumberReader::EndPage() {
   EndLine();
+  if (!page_.blank) page_.bottom = lines_[current_ ^ 1].Number();
   const PageNumberSighting page = page_;
   page_ = PageNumberSighting();
   return page;

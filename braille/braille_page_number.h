@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -49,21 +50,50 @@ struct PageNumberSighting {
 class LineTail {
  public:
   // Units of the line, without line ends or form feeds: bytes, or UTF-16
-  // code units.
+  // code units. Only the end of the run can matter: its last unit that is no
+  // blank and the few before it.
   template <typename Unit>
-  void Add(std::basic_string_view<Unit> units);
+  void Add(std::basic_string_view<Unit> units) {
+    std::size_t end = units.size();
+    while (end > 0 && units[end - 1] == Unit{' '}) --end;
+    if (end == 0) {
+      trailing_blanks_ += units.size();
+      return;
+    }
+    if constexpr (sizeof(Unit) == 1) {
+      if (end >= kSize) {
+        // The run's own bytes are the whole tail; a byte beyond ASCII is no
+        // character of a number as it stands.
+        std::memcpy(tail_.data(), units.data() + (end - kSize), kSize);
+      } else {
+        Take(units.data(), end);
+      }
+    } else {
+      Take(units.data(), end);
+    }
+    length_ += trailing_blanks_ + end;
+    trailing_blanks_ = units.size() - end;
+  }
 
   // The line holds nothing but blanks so far.
   bool Blank() const { return length_ == 0; }
   // The number at the line's right end, if it ends with one.
   std::optional<BraillePageNumber> Number() const;
   // Starts the next line.
-  void Clear() { *this = LineTail(); }
+  void Clear() {
+    length_ = 0;
+    trailing_blanks_ = 0;
+  }
 
  private:
   // Two blanks before "p#" and the digits.
   static constexpr std::size_t kSize = 2 + 2 + kMaxPageNumberDigits;
 
+  // Takes the first `end` units into the tail, after the blanks before them.
+  void Take(const char* units, std::size_t end);
+  void Take(const char16_t* units, std::size_t end);
+  template <typename Unit>
+  void TakeUnits(const Unit* units, std::size_t end);
   void Push(char unit);
 
   std::array<char, kSize> tail_{};  // the last min(length_, kSize) units, oldest first
@@ -77,16 +107,29 @@ class PageNumberReader {
   // Units of a line, without line ends or form feeds.
   template <typename Unit>
   void Add(std::basic_string_view<Unit> units) {
-    line_.Add(units);
+    lines_[current_].Add(units);
   }
   // A line end.
-  void EndLine();
+  void EndLine() {
+    if (!lines_[current_].Blank()) {
+      // Only the first and the last non-empty line are read; which is the
+      // last shows at the page's end, so the line is kept until another
+      // follows.
+      if (page_.blank) ReadTop();
+      current_ ^= 1;
+    }
+    lines_[current_].Clear();
+  }
   // The end of a page (its form feed, or the end of the text): what it
   // showed. The next page starts.
   PageNumberSighting EndPage();
 
  private:
-  LineTail line_;
+  void ReadTop();
+
+  // The line being read, and the page's last non-empty line before it.
+  std::array<LineTail, 2> lines_;
+  std::size_t current_ = 0;
   PageNumberSighting page_;
 };
 

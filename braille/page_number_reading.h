@@ -45,7 +45,7 @@ class PositionList {
 class PageNumberReading {
  public:
   // The records (runs, hints, runs of positions) a reading may keep.
-  static constexpr std::size_t kRecordBudget = std::size_t{1} << 14;
+  static constexpr std::size_t kRecordBudget = std::size_t{1} << 12;
 
   // The reading's next page: its number at the reading's place, whether it is
   // blank, and its page in the file.
