@@ -126,6 +126,7 @@ TEST(PageNumberAnalysisTest, FaultsThatTheNumbersProve) {
       {"1 2 3 3 4 5", "bottom; runs 1-5; dup 3@3+4"},
       {"1 2 3 3 5 6", "bottom; runs 1-6; dup 3@3+4"},
       {"1 2 4 3 5 6", "bottom; runs 1-6; order 3<4@4"},
+      {"2 1 3 4 5 6", "bottom; runs 1-6; order 1<2@2"},
       {"1 2 3 4 5 6 4 5 6", "bottom; runs 1-6,4-6; order 4<6@7"},
       {"1 2 9 4 5 6", "bottom; runs 1-6; stray 9 in 2..4@3"},
       {"1 2 1 3 4 5", "bottom; runs 1-5; stray 1 in 2..3@3"},

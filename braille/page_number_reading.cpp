@@ -96,6 +96,15 @@ void PageNumberReading::Judge(PageNumberKind kind, Chain& chain) {
       SetAside(chain, 1);
       return;
     }
+    // The first two numbers changed places.
+    if (y != nullptr && y->value + 1 == x.value && (z == nullptr || Fits(x, 0, *z))) {
+      Hint({PageNumberHint::Kind::kOutOfOrder, y->file_page, number(*y), number(x), {}, 0});
+      StartRun(kind, chain, *y);
+      if (chain.run != SIZE_MAX) runs_[chain.run].run.last = x.value;
+      chain.anchor = Anchor{x, 0};
+      SetAside(chain, 2);
+      return;
+    }
     ++explained_;
     StartRun(kind, chain, x);
     SetAside(chain, 1);
