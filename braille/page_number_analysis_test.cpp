@@ -144,6 +144,9 @@ TEST(PageNumberAnalysisTest, ABookAlreadyExchanged) {
       // With a blank partner before its odd last page.
       {"2 1 4 3 6 5 - 7", "bottom exchanged; runs 1-7; blank 7"},
       {"2 x 4 3 6 5 8 7 9", "bottom exchanged; runs 2-9; text 2"},
+      // Pages of the file, whichever order the reading takes them in.
+      {"- 1 - - 6 - 8 7 10 9 12 11", "bottom exchanged; runs 1-12; blank 1,3-4,6"},
+      {"2 1 4 3 6 5 9 8", "bottom exchanged; runs 1-6,8-9; gap 6..8@8"},
       // Too few pairs prove it.
       {"2 1 4 3", "none"},
       // Numbers on every second page do not show the order.
