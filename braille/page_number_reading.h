@@ -53,9 +53,8 @@ class PageNumberReading {
   // Judges what is still in view; call once, after the last page.
   void Finish();
 
-  std::uint64_t Pages() const { return position_; }
-  // The pages whose number fits, starts a chain or starts it again, and the
-  // pages without one that count between numbers.
+  // The pages whose number fits the one before, starts a chain, or starts it
+  // again at 1 and runs on; and the pages without one that count.
   std::uint64_t Explained() const { return explained_; }
   // More steps skip a counting page without a number than go on by one.
   bool EverySecondPage() const { return steps_over_one_ > steps_by_one_; }
