@@ -14,6 +14,7 @@ namespace {
 using test_support::Bytes;
 
 constexpr std::uint32_t k1252 = codec::kCodePage1252;
+constexpr CodePage kKeeping{k1252, true};
 constexpr unsigned kCrLf = kCrLfLineEnd;
 constexpr unsigned kCr = kCrLineEnd;
 constexpr unsigned kLf = kLfLineEnd;
@@ -58,7 +59,7 @@ void ExpectCounts(const std::string& bytes, const Counts& expected) {
   SCOPED_TRACE(::testing::PrintToString(bytes));
   for (std::size_t block = 1; block <= bytes.size() + 1; ++block) {
     SCOPED_TRACE(::testing::Message() << "blocks of " << block);
-    const std::optional<BookReport> report = test_support::ReportOnBytes(bytes, k1252, true, block);
+    const std::optional<BookReport> report = test_support::ReportOnBytes(bytes, kKeeping, block);
     ASSERT_TRUE(report.has_value());
     ExpectSameCounts(CountsOf(*report), expected);
   }
@@ -195,8 +196,8 @@ TEST(BookReportTest, BytesAndTheirTextInUtf16GiveTheSameReport) {
     const std::string utf16 = Utf16Of(bytes);
     for (const std::size_t block : {std::size_t{64}, std::size_t{200}, std::size_t{1} << 17}) {
       SCOPED_TRACE(::testing::Message() << "book " << book << ", blocks of " << block);
-      const BookReport of_bytes = *test_support::ReportOnBytes(bytes, k1252, true, block);
-      const BookReport of_text = *test_support::ReportOnBytes(utf16, k1252, true, block);
+      const BookReport of_bytes = *test_support::ReportOnBytes(bytes, kKeeping, block);
+      const BookReport of_text = *test_support::ReportOnBytes(utf16, kKeeping, block);
       ExpectSameCounts(CountsOf(of_text), CountsOf(of_bytes));
     }
   }
@@ -218,15 +219,15 @@ TEST(BookReportTest, TellsTheEncodingAndRefusesWhatTheLoadRefuses) {
       {Bytes("\xFE\xFF\0a"), TextEncoding::kUtf16BigEndian},
   };
   for (const Case& c : cases) {
-    const std::optional<BookReport> report = test_support::ReportOnBytes(c.bytes, k1252, true);
+    const std::optional<BookReport> report = test_support::ReportOnBytes(c.bytes, kKeeping);
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->encoding, c.encoding);
     EXPECT_EQ(report->ansi_code_page, k1252);
   }
-  EXPECT_FALSE(test_support::ReportOnBytes("\xEF\xBB\xBF\xC3", k1252, true).has_value());
+  EXPECT_FALSE(test_support::ReportOnBytes("\xEF\xBB\xBF\xC3", kKeeping).has_value());
   EXPECT_FALSE(test_support::ReportOnBytes("\xFF\xFE"
                                            "a",
-                                           k1252, true)
+                                           kKeeping)
                    .has_value());
 }
 
