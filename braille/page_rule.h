@@ -51,32 +51,30 @@ struct PageAndLineEnds {
 template <typename Unit>
 void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& found) {
   found.form_feeds.clear();
-  found.crlf_paired = true;
   const Unit* const data = text.data();
+  const std::size_t size = text.size();
   using Finding = std::conditional_t<sizeof(Unit) == 1, std::uint8_t, std::uint16_t>;
+  Finding unpaired = 0;
   std::size_t at = 0;
   // Each step compares a unit and the one after it, so the blocks end one
   // unit before the text does.
-  for (; at + kScanBlock < text.size(); at += kScanBlock) {
+  for (; at + kScanBlock < size; at += kScanBlock) {
     Finding form_feeds = 0;
-    Finding unpaired = 0;
     for (std::size_t i = 0; i < kScanBlock; ++i) {
-      form_feeds |= Finding(data[at + i] == Unit('\f'));
+      form_feeds += Finding(data[at + i] == Unit('\f'));
       unpaired |= Finding((data[at + i] == Unit('\r')) != (data[at + i + 1] == Unit('\n')));
     }
-    if (unpaired != 0) found.crlf_paired = false;
-    if (form_feeds != 0) {
+    if (form_feeds != 0) [[unlikely]] {
       for (std::size_t i = at; i < at + kScanBlock; ++i) {
         if (data[i] == Unit('\f')) found.form_feeds.push_back(i);
       }
     }
   }
-  for (; at < text.size(); ++at) {
+  for (; at < size; ++at) {
     if (data[at] == Unit('\f')) found.form_feeds.push_back(at);
-    if (at + 1 < text.size() && (data[at] == Unit('\r')) != (data[at + 1] == Unit('\n'))) {
-      found.crlf_paired = false;
-    }
+    if (at + 1 < size && (data[at] == Unit('\r')) != (data[at + 1] == Unit('\n'))) unpaired = 1;
   }
+  found.crlf_paired = unpaired == 0;
 }
 
 // The position of the first form feed in the bytes of a text in `encoding`:
