@@ -82,6 +82,9 @@ TEST(ExchangedBookWriterTest, AByteChangedAnywhereInTheTextIsFound) {
       "A\fB\f\x1A",
       Bytes("\xFF\xFE"
             "A\x00\x0C\x00\x1A\x00"),
+      // A rest after the last form feed that is no page and that a change
+      // makes one: every page before it is the same.
+      "A\fB\f\r\n",
   };
   for (const std::string& loaded : books) {
     const std::size_t text_begin = DetectByteOrderMark(loaded).length;
