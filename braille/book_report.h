@@ -111,7 +111,8 @@ class PageTally {
 };
 
 // The report's count, beside the load's: it watches the text as the load's
-// BookScanner reads it, bytes or decoded code units, and counts.
+// BookScanner reads it, bytes or decoded code units, and counts. Where every
+// byte is a character, it takes the form feeds the load found.
 class BookReportScanner : public TextWatcher {
  public:
   void Start(BookForm form) override;
