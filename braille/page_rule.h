@@ -54,27 +54,31 @@ void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& fou
   const Unit* const data = text.data();
   const std::size_t size = text.size();
   using Finding = std::conditional_t<sizeof(Unit) == 1, std::uint8_t, std::uint16_t>;
-  Finding unpaired = 0;
+  bool paired = true;
   std::size_t at = 0;
   // Each step compares a unit and the one after it, so the blocks end one
   // unit before the text does.
   for (; at + kScanBlock < size; at += kScanBlock) {
     Finding form_feeds = 0;
+    Finding unpaired = 0;
     for (std::size_t i = 0; i < kScanBlock; ++i) {
       form_feeds += Finding(data[at + i] == Unit('\f'));
       unpaired |= Finding((data[at + i] == Unit('\r')) != (data[at + i + 1] == Unit('\n')));
     }
-    if (form_feeds != 0) [[unlikely]] {
-      for (std::size_t i = at; i < at + kScanBlock; ++i) {
-        if (data[i] == Unit('\f')) found.form_feeds.push_back(i);
+    if (unpaired != 0) paired = false;
+    // Up to the last of the block's form feeds.
+    for (std::size_t i = at; form_feeds != 0; ++i) {
+      if (data[i] == Unit('\f')) {
+        found.form_feeds.push_back(i);
+        --form_feeds;
       }
     }
   }
   for (; at < size; ++at) {
     if (data[at] == Unit('\f')) found.form_feeds.push_back(at);
-    if (at + 1 < size && (data[at] == Unit('\r')) != (data[at + 1] == Unit('\n'))) unpaired = 1;
+    if (at + 1 < size && (data[at] == Unit('\r')) != (data[at + 1] == Unit('\n'))) paired = false;
   }
-  found.crlf_paired = unpaired == 0;
+  found.crlf_paired = paired;
 }
 
 // The position of the first form feed in the bytes of a text in `encoding`:
