@@ -9,14 +9,13 @@
 namespace braille {
 
 // The open input as the load reads it: in order from where the file stands,
-// whatever kind of file it is (a pipe or a device included). Each read must
-// begin where the one before ended.
-class FileReader : public BookSource {
+// whatever kind of file it is (a pipe or a device included).
+class FileReader : public BookStream {
  public:
   explicit FileReader(platform::File& file) : file_(file) {}
   // Fills `buffer` with the next bytes of the file; fewer only at its end.
   // Returns the number of bytes read.
-  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
+  std::size_t Read(std::span<char> buffer) override;
   // The bytes read so far.
   std::uint64_t BytesRead() const { return position_; }
 
@@ -28,11 +27,11 @@ class FileReader : public BookSource {
 // A stream input (a pipe, a FIFO, a device), which can be read only once,
 // as the load reads it: in order, each block copied as it goes into `copy`,
 // which the save then reads again by position.
-class CopyingReader : public BookSource {
+class CopyingReader : public BookStream {
  public:
   CopyingReader(platform::File& stream, platform::File& copy) : reader_(stream), copy_(copy) {}
   // Fills `buffer` as FileReader does, and appends what it read to the copy.
-  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
+  std::size_t Read(std::span<char> buffer) override;
   std::uint64_t BytesRead() const { return reader_.BytesRead(); }
 
  private:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "braille/byte_order_mark.h"
+#include "braille/code_page.h"
 
 namespace braille {
 
@@ -19,8 +20,8 @@ enum class BookForm {
   kDecoded,
 };
 
-constexpr BookForm BookFormOf(TextEncoding encoding, bool ansi_code_page_keeps_bytes) {
-  if (encoding == TextEncoding::kAnsi && ansi_code_page_keeps_bytes) return BookForm::kBytesAreText;
+constexpr BookForm BookFormOf(TextEncoding encoding, const CodePage& ansi_code_page) {
+  if (encoding == TextEncoding::kAnsi && ansi_code_page.keeps_bytes) return BookForm::kBytesAreText;
   if (encoding == TextEncoding::kUtf8) return BookForm::kAsciiBytes;
   return BookForm::kDecoded;
 }

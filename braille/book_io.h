@@ -1,6 +1,7 @@
-// Where the save reads a book a second time and where it writes the result:
-// the open input and output files in the program, memory in tests and in the
-// fuzz target. Both raise InOutError when they fail.
+// Where the load reads a book, where the save reads it a second time and
+// where it writes the result: the open input and output files in the
+// program, memory in tests and in the fuzz target. All raise InOutError when
+// they fail.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,16 @@
 
 namespace braille {
 
+// The load's side: the book once, in order, from its first byte.
+class BookStream {
+ public:
+  virtual ~BookStream() = default;
+  // Fills `buffer` with the next bytes; fewer only where the book ends.
+  // Returns the number of bytes read; raises InOutError when a read fails.
+  virtual std::size_t Read(std::span<char> buffer) = 0;
+};
+
+// The save's side: the book by position, as often as it takes.
 class BookSource {
  public:
   virtual ~BookSource() = default;

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "braille/page_rule.h"
 #include "braille/text_scans.h"
 #include "codec/cp1252.h"
 #include "testing/exchange_bytes.h"
@@ -16,6 +17,8 @@ namespace {
 using test_support::Bytes;
 
 constexpr std::uint32_t k1252 = codec::kCodePage1252;
+constexpr CodePage kKeeping{k1252, true};
+constexpr CodePage kDecoding{k1252, false};
 
 TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
   struct Case {
@@ -38,7 +41,7 @@ TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.bytes));
     for (std::size_t block = 1; block <= 4; ++block) {
-      BookScanner scanner(k1252, true);
+      BookScanner scanner({.ansi_code_page = kKeeping});
       for (std::size_t at = 0; at < c.bytes.size(); at += block) {
         ASSERT_TRUE(scanner.Add(std::string_view(c.bytes).substr(at, block)));
       }
@@ -60,11 +63,13 @@ TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
     for (const char* mark : {"\f", "\r", "\n", "\r\n", "\n\r", "\f\f"}) {
       std::string text(70, 'x');
       text.insert(at, mark);
-      const FormFeedsAndLineEnds found = ScanFormFeedsAndLineEnds(std::string_view(text));
-      EXPECT_EQ(found.form_feeds,
-                static_cast<std::size_t>(std::count(text.begin(), text.end(), '\f')))
-          << mark;
-      EXPECT_EQ(found.last_form_feed, std::string_view(text).rfind('\f')) << mark;
+      PageAndLineEnds found;
+      ScanPageAndLineEnds(std::string_view(text), found);
+      std::vector<std::size_t> form_feeds;
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\f') form_feeds.push_back(i);
+      }
+      EXPECT_EQ(found.form_feeds, form_feeds) << mark;
       EXPECT_EQ(found.crlf_paired, CrLfPairedWithin(std::string_view(text))) << mark;
     }
   }
@@ -72,7 +77,7 @@ TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
 
 TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
   const std::optional<BookLayout> utf8 =
-      test_support::ScanBytes("\xEF\xBB\xBF\xC3\xA4\fx", k1252, true);
+      test_support::ScanBytes("\xEF\xBB\xBF\xC3\xA4\fx", {.ansi_code_page = kKeeping});
   ASSERT_TRUE(utf8.has_value());
   EXPECT_EQ(utf8->encoding, TextEncoding::kUtf8);
   EXPECT_EQ(utf8->form, BookForm::kAsciiBytes);
@@ -81,14 +86,14 @@ TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
   EXPECT_EQ(utf8->text_begin, 3u);
 
   const std::optional<BookLayout> braille =
-      test_support::ScanBytes("\xEF\xBB\xBF\xE2\xA0\x81", k1252, true);
+      test_support::ScanBytes("\xEF\xBB\xBF\xE2\xA0\x81", {.ansi_code_page = kKeeping});
   ASSERT_TRUE(braille.has_value());
   EXPECT_FALSE(braille->fits_ansi_code_page);
 
   // An odd last byte of UTF-16 lies beyond the text.
   const std::optional<BookLayout> utf16 = test_support::ScanBytes(Bytes("\xFF\xFE"
                                                                         "a\0\f\0b"),
-                                                                  k1252, true);
+                                                                  {.ansi_code_page = kKeeping});
   ASSERT_TRUE(utf16.has_value());
   EXPECT_EQ(utf16->encoding, TextEncoding::kUtf16LittleEndian);
   EXPECT_EQ(utf16->text_begin, 2u);
@@ -96,12 +101,14 @@ TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
   EXPECT_EQ(utf16->pages, 1u);
 
   // Where the ANSI code page does not give bytes back, they are decoded.
-  const std::optional<BookLayout> decoded = test_support::ScanBytes("a\fb", k1252, false);
+  const std::optional<BookLayout> decoded =
+      test_support::ScanBytes("a\fb", {.ansi_code_page = kDecoding});
   ASSERT_TRUE(decoded.has_value());
   EXPECT_EQ(decoded->form, BookForm::kDecoded);
   EXPECT_EQ(decoded->pages, 2u);
 
-  EXPECT_EQ(test_support::ScanBytes("\xEF\xBB\xBF\xC3", k1252, true), std::nullopt);
+  EXPECT_EQ(test_support::ScanBytes("\xEF\xBB\xBF\xC3", {.ansi_code_page = kKeeping}),
+            std::nullopt);
 }
 
 // The report skips the fingerprint; everything else it learns of the book
@@ -115,16 +122,16 @@ TEST(BookLayoutTest, ASkippedFingerprintChangesNothingElse) {
   };
   for (const std::string& bytes : books) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
-    for (const bool keeps_bytes : {true, false}) {
-      test_support::MemorySource taken_source(bytes);
-      test_support::MemorySource skipped_source(bytes);
-      const std::optional<BookLayout> taken =
-          ScanBook(taken_source, k1252, keeps_bytes, 3, {}, PageFingerprint::kTaken);
-      std::optional<BookLayout> skipped =
-          ScanBook(skipped_source, k1252, keeps_bytes, 3, {}, PageFingerprint::kSkipped);
+    for (const CodePage code_page : {kKeeping, kDecoding}) {
+      const std::optional<BookLayout> taken = test_support::ScanBytes(
+          bytes,
+          {.ansi_code_page = code_page, .fingerprint = PageFingerprint::kTaken, .block_size = 3});
+      std::optional<BookLayout> skipped = test_support::ScanBytes(
+          bytes,
+          {.ansi_code_page = code_page, .fingerprint = PageFingerprint::kSkipped, .block_size = 3});
       ASSERT_TRUE(taken.has_value() && skipped.has_value());
-      EXPECT_NE(taken->page_hash, 0u);
-      EXPECT_EQ(skipped->page_hash, 0u);
+      EXPECT_TRUE(taken->page_hash.has_value());
+      EXPECT_EQ(skipped->page_hash, std::nullopt);
       skipped->page_hash = taken->page_hash;
       EXPECT_EQ(skipped, taken);
     }

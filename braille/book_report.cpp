@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
+#include <type_traits>
 #include <utility>
 
 #include "braille/unit_masks.h"
@@ -10,13 +12,20 @@
 namespace braille {
 
 template <typename Unit>
-void PageTally<Unit>::Add(std::basic_string_view<Unit> units) {
+void PageTally<Unit>::Add(std::basic_string_view<Unit> units,
+                          [[maybe_unused]] const PageAndLineEnds& found) {
   if constexpr (sizeof(Unit) == 1) {
-    if (characters_ == Characters::kEveryUnit) {
+    if (characters_ == ByteCharacters::kEveryByte) {
+      // The form feeds the load found, those of each block as a mask.
+      const std::size_t* form_feed = found.form_feeds.data();
+      const std::size_t* const form_feeds_end = form_feed + found.form_feeds.size();
       std::size_t at = 0;
       for (; at + kWideBlock <= units.size(); at += kWideBlock) {
         const char* const block = units.data() + at;
-        ByteMasks masks{BitsOf(block, '\r'), BitsOf(block, '\n'), BitsOf(block, '\f'), 0};
+        ByteMasks masks{BitsOf(block, '\r'), BitsOf(block, '\n'), 0, 0};
+        for (; form_feed != form_feeds_end && *form_feed < at + kWideBlock; ++form_feed) {
+          masks.form_feed |= std::uint64_t{1} << (*form_feed - at);
+        }
         // Blanks matter only until a page shows a character.
         if (page_blank_ || masks.form_feed != 0) masks.blank = BitsOf(block, ' ');
         // The bits before each form feed, and those after the last.
@@ -185,25 +194,20 @@ void PageTally<Unit>::EndPage() {
 
 template <typename Unit>
 std::uint64_t PageTally<Unit>::CharactersIn(std::basic_string_view<Unit> run) {
-  switch (characters_) {
-    case Characters::kEveryUnit:
-      return run.size();
-    case Characters::kUtf8Leads: {
-      std::uint64_t continuing = 0;
-      for (const Unit unit : run) continuing += (static_cast<unsigned char>(unit) & 0xC0) == 0x80;
-      return run.size() - continuing;
+  if constexpr (sizeof(Unit) == 2) {
+    std::uint64_t paired = 0;
+    Unit before = last_;
+    for (const Unit unit : run) {
+      paired += codec::IsLowSurrogate(unit) && codec::IsHighSurrogate(before);
+      before = unit;
     }
-    case Characters::kSurrogatesPaired: {
-      std::uint64_t paired = 0;
-      Unit before = last_;
-      for (const Unit unit : run) {
-        paired += codec::IsLowSurrogate(unit) && codec::IsHighSurrogate(before);
-        before = unit;
-      }
-      return run.size() - paired;
-    }
+    return run.size() - paired;
+  } else {
+    if (characters_ == ByteCharacters::kEveryByte) return run.size();
+    std::uint64_t continuing = 0;
+    for (const Unit unit : run) continuing += (static_cast<unsigned char>(unit) & 0xC0) == 0x80;
+    return run.size() - continuing;
   }
-  return run.size();
 }
 
 template class PageTally<char>;
@@ -212,15 +216,29 @@ template class PageTally<char16_t>;
 void BookReportScanner::Start(BookForm form) {
   switch (form) {
     case BookForm::kBytesAreText:
-      byte_tally_.emplace(PageTally<char>::Characters::kEveryUnit);
+      tally_.emplace<PageTally<char>>(ByteCharacters::kEveryByte);
       break;
     case BookForm::kAsciiBytes:
-      byte_tally_.emplace(PageTally<char>::Characters::kUtf8Leads);
+      tally_.emplace<PageTally<char>>(ByteCharacters::kUtf8Leads);
       break;
     case BookForm::kDecoded:
-      text_tally_.emplace(PageTally<char16_t>::Characters::kSurrogatesPaired);
+      tally_.emplace<PageTally<char16_t>>();
       break;
   }
+}
+
+// The load shows bytes only to a form of bytes, and text only to decoded
+// text, and only after Start.
+void BookReportScanner::AddBytes(std::string_view bytes, const PageAndLineEnds& found) {
+  PageTally<char>* const tally = std::get_if<PageTally<char>>(&tally_);
+  assert(tally != nullptr);
+  tally->Add(bytes, found);
+}
+
+void BookReportScanner::AddText(platform::TextView text, const PageAndLineEnds& found) {
+  PageTally<char16_t>* const tally = std::get_if<PageTally<char16_t>>(&tally_);
+  assert(tally != nullptr);
+  tally->Add(text, found);
 }
 
 BookReport BookReportScanner::Finish(const BookLayout& layout) {
@@ -228,11 +246,13 @@ BookReport BookReportScanner::Finish(const BookLayout& layout) {
   report.encoding = layout.encoding;
   report.ansi_code_page = layout.ansi_code_page;
   report.end_mark = layout.end_mark;
-  if (text_tally_) {
-    text_tally_->Finish(layout.pages, report);
-  } else {
-    byte_tally_->Finish(layout.pages, report);
-  }
+  std::visit(
+      [&](auto& tally) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(tally)>, std::monostate>) {
+          tally.Finish(layout.pages, report);
+        }
+      },
+      tally_);
   return report;
 }
 

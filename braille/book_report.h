@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "braille/book_form.h"
 #include "braille/book_layout.h"
+#include "braille/book_scans.h"
 #include "braille/byte_order_mark.h"
 #include "platform/platform.h"
 
@@ -49,6 +51,8 @@ struct BookReport {
   std::uint64_t longest_line = 0;
   // The text ended with an end-of-file mark, which is no page.
   bool end_mark = false;
+
+  bool operator==(const BookReport&) const = default;
 };
 
 struct ByteMasks;  // braille/unit_masks.h
@@ -56,18 +60,23 @@ struct ByteMasks;  // braille/unit_masks.h
 // Counts the lines and characters of the pages of a text, unit by unit (bytes
 // or UTF-16 code units) as they come. The page count itself is the load's:
 // only it knows whether the rest after the last form feed is a page.
+//
+// Which units are characters: of bytes, as ByteCharacters says; of UTF-16
+// code units, each but the second of a surrogate pair.
+enum class ByteCharacters {
+  kEveryByte,  // a byte of a code page that keeps bytes
+  kUtf8Leads,  // UTF-8: the bytes that do not continue a character
+};
+
 template <typename Unit>
 class PageTally {
  public:
-  enum class Characters {
-    kEveryUnit,        // a byte of a code page that keeps bytes
-    kUtf8Leads,        // UTF-8: the bytes that do not continue a character
-    kSurrogatesPaired  // UTF-16: a surrogate pair is one character
-  };
+  explicit PageTally(ByteCharacters characters) requires(sizeof(Unit) == 1)
+      : characters_(characters) {}
+  PageTally() requires(sizeof(Unit) == 2) {}
 
-  explicit PageTally(Characters characters) : characters_(characters) {}
-
-  void Add(std::basic_string_view<Unit> units);
+  // The next units, and the positions of their form feeds.
+  void Add(std::basic_string_view<Unit> units, const PageAndLineEnds& found);
   // Ends the text, which has `pages` pages as the load counted them.
   void Finish(std::uint64_t pages, BookReport& report);
 
@@ -84,11 +93,11 @@ class PageTally {
   void EndPage();
   std::uint64_t CharactersIn(std::basic_string_view<Unit> run);
 
-  Characters characters_;
-  unsigned page_line_end_kinds_ = kNoLineEnd;  // of the pages that a form feed ended
-  unsigned line_end_kinds_ = kNoLineEnd;       // since the last form feed
-  bool after_cr_ = false;                      // the last unit was a CR, which an LF may complete
-  Unit last_ = 0;  // the last unit, for a surrogate pair cut by a block's end
+  ByteCharacters characters_ = ByteCharacters::kEveryByte;  // of bytes
+  unsigned page_line_end_kinds_ = kNoLineEnd;               // of the pages that a form feed ended
+  unsigned line_end_kinds_ = kNoLineEnd;                    // since the last form feed
+  bool after_cr_ = false;  // the last unit was a CR, which an LF may complete
+  Unit last_ = 0;          // the last unit, for a surrogate pair cut by a block's end
   std::uint64_t form_feeds_ = 0;
   // The page being counted.
   std::uint64_t line_ends_ = 0;
@@ -102,21 +111,22 @@ class PageTally {
 };
 
 // The report's count, beside the load's: it watches the text as the load's
-// BookScanner reads it, bytes or decoded code units, and counts.
+// BookScanner reads it, bytes or decoded code units, and counts. Where every
+// byte is a character, it takes the form feeds the load found.
 class BookReportScanner : public TextWatcher {
  public:
   void Start(BookForm form) override;
-  void AddBytes(std::string_view bytes) override { byte_tally_->Add(bytes); }
-  void AddText(platform::TextView text) override { text_tally_->Add(text); }
+  void AddBytes(std::string_view bytes, const PageAndLineEnds& found) override;
+  void AddText(platform::TextView text, const PageAndLineEnds& found) override;
 
   // The report of the book whose layout the load learnt while the scanner
   // watched.
   BookReport Finish(const BookLayout& layout);
 
  private:
-  // The tally of the form the load chose: of the bytes, or of the text.
-  std::optional<PageTally<char>> byte_tally_;
-  std::optional<PageTally<char16_t>> text_tally_;
+  // The tally of the form the load chose: of the bytes, or of the text;
+  // nothing before the load has chosen.
+  std::variant<std::monostate, PageTally<char>, PageTally<char16_t>> tally_;
 };
 
 }  // namespace braille

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codec/cp1252.h"
+#include "testing/book_report_printer.h"
 #include "testing/exchange_bytes.h"
 #include "testing/test_literals.h"
 
@@ -14,6 +15,7 @@ namespace {
 using test_support::Bytes;
 
 constexpr std::uint32_t k1252 = codec::kCodePage1252;
+constexpr CodePage kKeeping{k1252, true};
 constexpr unsigned kCrLf = kCrLfLineEnd;
 constexpr unsigned kCr = kCrLineEnd;
 constexpr unsigned kLf = kLfLineEnd;
@@ -29,20 +31,20 @@ struct Counts {
   bool end_mark = false;
 };
 
-Counts CountsOf(const BookReport& report) {
-  return {report.line_end_kinds, report.pages,        report.blank_pages,     report.fewest_lines,
-          report.most_lines,     report.longest_line, report.holds_form_feed, report.end_mark};
-}
-
-void ExpectSameCounts(const Counts& counts, const Counts& expected) {
-  EXPECT_EQ(counts.line_ends, expected.line_ends);
-  EXPECT_EQ(counts.pages, expected.pages);
-  EXPECT_EQ(counts.blank_pages, expected.blank_pages);
-  EXPECT_EQ(counts.fewest_lines, expected.fewest_lines);
-  EXPECT_EQ(counts.most_lines, expected.most_lines);
-  EXPECT_EQ(counts.longest_line, expected.longest_line);
-  EXPECT_EQ(counts.holds_form_feed, expected.holds_form_feed);
-  EXPECT_EQ(counts.end_mark, expected.end_mark);
+// The report with `counts`, of a book in `encoding` read with 1252.
+BookReport ReportWith(const Counts& counts, TextEncoding encoding) {
+  BookReport report;
+  report.encoding = encoding;
+  report.ansi_code_page = k1252;
+  report.line_end_kinds = counts.line_ends;
+  report.pages = counts.pages;
+  report.blank_pages = counts.blank_pages;
+  report.holds_form_feed = counts.holds_form_feed;
+  report.fewest_lines = counts.fewest_lines;
+  report.most_lines = counts.most_lines;
+  report.longest_line = counts.longest_line;
+  report.end_mark = counts.end_mark;
+  return report;
 }
 
 // The bytes of a book's text as UTF-16 LE with its mark: one unit a byte.
@@ -58,9 +60,9 @@ void ExpectCounts(const std::string& bytes, const Counts& expected) {
   SCOPED_TRACE(::testing::PrintToString(bytes));
   for (std::size_t block = 1; block <= bytes.size() + 1; ++block) {
     SCOPED_TRACE(::testing::Message() << "blocks of " << block);
-    const std::optional<BookReport> report = test_support::ReportOnBytes(bytes, k1252, true, block);
+    const std::optional<BookReport> report = test_support::ReportOnBytes(bytes, kKeeping, block);
     ASSERT_TRUE(report.has_value());
-    ExpectSameCounts(CountsOf(*report), expected);
+    EXPECT_EQ(*report, ReportWith(expected, report->encoding));
   }
 }
 
@@ -164,6 +166,13 @@ TEST(BookReportTest, CountsAcrossTheBlocksOfABook) {
                {kCrLf, 2, 1, 1, 2, 100, true});
   ExpectCounts(std::string(70, ' ') + "\r\nx" + std::string(70, ' '),
                {kCrLf, 1, 0, 2, 2, 71, false});
+  // A form feed among blanks ends a blank page, after a page that showed a
+  // character in the same block; a line one longer than a 61 within one
+  // block is the longest.
+  ExpectCounts(std::string(70, 'x') + "\f" + std::string(10, ' ') + "\f" + std::string(60, 'y'),
+               {kNoLineEnd, 3, 1, 1, 1, 70, true});
+  ExpectCounts(std::string(61, 'a') + "\nbb\n" + std::string(62, 'c') + "\n" + std::string(10, 'd'),
+               {kLf, 1, 0, 4, 4, 62, false});
   // The longest line lies between two ends of one block.
   ExpectCounts("ab\r\n" + std::string(50, 'c') + "\r\n" + std::string(20, 'd') + "\f",
                {kCrLf, 1, 0, 3, 3, 50, true});
@@ -195,9 +204,11 @@ TEST(BookReportTest, BytesAndTheirTextInUtf16GiveTheSameReport) {
     const std::string utf16 = Utf16Of(bytes);
     for (const std::size_t block : {std::size_t{64}, std::size_t{200}, std::size_t{1} << 17}) {
       SCOPED_TRACE(::testing::Message() << "book " << book << ", blocks of " << block);
-      const BookReport of_bytes = *test_support::ReportOnBytes(bytes, k1252, true, block);
-      const BookReport of_text = *test_support::ReportOnBytes(utf16, k1252, true, block);
-      ExpectSameCounts(CountsOf(of_text), CountsOf(of_bytes));
+      const BookReport of_bytes = *test_support::ReportOnBytes(bytes, kKeeping, block);
+      BookReport of_text = *test_support::ReportOnBytes(utf16, kKeeping, block);
+      EXPECT_EQ(of_text.encoding, TextEncoding::kUtf16LittleEndian);
+      of_text.encoding = of_bytes.encoding;
+      EXPECT_EQ(of_text, of_bytes);
     }
   }
 }
@@ -218,15 +229,15 @@ TEST(BookReportTest, TellsTheEncodingAndRefusesWhatTheLoadRefuses) {
       {Bytes("\xFE\xFF\0a"), TextEncoding::kUtf16BigEndian},
   };
   for (const Case& c : cases) {
-    const std::optional<BookReport> report = test_support::ReportOnBytes(c.bytes, k1252, true);
+    const std::optional<BookReport> report = test_support::ReportOnBytes(c.bytes, kKeeping);
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->encoding, c.encoding);
     EXPECT_EQ(report->ansi_code_page, k1252);
   }
-  EXPECT_FALSE(test_support::ReportOnBytes("\xEF\xBB\xBF\xC3", k1252, true).has_value());
+  EXPECT_FALSE(test_support::ReportOnBytes("\xEF\xBB\xBF\xC3", kKeeping).has_value());
   EXPECT_FALSE(test_support::ReportOnBytes("\xFF\xFE"
                                            "a",
-                                           k1252, true)
+                                           kKeeping)
                    .has_value());
 }
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <span>
 
-#include "braille/page_hashes.h"
+#include "braille/page_rule.h"
 #include "errors/exception.h"
 
 namespace braille {
@@ -65,6 +65,8 @@ PageBounds BookWindow::FindPage(std::uint64_t begin) {
       // The page's start stays in the window where the page fits so far.
       const bool keep_start = begin >= begin_ && scan - begin < size_;
       MoveTo(keep_start ? begin : scan);
+      // A read that brought nothing would leave the search where it is.
+      if (!Holds(scan, scan + 1)) throw errors::InOutError(errors::FailureReason::kBookChanged);
     }
     // FindFormFeed takes bytes that begin with a whole unit: the window and
     // the scan both begin at one, and the window holds whole units.

@@ -51,7 +51,8 @@ class BookWindow {
 
   // The page that begins at `begin`: up to and with the next form feed, or
   // to the end of the text. The window moves over the page as far as its
-  // form feed, keeping its start where the page fits.
+  // form feed, keeping its start where the page fits. Raises InOutError for
+  // a changed book where the window cannot move on.
   PageBounds FindPage(std::uint64_t begin);
 
   // A copy of the bytes [begin, end), from the window where it holds them,

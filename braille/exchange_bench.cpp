@@ -14,10 +14,9 @@ namespace {
 
 void Scan(benchmark::State& state, TextEncoding encoding) {
   const std::string file = test_support::BrailleBook(encoding);
-  const std::uint32_t code_page = platform::AnsiCodePage();
-  const bool keeps_bytes = platform::CodePageKeepsBytes(code_page);
+  const CodePage code_page = SystemCodePage();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(test_support::ScanBytes(file, code_page, keeps_bytes));
+    benchmark::DoNotOptimize(test_support::ScanBytes(file, {.ansi_code_page = code_page}));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }

@@ -4,8 +4,10 @@
 
 namespace braille {
 
-ExchangePlan PlanExchange(const BookLayout& layout) {
+ExchangePlan PlanExchange(const BookLayout& layout, const ExchangeChoices& choices) {
   ExchangePlan plan;
+  plan.blank_partner = choices.blank_partner;
+  plan.sheets = choices.sheets;
   const bool ansi = layout.ansi_code_page != platform::kUtf8CodePage && layout.fits_ansi_code_page;
   plan.output = ansi ? TextEncoding::kAnsi : TextEncoding::kUtf8;
   // UTF-8 is written as UTF-8 with the bytes it was read in: strict

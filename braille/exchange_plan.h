@@ -23,6 +23,12 @@ enum class PageForm {
   kDecodedAndEncoded,
 };
 
+// What the user chose for an exchange.
+struct ExchangeChoices {
+  bool blank_partner = false;  // a blank page before an odd last page
+  SheetSelection sheets;       // the sheets written
+};
+
 struct ExchangePlan {
   // The ANSI code page, or UTF-8 with its mark. UTF-8 where the ANSI code
   // page is UTF-8 itself, and where it lacks a character of the text, so
@@ -36,7 +42,8 @@ struct ExchangePlan {
   SheetSelection sheets;
 };
 
-// The plan for the book `layout` describes; it cannot fail.
-ExchangePlan PlanExchange(const BookLayout& layout);
+// The plan for the book `layout` describes, as `choices` say; it cannot
+// fail.
+ExchangePlan PlanExchange(const BookLayout& layout, const ExchangeChoices& choices);
 
 }  // namespace braille

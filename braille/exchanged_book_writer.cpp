@@ -8,6 +8,7 @@
 #include "braille/line_end_normaliser.h"
 #include "braille/output_gatherer.h"
 #include "braille/page_hashes.h"
+#include "braille/page_rule.h"
 #include "braille/text_decoder.h"
 #include "codec/unicode.h"
 #include "codec/utf8.h"
@@ -121,6 +122,7 @@ void ExchangedBookWriter::Run() {
   // Nothing that is a page may follow, and every page must be the one the
   // load read, those of the sheets left out too.
   if (at < layout_.text_end && IsPage(window_.FindPage(at))) ThrowChanged();
+  // A layout without the fingerprint cannot show that the book is the same.
   if (page_hashes_.Sum() != layout_.page_hash) ThrowChanged();
   if (layout_.end_mark) {
     // The end-of-file mark must still stand where the load found it, and it
@@ -134,17 +136,16 @@ void ExchangedBookWriter::Run() {
 
 bool ExchangedBookWriter::IsPage(const PageBounds& page) {
   if (page.ends_with_form_feed) return true;
-  if (page.begin == page.end) return false;
-  // Without a form feed before it, the whole text is one page.
-  if (page.begin == layout_.text_begin) return true;
-  // After one, a rest of nothing but one line end is none.
+  // The rest after the last form feed, or the whole text without one. More
+  // units than a bare line end has are a page, whatever they are.
+  const bool after_form_feed = page.begin != layout_.text_begin;
   if (page.end - page.begin > 2 * unit_size_) return true;
   TextDecoder decoder(layout_.encoding, layout_.ansi_code_page);
   platform::Text rest;
   if (!decoder.Decode(window_.CopyOf(page.begin, page.end), rest) || !decoder.Finish(rest)) {
     ThrowChanged();
   }
-  return rest != u"\r" && rest != u"\n" && rest != u"\r\n";
+  return RestIsPage(platform::TextView(rest), after_form_feed);
 }
 
 void ExchangedBookWriter::Emit(const PageBounds& page, std::uint64_t number, bool last,

@@ -12,6 +12,7 @@
 #include "errors/exception.h"
 #include "platform/platform.h"
 #include "testing/exchange_bytes.h"
+#include "testing/printers.h"
 #include "testing/test_literals.h"
 
 namespace braille {
@@ -22,11 +23,10 @@ using test_support::Bytes;
 // The save of a book read again after the load has learnt `loaded`.
 std::string SaveAfterChange(const std::string& loaded, const std::string& read_again,
                             std::size_t window = kBookWindowSize) {
-  const BookLayout layout = *test_support::ScanBytes(
-      loaded, platform::AnsiCodePage(), platform::CodePageKeepsBytes(platform::AnsiCodePage()));
+  const BookLayout layout = *test_support::ScanBytes(loaded, {.ansi_code_page = SystemCodePage()});
   test_support::MemorySource source(read_again);
   test_support::StringSink sink;
-  WriteExchangedBook(source, layout, PlanExchange(layout), sink, window);
+  WriteExchangedBook(source, layout, PlanExchange(layout, {}), sink, window);
   return sink.bytes;
 }
 
@@ -83,6 +83,9 @@ TEST(ExchangedBookWriterTest, AByteChangedAnywhereInTheTextIsFound) {
       "A\fB\f\x1A",
       Bytes("\xFF\xFE"
             "A\x00\x0C\x00\x1A\x00"),
+      // A rest after the last form feed that is no page and that a change
+      // makes one: every page before it is the same.
+      "A\fB\f\r\n",
   };
   for (const std::string& loaded : books) {
     const std::size_t text_begin = DetectByteOrderMark(loaded).length;

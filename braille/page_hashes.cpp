@@ -1,7 +1,8 @@
 #include "braille/page_hashes.h"
 
-#include <cstring>
 #include <utility>
+
+#include "braille/page_rule.h"
 
 // The hash is compiled into this file: no library is needed at run time.
 #define XXH_INLINE_ALL
@@ -29,30 +30,6 @@ void PageHashes::AddPart(std::string_view bytes) {
 }
 
 void PageHashes::EndPage() { sum_ += XXH3_64bits_digest(&stream_->state); }
-
-std::size_t FindFormFeed(std::string_view bytes, TextEncoding encoding) {
-  if (UnitSize(encoding) == 1) {
-    const void* const found = std::memchr(bytes.data(), '\f', bytes.size());
-    return found == nullptr
-               ? std::string_view::npos
-               : static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
-  }
-  // UTF-16: the byte 0C must be the low byte of a whole unit whose high byte
-  // is 00; U+010C or U+0C00 hold it too.
-  const std::size_t low = encoding == TextEncoding::kUtf16BigEndian ? 1 : 0;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const void* const found = std::memchr(bytes.data() + at, '\f', bytes.size() - at);
-    if (found == nullptr) break;
-    const auto position = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
-    const std::size_t unit = position - position % 2;
-    if (position % 2 == low && unit + 1 < bytes.size() && bytes[unit + 1 - low] == '\0') {
-      return unit;
-    }
-    at = position + 1;
-  }
-  return std::string_view::npos;
-}
 
 PageHasher::PageHasher(TextEncoding encoding)
     : encoding_(encoding), unit_size_(UnitSize(encoding)) {}
@@ -85,25 +62,40 @@ void PageHasher::AddWhole(std::string_view bytes) {
 }
 
 void PageHasher::AddUnits(std::string_view bytes) {
-  while (!bytes.empty()) {
+  for (;;) {
     const std::size_t form_feed = FindFormFeed(bytes, encoding_);
-    if (form_feed == std::string_view::npos) {
-      if (!page_open_) hashes_.StartPage(number_);
-      page_open_ = true;
-      hashes_.AddPart(bytes);
-      return;
-    }
-    const std::string_view page_end = bytes.substr(0, form_feed + unit_size_);
-    if (page_open_) {
-      hashes_.AddPart(page_end);
-      hashes_.EndPage();
-      page_open_ = false;
-    } else {
-      hashes_.AddPage(number_, page_end);
-    }
-    ++number_;
-    bytes.remove_prefix(page_end.size());
+    if (form_feed == std::string_view::npos) break;
+    EndPageWith(bytes.substr(0, form_feed + unit_size_));
+    bytes.remove_prefix(form_feed + unit_size_);
   }
+  AddToPage(bytes);
+}
+
+void PageHasher::AddFound(std::string_view bytes, std::span<const std::size_t> form_feeds) {
+  std::size_t from = 0;
+  for (const std::size_t form_feed : form_feeds) {
+    EndPageWith(bytes.substr(from, form_feed + 1 - from));
+    from = form_feed + 1;
+  }
+  AddToPage(bytes.substr(from));
+}
+
+void PageHasher::EndPageWith(std::string_view page_end) {
+  if (page_open_) {
+    hashes_.AddPart(page_end);
+    hashes_.EndPage();
+    page_open_ = false;
+  } else {
+    hashes_.AddPage(number_, page_end);
+  }
+  ++number_;
+}
+
+void PageHasher::AddToPage(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (!page_open_) hashes_.StartPage(number_);
+  page_open_ = true;
+  hashes_.AddPart(bytes);
 }
 
 std::uint64_t PageHasher::Finish(std::uint64_t pages) {

@@ -5,8 +5,10 @@
 // agree, the save has read the book the load found.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "braille/byte_order_mark.h"
@@ -40,19 +42,19 @@ class PageHashes {
   std::uint64_t sum_ = 0;
 };
 
-// The position of the first form feed in the bytes of a text in `encoding`:
-// in UTF-16 a whole code unit at an even offset (`bytes` begins with a
-// whole unit); or npos. The byte 0C is a form feed in every other encoding:
-// no ANSI code page uses it inside a character.
-std::size_t FindFormFeed(std::string_view bytes, TextEncoding encoding);
-
 // The load's side: takes the bytes of a text in order, in pieces of any
 // size, finds its pages and hashes each with its number.
 class PageHasher {
  public:
   explicit PageHasher(TextEncoding encoding);
 
+  // Bytes whose form feeds the hasher finds itself (FindFormFeed), where
+  // the load's scan sees decoded text rather than these bytes.
   void Add(std::string_view bytes);
+  // Whole units, with no end-of-file mark held back at their end, whose form
+  // feeds the load's scan found at `form_feeds`: where the bytes are the
+  // text, the scan and the hash look for them once.
+  void AddFound(std::string_view bytes, std::span<const std::size_t> form_feeds);
   // The sum over the book's `pages`: the bytes after the last form feed are
   // one more page where `pages` counts one more than there are form feeds.
   // Half a UTF-16 unit at the end is no text, and neither is an end-of-file
@@ -65,6 +67,10 @@ class PageHasher {
   void AddWhole(std::string_view bytes);
   // Takes bytes that begin and end with whole units.
   void AddUnits(std::string_view bytes);
+  // The bytes of the page at hand up to and with its form feed, and those
+  // after the last form feed of a piece.
+  void EndPageWith(std::string_view page_end);
+  void AddToPage(std::string_view bytes);
 
   TextEncoding encoding_;
   std::size_t unit_size_;

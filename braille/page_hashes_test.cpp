@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "braille/byte_order_mark.h"
+#include "braille/page_rule.h"
 #include "testing/test_literals.h"
 
 namespace braille {

@@ -61,7 +61,7 @@ inline constexpr std::size_t kWideBlock = 64;
 struct ByteMasks {
   std::uint64_t cr = 0;
   std::uint64_t lf = 0;
-  std::uint64_t form_feed = 0;
+  std::uint64_t form_feed = 0;  // from the positions the load found
   std::uint64_t blank = 0;
 };
 

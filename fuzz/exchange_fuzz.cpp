@@ -6,8 +6,9 @@
 // The exchange runs with and without a blank partner for an odd last page,
 // of every sheet and of a few sheets the bytes choose, each twice: with the program's block and
 // window sizes, and with sizes so small that the ends of blocks, of the window and of the parts of
-// converted pages fall anywhere. The same bytes are also decoded piece by piece, cut where a hash
-// of them says, and must give the same text as decoded at once.
+// converted pages fall anywhere. The report on the bytes must be what a plain count of the
+// reference's text finds, in blocks of every size. The same bytes are also decoded piece by piece,
+// cut where a hash of them says, and must give the same text as decoded at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "braille/book_report.h"
+#include "braille/code_page.h"
 #include "braille/file_decoder.h"
 #include "braille/sheet_selection.h"
 #include "fuzz/fuzz_target.h"
@@ -252,6 +255,61 @@ std::string ReferenceExchange(const ReferenceBook& book, bool blank_partner,
   return bytes;
 }
 
+// The report on a file, counted plainly: the text cut into pages at its form
+// feeds, each page cut into lines at its line ends.
+braille::BookReport ReferenceReport(std::string_view file, Text text) {
+  braille::BookReport report;
+  report.encoding = file.starts_with("\xEF\xBB\xBF") ? braille::TextEncoding::kUtf8
+                    : file.starts_with("\xFF\xFE")   ? braille::TextEncoding::kUtf16LittleEndian
+                    : file.starts_with("\xFE\xFF")   ? braille::TextEncoding::kUtf16BigEndian
+                                                     : braille::TextEncoding::kAnsi;
+  report.ansi_code_page = platform::AnsiCodePage();
+  report.end_mark = text.ends_with(u'\x1A');
+  if (report.end_mark) text.pop_back();
+  report.holds_form_feed = text.find(u'\f') != Text::npos;
+  // The pages without their form feeds; after a form feed, a rest of one
+  // bare line end is no page.
+  std::vector<Text> pages;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(u'\f', from)) != Text::npos; from = at + 1) {
+    pages.push_back(text.substr(from, at - from));
+  }
+  const Text rest = text.substr(from);
+  const bool bare_line_end = rest == u"\r" || rest == u"\n" || rest == u"\r\n";
+  if (!rest.empty() && !(report.holds_form_feed && bare_line_end)) pages.push_back(rest);
+  report.pages = pages.size();
+  for (const Text& page : pages) {
+    std::uint64_t lines = 0;
+    std::uint64_t length = 0;  // of the line at hand, in code points
+    bool blank = true;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+      const char16_t c = page[i];
+      if (c == u'\r' || c == u'\n') {
+        const bool crlf = c == u'\r' && i + 1 < page.size() && page[i + 1] == u'\n';
+        report.line_end_kinds |= crlf         ? braille::kCrLfLineEnd
+                                 : c == u'\r' ? braille::kCrLineEnd
+                                              : braille::kLfLineEnd;
+        if (crlf) ++i;
+        ++lines;
+        length = 0;
+        continue;
+      }
+      if (c != u' ') blank = false;
+      // The second half of a surrogate pair is no character of its own.
+      const bool second_half =
+          c >= 0xDC00 && c <= 0xDFFF && i > 0 && page[i - 1] >= 0xD800 && page[i - 1] <= 0xDBFF;
+      if (!second_half) ++length;
+      report.longest_line = std::max(report.longest_line, length);
+    }
+    if (length > 0) ++lines;
+    if (blank) ++report.blank_pages;
+    report.fewest_lines =
+        report.pages == 0 || &page == &pages.front() ? lines : std::min(report.fewest_lines, lines);
+    report.most_lines = std::max(report.most_lines, lines);
+  }
+  return report;
+}
+
 // ---------------------------------------------------------------- checks
 
 [[noreturn]] void Fail(const char* what) {
@@ -312,6 +370,21 @@ FUZZ_TARGET(data, size) {
         if (exchanged && *exchanged != *expected) Fail("the exchange and the reference differ");
       }
     }
+  }
+
+  // The report, in blocks of every size up to a little more than the
+  // report's widest block, and of the program's size.
+  const std::optional<Text> text = Decode(file);
+  const std::optional<braille::BookReport> expected_report =
+      text ? std::optional(ReferenceReport(file, *text)) : std::nullopt;
+  const braille::CodePage code_page = braille::SystemCodePage();
+  for (std::size_t block = 1; block <= std::min<std::size_t>(file.size() + 1, 130); ++block) {
+    if (test_support::ReportOnBytes(file, code_page, block) != expected_report) {
+      Fail("the report and the reference differ");
+    }
+  }
+  if (test_support::ReportOnBytes(file, code_page) != expected_report) {
+    Fail("the report and the reference differ");
   }
 
   const std::optional<platform::Text> whole =

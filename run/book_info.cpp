@@ -85,8 +85,10 @@ ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name
   platform::File input;
   // The report writes nothing, so it needs no fingerprint of the pages, and
   // a stream is read once, without a copy.
-  const LoadOutcome loaded = LoadInput(console, input_name, input, platform::AnsiCodePage(),
-                                       &report, braille::PageFingerprint::kSkipped);
+  const LoadOutcome loaded = LoadInput(console, input_name, input,
+                                       {.ansi_code_page = braille::SystemCodePage(),
+                                        .fingerprint = braille::PageFingerprint::kSkipped,
+                                        .watcher = &report});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
   ShowBookReport(console, report.Finish(book->layout));

@@ -86,7 +86,8 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
   ShowFileNames(console, names);
   platform::File input;
   // The code page is asked for once: the layout keeps it for the save.
-  const LoadOutcome loaded = LoadInput(console, names.input, input, platform::AnsiCodePage());
+  const LoadOutcome loaded =
+      LoadInput(console, names.input, input, {.ansi_code_page = braille::SystemCodePage()});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
   const std::optional<braille::ExchangePlan> plan = PlanSwap(console, book->layout, choices);
@@ -102,8 +103,7 @@ void ShowFileNames(console::Console& console, const FileNames& names) {
 }
 
 LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
-                      platform::File& input, std::uint32_t ansi_code_page,
-                      braille::TextWatcher* watcher, braille::PageFingerprint fingerprint) {
+                      platform::File& input, const braille::LoadOptions& options) {
   console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
   bool nothing_read = false;  // a stream that delivered no byte
   std::optional<LoadedBook> loaded;
@@ -111,17 +111,17 @@ LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
     errors::ThrowOnError(NamesStandardStream(input_name)
                              ? input.OpenStandardInput()
                              : input.Open(input_name, platform::File::Mode::kReadShared));
-    const auto scan = [&](braille::BookSource& source) {
-      return braille::ScanBook(source, ansi_code_page, platform::CodePageKeepsBytes(ansi_code_page),
-                               braille::kLoadBlockSize, watcher, fingerprint);
+    const auto scan = [&](braille::BookStream& stream,
+                          std::optional<std::uint64_t> size = std::nullopt) {
+      return braille::ScanBook(stream, options, size);
     };
     LoadedBook book;
     std::optional<braille::BookLayout> layout;
     if (!input.IsStream()) {
       errors::ThrowOnError(input.Stamp(book.stamp));
       braille::FileReader reader(input);
-      layout = scan(reader);
-    } else if (fingerprint == braille::PageFingerprint::kSkipped) {
+      layout = scan(reader, static_cast<std::uint64_t>(book.stamp.size));
+    } else if (options.fingerprint == braille::PageFingerprint::kSkipped) {
       // Without the fingerprint no save follows, and nothing reads the
       // book again: the stream is read once, without a copy.
       braille::FileReader reader(input);
@@ -170,9 +170,7 @@ std::optional<braille::ExchangePlan> PlanSwap(console::Console& console,
                                                     {console::DecimalText(sheets)}));
     return std::nullopt;
   }
-  braille::ExchangePlan plan = PlanExchange(layout);
-  plan.blank_partner = choices.blank_partner;
-  plan.sheets = choices.sheets;
+  const braille::ExchangePlan plan = PlanExchange(layout, choices);
   console.WriteLine(u"OK.");
   return plan;
 }

@@ -25,10 +25,7 @@
 namespace run {
 
 // What the user chose for an exchange.
-struct ExchangeChoices {
-  bool blank_partner = false;      // a blank page before an odd last page
-  braille::SheetSelection sheets;  // the sheets written
-};
+using ExchangeChoices = braille::ExchangeChoices;
 
 // Exchanges the pages of the input file into the output file, as `choices`
 // says: kSuccess, or kStageFailed when a stage ended its progress line with
@@ -53,9 +50,8 @@ using LoadOutcome = std::variant<LoadedBook, ExitStatus>;
 void ShowFileNames(console::Console& console, const FileNames& names);
 
 // Opens the input file into `input` (standard input where its name stands
-// for it) and learns its layout, text without a mark read in
-// `ansi_code_page`, showing its text to `watcher` where one is given, and the
-// pages' fingerprint unless it is skipped; the file stays open for the save.
+// for it) and learns its layout as `options` say (a regular file is read in
+// blocks no larger than itself); the file stays open for the save.
 // A stream input (a pipe, a FIFO, a device) can be read only once: where the
 // fingerprint is taken, for the save, the load copies it as it reads into an
 // unnamed temporary file, which `input` then holds; else it reads it without
@@ -63,9 +59,7 @@ void ShowFileNames(console::Console& console, const FileNames& names);
 // delivered no byte ("ist leer", as the argument check says of an empty
 // file), kStageFailed when the file cannot be opened or loaded.
 LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
-                      platform::File& input, std::uint32_t ansi_code_page,
-                      braille::TextWatcher* watcher = nullptr,
-                      braille::PageFingerprint fingerprint = braille::PageFingerprint::kTaken);
+                      platform::File& input, const braille::LoadOptions& options);
 // Decides how the exchanged pages are written (PlanExchange), as `choices`
 // says, between the stage's progress line and its "OK."; nothing, after
 // "Fehler!" and a message, when the book lacks a sheet that is chosen.

@@ -67,7 +67,8 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
   const platform::Text input_name = Write("in.brl", "A\fB");
   const platform::Text output_name = Write("out.brl", "old");
   platform::File input;
-  const LoadOutcome loaded = LoadInput(console_, input_name, input, platform::AnsiCodePage());
+  const LoadOutcome loaded =
+      LoadInput(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   ASSERT_NE(book, nullptr);
   Write("in.brl", "A\fBC");
@@ -87,7 +88,8 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
 TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
   const platform::Text input_name = Write("in.brl", "A\fB");
   platform::File input;
-  const LoadOutcome loaded = LoadInput(console_, input_name, input, platform::AnsiCodePage());
+  const LoadOutcome loaded =
+      LoadInput(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   ASSERT_NE(book, nullptr);
   std::error_code error;

@@ -18,26 +18,32 @@ std::size_t MemorySource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
   return size;
 }
 
+std::size_t MemoryStream::Read(std::span<char> buffer) {
+  const std::size_t size = std::min(buffer.size(), bytes_.size());
+  std::memcpy(buffer.data(), bytes_.data(), size);
+  bytes_.remove_prefix(size);
+  return size;
+}
+
 void StringSink::Write(std::span<const std::string_view> slices) {
   for (const std::string_view slice : slices) bytes.append(slice);
 }
 
-std::optional<braille::BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_code_page,
-                                             bool ansi_code_page_keeps_bytes,
-                                             std::size_t block_size) {
-  MemorySource source(bytes);
-  return braille::ScanBook(source, ansi_code_page, ansi_code_page_keeps_bytes, block_size);
+std::optional<braille::BookLayout> ScanBytes(std::string_view bytes,
+                                             const braille::LoadOptions& options) {
+  MemoryStream stream(bytes);
+  return braille::ScanBook(stream, options);
 }
 
 std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
-                                                 std::uint32_t ansi_code_page,
-                                                 bool ansi_code_page_keeps_bytes,
+                                                 const braille::CodePage& ansi_code_page,
                                                  std::size_t block_size) {
   braille::BookReportScanner report;
-  MemorySource source(bytes);
   const std::optional<braille::BookLayout> layout =
-      braille::ScanBook(source, ansi_code_page, ansi_code_page_keeps_bytes, block_size, &report,
-                        braille::PageFingerprint::kSkipped);
+      ScanBytes(bytes, {.ansi_code_page = ansi_code_page,
+                        .fingerprint = braille::PageFingerprint::kSkipped,
+                        .watcher = &report,
+                        .block_size = block_size});
   if (!layout) return std::nullopt;
   return report.Finish(*layout);
 }
@@ -46,16 +52,15 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
                                          bool blank_partner,
                                          std::optional<std::uint32_t> ansi_code_page,
                                          const braille::SheetSelection& sheets) {
-  const std::uint32_t code_page = ansi_code_page.value_or(platform::AnsiCodePage());
-  const std::optional<braille::BookLayout> layout =
-      ScanBytes(bytes, code_page, platform::CodePageKeepsBytes(code_page), sizes.block);
+  const std::optional<braille::BookLayout> layout = ScanBytes(
+      bytes,
+      {.ansi_code_page = braille::CodePageOf(ansi_code_page.value_or(platform::AnsiCodePage())),
+       .block_size = sizes.block});
   if (!layout) return std::nullopt;
   MemorySource source(bytes);
   StringSink sink;
-  braille::ExchangePlan plan = PlanExchange(*layout);
-  plan.blank_partner = blank_partner;
-  plan.sheets = sheets;
-  braille::WriteExchangedBook(source, *layout, plan, sink, sizes.window, sizes.part);
+  braille::WriteExchangedBook(source, *layout, PlanExchange(*layout, {blank_partner, sheets}), sink,
+                              sizes.window, sizes.part);
   return std::move(sink.bytes);
 }
 

@@ -30,6 +30,16 @@ class MemorySource : public braille::BookSource {
   std::string_view bytes_;
 };
 
+// A book in memory, read as the load reads a file.
+class MemoryStream : public braille::BookStream {
+ public:
+  explicit MemoryStream(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t Read(std::span<char> buffer) override;
+
+ private:
+  std::string_view bytes_;  // those not read yet
+};
+
 // The bytes written, in memory.
 class StringSink : public braille::BookSink {
  public:
@@ -46,15 +56,13 @@ struct ExchangeSizes {
 };
 
 // The layout the load learns of a book in memory.
-std::optional<braille::BookLayout> ScanBytes(std::string_view bytes, std::uint32_t ansi_code_page,
-                                             bool ansi_code_page_keeps_bytes,
-                                             std::size_t block_size = braille::kLoadBlockSize);
+std::optional<braille::BookLayout> ScanBytes(std::string_view bytes,
+                                             const braille::LoadOptions& options);
 
 // The report on a book in memory, counted beside the load as the program
 // counts it; nothing when the bytes cannot be decoded.
 std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
-                                                 std::uint32_t ansi_code_page,
-                                                 bool ansi_code_page_keeps_bytes,
+                                                 const braille::CodePage& ansi_code_page,
                                                  std::size_t block_size = braille::kLoadBlockSize);
 
 // The output file's bytes, with a blank partner for an odd last page where

@@ -1,0 +1,19 @@
+// How a report reads in the messages of failed tests; the program has no use
+// for it.
+#pragma once
+
+#include <ostream>
+
+#include "braille/book_report.h"
+
+namespace braille {
+
+inline void PrintTo(const BookReport& report, std::ostream* out) {
+  *out << "{encoding " << static_cast<int>(report.encoding) << ", code page "
+       << report.ansi_code_page << ", line ends " << report.line_end_kinds << ", pages "
+       << report.pages << ", blank " << report.blank_pages << ", form feed "
+       << report.holds_form_feed << ", lines " << report.fewest_lines << " to " << report.most_lines
+       << ", longest line " << report.longest_line << ", end mark " << report.end_mark << "}";
+}
+
+}  // namespace braille
