@@ -16,18 +16,26 @@ Overloaded(Ways...) -> Overloaded<Ways...>;
 }  // namespace
 
 bool BookScanner::Add(std::string_view block) {
+  if (std::holds_alternative<std::monostate>(scan_)) {
+    // Until the mark is known only the bytes it may take are decoded here:
+    // the scan of the book's form takes the rest.
+    const std::string_view first =
+        block.substr(0, kLongestByteOrderMark - std::min(head_.size(), kLongestByteOrderMark));
+    size_ += first.size();
+    text_.clear();
+    if (!decoder_.Decode(first, text_)) return false;
+    head_.append(first);
+    // Fewer bytes than the longest mark so far.
+    if (!decoder_.Mark()) return true;
+    const bool valid = ChooseScan(head_);
+    head_.clear();
+    if (!valid) return false;
+    block.remove_prefix(first.size());
+    if (block.empty()) return true;
+  }
   size_ += block.size();
   return std::visit(Overloaded{
-                        [&](std::monostate) {
-                          text_.clear();
-                          if (!decoder_.Decode(block, text_)) return false;
-                          head_.append(block);
-                          // Fewer bytes than the longest mark so far.
-                          if (!decoder_.Mark()) return true;
-                          const bool valid = ChooseScan(head_);
-                          head_.clear();
-                          return valid;
-                        },
+                        [](std::monostate) { return false; },
                         [&](BytesScan& scan) { return scan.Add(block); },
                         [&](Utf8Scan& scan) { return scan.Add(block); },
                         [&](DecodedScan& scan) {

@@ -5,8 +5,9 @@
 //
 // Here too is the one finder of form feeds: the load's scan, which finds
 // them with the line ends in one pass and hands their positions on to the
-// pages' fingerprint and to the report, and the search in a file's bytes of
-// the save's window and of the fingerprint of decoded text.
+// pages' fingerprint and, where every byte is a character, to the report;
+// and the search in a file's bytes of the save's window and of the
+// fingerprint of decoded text.
 #pragma once
 
 #include <cstddef>
