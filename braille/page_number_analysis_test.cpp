@@ -42,8 +42,9 @@ std::string Text(const BraillePageNumber& number) {
 std::string Text(const std::vector<PageRange>& ranges) {
   std::string text;
   for (const PageRange& range : ranges) {
-    text += (text.empty() ? "" : ",") + std::to_string(range.first);
-    if (range.last != range.first) text += "-" + std::to_string(range.last);
+    if (!text.empty()) text += ',';
+    text += std::to_string(range.first);
+    if (range.last != range.first) text.append("-").append(std::to_string(range.last));
   }
   return text;
 }
@@ -60,13 +61,13 @@ std::string Describe(const PageNumberFindings& findings) {
   for (const PageNumberRun& run : findings.runs) {
     if (&run != &findings.runs.front()) text += ",";
     text += Text(BraillePageNumber{run.kind, run.first});
-    if (run.last != run.first) text += "-" + Text(BraillePageNumber{run.kind, run.last});
+    if (run.last != run.first) text.append("-").append(Text(BraillePageNumber{run.kind, run.last}));
   }
   if (!findings.unnumbered.empty()) text += "; text " + Text(findings.unnumbered);
   if (!findings.unnumbered_blank.empty()) text += "; blank " + Text(findings.unnumbered_blank);
   for (const PageNumberHint& hint : findings.hints) {
     text += &hint == &findings.hints.front() ? "; " : ", ";
-    const std::string page = "@" + std::to_string(hint.page);
+    const std::string page = std::string("@").append(std::to_string(hint.page));
     switch (hint.kind) {
       case PageNumberHint::Kind::kMissing:
         text += "gap " + Text(hint.before) + ".." + Text(hint.number) + page;
