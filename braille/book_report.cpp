@@ -26,17 +26,22 @@ void PageTally<Unit>::Add(std::basic_string_view<Unit> units,
         for (; form_feed != form_feeds_end && *form_feed < at + kWideBlock; ++form_feed) {
           masks.form_feed |= std::uint64_t{1} << (*form_feed - at);
         }
-        // Blanks matter only until a page shows a character.
-        if (page_blank_ || masks.form_feed != 0) masks.blank = BitsOf(block, ' ');
+        // Blanks tell a blank page, and the lines the page numbers may stand on.
+        masks.blank = BitsOf(block, ' ');
         // The bits before each form feed, and those after the last.
+        const auto add = [&](std::uint64_t from, std::uint64_t width) {
+          const ByteMasks part = PartOf(masks, from, width);
+          AddBits(part, width);
+          ReadNumbers(units.substr(at + from, width), part);
+        };
         std::uint64_t from = 0;
         for (std::uint64_t ends = masks.form_feed; ends != 0; ends &= ends - 1) {
           const auto page_end = static_cast<std::uint64_t>(std::countr_zero(ends));
-          if (page_end > from) AddBits(PartOf(masks, from, page_end - from), page_end - from);
+          if (page_end > from) add(from, page_end - from);
           TakeLineEnd(Unit('\f'));
           from = page_end + 1;
         }
-        if (from < kWideBlock) AddBits(PartOf(masks, from, kWideBlock - from), kWideBlock - from);
+        if (from < kWideBlock) add(from, kWideBlock - from);
       }
       AddEnds(units.substr(at));
       return;
@@ -85,6 +90,41 @@ void PageTally<Unit>::AddBits(const ByteMasks& masks, std::uint64_t width) {
 }
 
 template <typename Unit>
+void PageTally<Unit>::ReadNumbers(std::basic_string_view<Unit> bytes, const ByteMasks& masks) {
+  const std::uint64_t ends = masks.cr | masks.lf;
+  if (ends == 0) {
+    numbers_.Add(bytes);
+    return;
+  }
+  // The reader takes the line the bytes complete and the one they leave
+  // open. Of the lines within them, only the first and the last that show
+  // more than blanks can be a page's first or last non-empty line: those
+  // between them, and blank ones, would change nothing it keeps. A CR LF
+  // leaves an empty line between its two ends, which the reader passes by.
+  const auto first = static_cast<std::uint64_t>(std::countr_zero(ends));
+  const auto last = static_cast<std::uint64_t>(63 - std::countl_zero(ends));
+  numbers_.Add(bytes.substr(0, first));
+  numbers_.EndLine();
+  const std::uint64_t between =
+      ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{2} << first) - 1);
+  const std::uint64_t shown = between & ~ends & ~masks.blank;
+  if (shown != 0) {
+    const auto read_line_of = [&](std::uint64_t at) {
+      const std::uint64_t before = ends & ((std::uint64_t{1} << at) - 1);
+      const auto start = static_cast<std::uint64_t>(64 - std::countl_zero(before));
+      const auto end = static_cast<std::uint64_t>(std::countr_zero(ends >> at)) + at;
+      numbers_.Add(bytes.substr(start, end - start));
+      numbers_.EndLine();
+      return end;
+    };
+    const auto top = static_cast<std::uint64_t>(std::countr_zero(shown));
+    const auto bottom = static_cast<std::uint64_t>(63 - std::countl_zero(shown));
+    if (read_line_of(top) < bottom) read_line_of(bottom);
+  }
+  numbers_.Add(bytes.substr(last + 1));
+}
+
+template <typename Unit>
 void PageTally<Unit>::AddEnds(std::basic_string_view<Unit> units) {
   const Unit* const data = units.data();
   std::size_t line_start = 0;  // where the characters of the current line begin
@@ -128,6 +168,8 @@ void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report) {
   report.fewest_lines = pages > 0 ? fewest_lines_ : 0;
   report.most_lines = most_lines_;
   report.longest_line = longest_line_;
+  report.last_page_unended = form_feeds_ > 0 && pages > form_feeds_;
+  report.page_numbers = number_analysis_.Finish();
 }
 
 template <typename Unit>
@@ -137,6 +179,7 @@ void PageTally<Unit>::AddLine(std::basic_string_view<Unit> run) {
     after_cr_ = false;
   }
   line_length_ += CharactersIn(run);
+  numbers_.Add(run);
   if (page_blank_) {
     page_blank_ = std::all_of(run.begin(), run.end(), [](Unit unit) { return unit == Unit(' '); });
   }
@@ -177,6 +220,7 @@ void PageTally<Unit>::EndLine() {
   longest_line_ = std::max(longest_line_, line_length_);
   line_length_ = 0;
   ++line_ends_;
+  numbers_.EndLine();
 }
 
 template <typename Unit>
@@ -187,6 +231,7 @@ void PageTally<Unit>::EndPage() {
   fewest_lines_ = std::min(fewest_lines_, lines);
   most_lines_ = std::max(most_lines_, lines);
   if (page_blank_) ++blank_pages_;
+  number_analysis_.Add(numbers_.EndPage());
   line_ends_ = 0;
   line_length_ = 0;
   page_blank_ = true;

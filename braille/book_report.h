@@ -18,7 +18,10 @@
 #include "braille/book_form.h"
 #include "braille/book_layout.h"
 #include "braille/book_scans.h"
+#include "braille/braille_page_number.h"
 #include "braille/byte_order_mark.h"
+#include "braille/page_number_analysis.h"
+#include "braille/page_number_findings.h"
 #include "platform/platform.h"
 
 namespace braille {
@@ -51,6 +54,10 @@ struct BookReport {
   std::uint64_t longest_line = 0;
   // The text ended with an end-of-file mark, which is no page.
   bool end_mark = false;
+  // The last page is the rest after the last form feed: no form feed ends it.
+  bool last_page_unended = false;
+  // What the Braille page numbers at the top and the bottom of the pages say.
+  PageNumberFindings page_numbers;
 
   bool operator==(const BookReport&) const = default;
 };
@@ -86,6 +93,9 @@ class PageTally {
   // Where every byte is a character: up to 64 bytes without a form feed at
   // once, given as masks of `width` bits.
   void AddBits(const ByteMasks& masks, std::uint64_t width);
+  // The same bytes for the page numbers: of the lines they hold, only those
+  // that may be the first or the last non-empty line of a page.
+  void ReadNumbers(std::basic_string_view<Unit> bytes, const ByteMasks& masks);
   void AddLine(std::basic_string_view<Unit> run);
   void TakeLineEnd(Unit unit);
   void TakeCrLf();
@@ -108,6 +118,9 @@ class PageTally {
   std::uint64_t fewest_lines_ = UINT64_MAX;
   std::uint64_t most_lines_ = 0;
   std::uint64_t longest_line_ = 0;
+  // The Braille page numbers: each page's as it ends, and what they say.
+  PageNumberReader numbers_;
+  PageNumberAnalysis number_analysis_;
 };
 
 // The report's count, beside the load's: it watches the text as the load's
