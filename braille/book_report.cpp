@@ -26,23 +26,25 @@ void PageTally<Unit>::Add(std::basic_string_view<Unit> units,
         for (; form_feed != form_feeds_end && *form_feed < at + kWideBlock; ++form_feed) {
           masks.form_feed |= std::uint64_t{1} << (*form_feed - at);
         }
-        // Blanks tell a blank page, and the lines the page numbers may stand on.
-        masks.blank = BitsOf(block, ' ');
+        // Blanks matter only until a page shows a character.
+        if (page_blank_ || masks.form_feed != 0) masks.blank = BitsOf(block, ' ');
         // The bits before each form feed, and those after the last.
         const auto add = [&](std::uint64_t from, std::uint64_t width) {
           const ByteMasks part = PartOf(masks, from, width);
           AddBits(part, width);
-          ReadNumbers(units.substr(at + from, width), part);
+          number_feed_.Add(units, at + from, part.cr | part.lf, numbers_);
         };
         std::uint64_t from = 0;
         for (std::uint64_t ends = masks.form_feed; ends != 0; ends &= ends - 1) {
           const auto page_end = static_cast<std::uint64_t>(std::countr_zero(ends));
           if (page_end > from) add(from, page_end - from);
+          number_feed_.EndPage(units, at + page_end, numbers_);
           TakeLineEnd(Unit('\f'));
           from = page_end + 1;
         }
         if (from < kWideBlock) add(from, kWideBlock - from);
       }
+      number_feed_.EndBlocks(units, at, numbers_);
       AddEnds(units.substr(at));
       return;
     }
@@ -87,41 +89,6 @@ void PageTally<Unit>::AddBits(const ByteMasks& masks, std::uint64_t width) {
     if (HasRunOfOnes(between, longest_line_ + 1)) longest_line_ = LongestRunOfOnes(between);
   }
   line_length_ = width - 1 - last;
-}
-
-template <typename Unit>
-void PageTally<Unit>::ReadNumbers(std::basic_string_view<Unit> bytes, const ByteMasks& masks) {
-  const std::uint64_t ends = masks.cr | masks.lf;
-  if (ends == 0) {
-    numbers_.Add(bytes);
-    return;
-  }
-  // The reader takes the line the bytes complete and the one they leave
-  // open. Of the lines within them, only the first and the last that show
-  // more than blanks can be a page's first or last non-empty line: those
-  // between them, and blank ones, would change nothing it keeps. A CR LF
-  // leaves an empty line between its two ends, which the reader passes by.
-  const auto first = static_cast<std::uint64_t>(std::countr_zero(ends));
-  const auto last = static_cast<std::uint64_t>(63 - std::countl_zero(ends));
-  numbers_.Add(bytes.substr(0, first));
-  numbers_.EndLine();
-  const std::uint64_t between =
-      ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{2} << first) - 1);
-  const std::uint64_t shown = between & ~ends & ~masks.blank;
-  if (shown != 0) {
-    const auto read_line_of = [&](std::uint64_t at) {
-      const std::uint64_t before = ends & ((std::uint64_t{1} << at) - 1);
-      const auto start = static_cast<std::uint64_t>(64 - std::countl_zero(before));
-      const auto end = static_cast<std::uint64_t>(std::countr_zero(ends >> at)) + at;
-      numbers_.Add(bytes.substr(start, end - start));
-      numbers_.EndLine();
-      return end;
-    };
-    const auto top = static_cast<std::uint64_t>(std::countr_zero(shown));
-    const auto bottom = static_cast<std::uint64_t>(63 - std::countl_zero(shown));
-    if (read_line_of(top) < bottom) read_line_of(bottom);
-  }
-  numbers_.Add(bytes.substr(last + 1));
 }
 
 template <typename Unit>

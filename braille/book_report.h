@@ -21,6 +21,7 @@
 #include "braille/braille_page_number.h"
 #include "braille/byte_order_mark.h"
 #include "braille/page_number_analysis.h"
+#include "braille/page_number_feed.h"
 #include "braille/page_number_findings.h"
 #include "platform/platform.h"
 
@@ -93,9 +94,6 @@ class PageTally {
   // Where every byte is a character: up to 64 bytes without a form feed at
   // once, given as masks of `width` bits.
   void AddBits(const ByteMasks& masks, std::uint64_t width);
-  // The same bytes for the page numbers: of the lines they hold, only those
-  // that may be the first or the last non-empty line of a page.
-  void ReadNumbers(std::basic_string_view<Unit> bytes, const ByteMasks& masks);
   void AddLine(std::basic_string_view<Unit> run);
   void TakeLineEnd(Unit unit);
   void TakeCrLf();
@@ -118,8 +116,10 @@ class PageTally {
   std::uint64_t fewest_lines_ = UINT64_MAX;
   std::uint64_t most_lines_ = 0;
   std::uint64_t longest_line_ = 0;
-  // The Braille page numbers: each page's as it ends, and what they say.
+  // The Braille page numbers: each page's as it ends, and what they say;
+  // where bytes are counted 64 at a time, the lines the reader needs.
   PageNumberReader numbers_;
+  PageNumberFeed number_feed_;
   PageNumberAnalysis number_analysis_;
 };
 

@@ -276,6 +276,11 @@ TEST(BookReportTest, ReadsTheBraillePageNumbersOfEveryPage) {
       {" |text  #i|text|  #a  | |\f |text  #i|text|  #b  | |\f |text  #i|text|  #c  | |\f|",
        "9/1 9/2 9/3"},
       {"| |  #a  |text  #i|text|\f| |  #b  |text  #i|\f| |  #c|text  #i|text|\f", "1/ 2/9 3/"},
+      // A form feed right after the number, and one blank too few before a
+      // number on a long line.
+      {"  #a\f" + line + "|  #b\f" + line + " #c|" + line + "  #c\f", "1/1 /2 /3"},
+      // Alone on its line, after a long one.
+      {line + "|#a|\f" + line + "| #b|\fx|" + line + "|#C|\f", "/1 /2 /3"},
       // One blank too few before a number.
       {"x|text  #a|\fx|text #b|\fx|text  #c|", "/1 / /3"},
   };
