@@ -29,15 +29,22 @@ void PageTally<Unit>::Add(std::basic_string_view<Unit> units,
         // Blanks matter only until a page shows a character.
         if (page_blank_ || masks.form_feed != 0) masks.blank = BitsOf(block, ' ');
         // The bits before each form feed, and those after the last.
+        const auto add = [&](std::uint64_t from, std::uint64_t width) {
+          const ByteMasks part = PartOf(masks, from, width);
+          AddBits(part, width);
+          number_feed_.Add(units, at + from, part.cr | part.lf, numbers_);
+        };
         std::uint64_t from = 0;
         for (std::uint64_t ends = masks.form_feed; ends != 0; ends &= ends - 1) {
           const auto page_end = static_cast<std::uint64_t>(std::countr_zero(ends));
-          if (page_end > from) AddBits(PartOf(masks, from, page_end - from), page_end - from);
+          if (page_end > from) add(from, page_end - from);
+          number_feed_.EndPage(units, at + page_end, numbers_);
           TakeLineEnd(Unit('\f'));
           from = page_end + 1;
         }
-        if (from < kWideBlock) AddBits(PartOf(masks, from, kWideBlock - from), kWideBlock - from);
+        if (from < kWideBlock) add(from, kWideBlock - from);
       }
+      number_feed_.EndBlocks(units, at, numbers_);
       AddEnds(units.substr(at));
       return;
     }
@@ -128,6 +135,8 @@ void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report) {
   report.fewest_lines = pages > 0 ? fewest_lines_ : 0;
   report.most_lines = most_lines_;
   report.longest_line = longest_line_;
+  report.last_page_unended = form_feeds_ > 0 && pages > form_feeds_;
+  report.page_numbers = number_analysis_.Finish();
 }
 
 template <typename Unit>
@@ -137,6 +146,7 @@ void PageTally<Unit>::AddLine(std::basic_string_view<Unit> run) {
     after_cr_ = false;
   }
   line_length_ += CharactersIn(run);
+  numbers_.Add(run);
   if (page_blank_) {
     page_blank_ = std::all_of(run.begin(), run.end(), [](Unit unit) { return unit == Unit(' '); });
   }
@@ -177,6 +187,7 @@ void PageTally<Unit>::EndLine() {
   longest_line_ = std::max(longest_line_, line_length_);
   line_length_ = 0;
   ++line_ends_;
+  numbers_.EndLine();
 }
 
 template <typename Unit>
@@ -187,6 +198,7 @@ void PageTally<Unit>::EndPage() {
   fewest_lines_ = std::min(fewest_lines_, lines);
   most_lines_ = std::max(most_lines_, lines);
   if (page_blank_) ++blank_pages_;
+  number_analysis_.Add(numbers_.EndPage());
   line_ends_ = 0;
   line_length_ = 0;
   page_blank_ = true;

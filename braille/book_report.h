@@ -18,7 +18,11 @@
 #include "braille/book_form.h"
 #include "braille/book_layout.h"
 #include "braille/book_scans.h"
+#include "braille/braille_page_number.h"
 #include "braille/byte_order_mark.h"
+#include "braille/page_number_analysis.h"
+#include "braille/page_number_feed.h"
+#include "braille/page_number_findings.h"
 #include "platform/platform.h"
 
 namespace braille {
@@ -51,6 +55,10 @@ struct BookReport {
   std::uint64_t longest_line = 0;
   // The text ended with an end-of-file mark, which is no page.
   bool end_mark = false;
+  // The last page is the rest after the last form feed: no form feed ends it.
+  bool last_page_unended = false;
+  // What the Braille page numbers at the top and the bottom of the pages say.
+  PageNumberFindings page_numbers;
 
   bool operator==(const BookReport&) const = default;
 };
@@ -108,6 +116,11 @@ class PageTally {
   std::uint64_t fewest_lines_ = UINT64_MAX;
   std::uint64_t most_lines_ = 0;
   std::uint64_t longest_line_ = 0;
+  // The Braille page numbers: each page's as it ends, and what they say;
+  // where bytes are counted 64 at a time, the lines the reader needs.
+  PageNumberReader numbers_;
+  PageNumberFeed number_feed_;
+  PageNumberAnalysis number_analysis_;
 };
 
 // The report's count, beside the load's: it watches the text as the load's

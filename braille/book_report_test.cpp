@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "codec/cp1252.h"
 #include "testing/book_report_printer.h"
@@ -29,6 +31,7 @@ struct Counts {
   std::uint64_t longest_line;
   bool holds_form_feed;
   bool end_mark = false;
+  bool last_page_unended = false;  // the rest after the last form feed is a page
 };
 
 // The report with `counts`, of a book in `encoding` read with 1252.
@@ -44,6 +47,7 @@ BookReport ReportWith(const Counts& counts, TextEncoding encoding) {
   report.most_lines = counts.most_lines;
   report.longest_line = counts.longest_line;
   report.end_mark = counts.end_mark;
+  report.last_page_unended = counts.last_page_unended;
   return report;
 }
 
@@ -69,7 +73,9 @@ void ExpectCounts(const std::string& bytes, const Counts& expected) {
 TEST(BookReportTest, CountsLinesAndCharactersWithinPages) {
   struct Case {
     std::string bytes;
-    Counts counts;  // line ends, pages, blank, fewest, most, longest, form feed, end mark
+    // Line ends, pages, blank, fewest, most, longest, form feed, end mark,
+    // last page unended.
+    Counts counts;
   };
   const Case cases[] = {
       // Line ends by kind; LF CR is an LF and a CR, two line ends.
@@ -88,17 +94,17 @@ TEST(BookReportTest, CountsLinesAndCharactersWithinPages) {
       // The line end left after a form feed is an empty line of the next page.
       {"a\f\r\nbb\r\ncc\f", {kCrLf, 2, 0, 1, 3, 2, true}},
       // A form feed mid-line ends the page: the parts are lines of two pages.
-      {"abc\fdefg\r\n", {kCrLf, 2, 0, 1, 1, 4, true}},
+      {"abc\fdefg\r\n", {kCrLf, 2, 0, 1, 1, 4, true, false, true}},
       // The rest after the last form feed: one bare line end is no page, and
       // its kind is none of the book's, two are a blank page of two lines;
       // without a form feed one line end is a page of one line.
       {"ab\f\r\n", {kNoLineEnd, 1, 0, 1, 1, 2, true}},
       {"ab\f\r", {kNoLineEnd, 1, 0, 1, 1, 2, true}},
       {"a\r\nb\f\n", {kCrLf, 1, 0, 2, 2, 1, true}},
-      {"ab\f\r\n\r\n", {kCrLf, 2, 1, 1, 2, 2, true}},
+      {"ab\f\r\n\r\n", {kCrLf, 2, 1, 1, 2, 2, true, false, true}},
       {"\r\n", {kCrLf, 1, 1, 1, 1, 0, false}},
       // Blank pages hold nothing but blanks, line ends and their form feed.
-      {"  \r\n \f\tx\f  y\fz", {kCrLf, 4, 1, 1, 2, 3, true}},
+      {"  \r\n \f\tx\f  y\fz", {kCrLf, 4, 1, 1, 2, 3, true, false, true}},
       // A byte of 1252 is a character, NUL too.
       {Bytes("\xE4\x80\0\f"), {kNoLineEnd, 1, 0, 1, 1, 3, true}},
       // The empty text.
@@ -107,7 +113,7 @@ TEST(BookReportTest, CountsLinesAndCharactersWithinPages) {
       // page; the pages are those of the text before it. A SUB anywhere else
       // is a character.
       {"p1\r\n\fp2\r\n\fp3\r\n\f\x1A", {kCrLf, 3, 0, 1, 1, 2, true, true}},
-      {"p1\r\n\fp2\r\n\fp3\r\n\fp4\r\n\x1A", {kCrLf, 4, 0, 1, 1, 2, true, true}},
+      {"p1\r\n\fp2\r\n\fp3\r\n\fp4\r\n\x1A", {kCrLf, 4, 0, 1, 1, 2, true, true, true}},
       {"a\f\r\n\x1A", {kNoLineEnd, 1, 0, 1, 1, 1, true, true}},
       {"  \x1A", {kNoLineEnd, 1, 1, 1, 1, 2, false, true}},
       {"a\x1A\x1A", {kNoLineEnd, 1, 0, 1, 1, 2, false, true}},
@@ -143,7 +149,7 @@ TEST(BookReportTest, CountsLongLinesInEveryForm) {
   const std::string a(17, 'a');
   const std::string b(33, 'b');
   const std::string blanks(20, ' ');
-  const Counts counts{kCrLf | kCr | kLf, 3, 1, 1, 2, 40, true};
+  const Counts counts{kCrLf | kCr | kLf, 3, 1, 1, 2, 40, true, false, true};
   const std::string text =
       a + "\r\n" + b + "\r\f" + blanks + "\n" + blanks + "\f" + std::string(40, 'c');
   ExpectCounts(text, counts);
@@ -163,14 +169,14 @@ TEST(BookReportTest, CountsAcrossTheBlocksOfABook) {
   ExpectCounts(a66 + "\rb" + std::string(70, ' '), {kCr, 1, 0, 2, 2, 71, false});
   ExpectCounts(a66 + "\n\r" + std::string(70, 'b'), {kLf | kCr, 1, 0, 3, 3, 70, false});
   ExpectCounts(std::string(100, ' ') + "\r\n" + std::string(50, ' ') + "\fx",
-               {kCrLf, 2, 1, 1, 2, 100, true});
+               {kCrLf, 2, 1, 1, 2, 100, true, false, true});
   ExpectCounts(std::string(70, ' ') + "\r\nx" + std::string(70, ' '),
                {kCrLf, 1, 0, 2, 2, 71, false});
   // A form feed among blanks ends a blank page, after a page that showed a
   // character in the same block; a line one longer than a 61 within one
   // block is the longest.
   ExpectCounts(std::string(70, 'x') + "\f" + std::string(10, ' ') + "\f" + std::string(60, 'y'),
-               {kNoLineEnd, 3, 1, 1, 1, 70, true});
+               {kNoLineEnd, 3, 1, 1, 1, 70, true, false, true});
   ExpectCounts(std::string(61, 'a') + "\nbb\n" + std::string(62, 'c') + "\n" + std::string(10, 'd'),
                {kLf, 1, 0, 4, 4, 62, false});
   // The longest line lies between two ends of one block.
@@ -209,6 +215,91 @@ TEST(BookReportTest, BytesAndTheirTextInUtf16GiveTheSameReport) {
       EXPECT_EQ(of_text.encoding, TextEncoding::kUtf16LittleEndian);
       of_text.encoding = of_bytes.encoding;
       EXPECT_EQ(of_text, of_bytes);
+    }
+  }
+}
+
+// The findings of the analysis on pages that show these numbers, separated
+// by blanks: "top/bottom", each a number ("3", "p3", "t3") or nothing, and
+// "-" for a blank page.
+PageNumberFindings FindingsOf(const std::string& pages) {
+  const auto number = [](std::string text) -> std::optional<BraillePageNumber> {
+    if (text.empty()) return std::nullopt;
+    BraillePageNumber read;
+    if (text[0] == 'p' || text[0] == 't') {
+      read.kind = text[0] == 'p' ? PageNumberKind::kPreliminary : PageNumberKind::kTranscriber;
+      text.erase(0, 1);
+    }
+    read.value = static_cast<std::uint32_t>(std::stoul(text));
+    return read;
+  };
+  PageNumberAnalysis analysis;
+  std::istringstream words(pages);
+  for (std::string page; words >> page;) {
+    PageNumberSighting sighting;
+    sighting.blank = page == "-";
+    if (!sighting.blank) {
+      const std::size_t slash = page.find('/');
+      sighting.top = number(page.substr(0, slash));
+      sighting.bottom = number(page.substr(slash + 1));
+    }
+    analysis.Add(sighting);
+  }
+  return analysis.Finish();
+}
+
+// The count hands each line's units to the page number reader: line by line
+// where it goes unit by unit, and on the bit path only the lines that can
+// be a page's first or last non-empty one. Each book is read with each kind
+// of line end (for "|"), in 1252, UTF-8 and UTF-16, in blocks of every size,
+// so that lines and numbers cross the 64-byte blocks at every point.
+TEST(BookReportTest, ReadsTheBraillePageNumbersOfEveryPage) {
+  const std::string line(70, 'l');  // longer than a block of the bit path
+  struct Case {
+    std::string book;
+    std::string pages;  // as FindingsOf takes them
+  };
+  const Case cases[] = {
+      // At the bottom, after two blanks; on a long line; the rest after the
+      // last form feed is a page.
+      {"text|more text  #a|\f" + line + "|  #b|\f" + line + "|" + line + "  #c|\fx|  #d",
+       "/1 /2 /3 /4"},
+      // At the top, capital letters, alone on a line; a page of one line
+      // shows its number at both places; blanks after it do not count.
+      {"  #A|" + line + "|\fX  #B   |y|\f  #C|\f  #d|" + line + "|\f", "1/ 2/ 3/3 4/"},
+      // Title, blank, transcriber's and preliminary pages.
+      {"TITEL|\f   |  |\ft#a|\ftext  p#a|\ftext|  p#b|\f" + line + "|  #a|\f" + line + "  #b|\f",
+       "/ - t1/t1 /p1 /p2 /1 /2"},
+      // Blank lines around the first and the last non-empty line, lines
+      // between them with numbers of their own, and a bare line end after
+      // the last form feed, which is no page.
+      {" |text  #i|text|  #a  | |\f |text  #i|text|  #b  | |\f |text  #i|text|  #c  | |\f|",
+       "9/1 9/2 9/3"},
+      {"| |  #a  |text  #i|text|\f| |  #b  |text  #i|\f| |  #c|text  #i|text|\f", "1/ 2/9 3/"},
+      // A form feed right after the number, and one blank too few before a
+      // number on a long line.
+      {"  #a\f" + line + "|  #b\f" + line + " #c|" + line + "  #c\f", "1/1 /2 /3"},
+      // Alone on its line, after a long one.
+      {line + "|#a|\f" + line + "| #b|\fx|" + line + "|#C|\f", "/1 /2 /3"},
+      // One blank too few before a number.
+      {"x|text  #a|\fx|text #b|\fx|text  #c|", "/1 / /3"},
+  };
+  for (const Case& c : cases) {
+    const PageNumberFindings expected = FindingsOf(c.pages);
+    for (const char* const line_end : {"\r\n", "\n", "\r"}) {
+      std::string bytes;
+      for (const char unit : c.book)
+        bytes += unit == '|' ? std::string(line_end) : std::string{unit};
+      for (const std::string& file : {bytes, "\xEF\xBB\xBF" + bytes, Utf16Of(bytes)}) {
+        SCOPED_TRACE(::testing::PrintToString(file));
+        for (std::size_t block = 1; block <= file.size() + 1; ++block) {
+          SCOPED_TRACE(::testing::Message() << "blocks of " << block);
+          const std::optional<BookReport> report =
+              test_support::ReportOnBytes(file, kKeeping, block);
+          ASSERT_TRUE(report.has_value());
+          EXPECT_EQ(report->page_numbers, expected);
+        }
+      }
     }
   }
 }

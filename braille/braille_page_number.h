@@ -123,6 +123,8 @@ class PageNumberReader {
   // The end of a page (its form feed, or the end of the text): what it
   // showed. The next page starts.
   PageNumberSighting EndPage();
+  // Whether a line of the page so far held more than blanks: its top is read.
+  bool TopRead() const { return !page_.blank; }
 
  private:
   void ReadTop();

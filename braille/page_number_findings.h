@@ -66,6 +66,7 @@ struct PageNumberFindings {
   std::vector<PageRange> unnumbered_blank;
   // In the order of their pages.
   std::vector<PageNumberHint> hints;
+  bool operator==(const PageNumberFindings&) const = default;
 };
 
 }  // namespace braille

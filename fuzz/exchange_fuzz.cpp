@@ -7,8 +7,9 @@
 // of every sheet and of a few sheets the bytes choose, each twice: with the program's block and
 // window sizes, and with sizes so small that the ends of blocks, of the window and of the parts of
 // converted pages fall anywhere. The report on the bytes must be what a plain count of the
-// reference's text finds, in blocks of every size. The same bytes are also decoded piece by piece,
-// cut where a hash of them says, and must give the same text as decoded at once.
+// reference's text finds, in blocks of every size, its Braille page numbers read from whole
+// lines. The same bytes are also decoded piece by piece, cut where a hash of them says, and must
+// give the same text as decoded at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,10 @@
 #include <vector>
 
 #include "braille/book_report.h"
+#include "braille/braille_page_number.h"
 #include "braille/code_page.h"
 #include "braille/file_decoder.h"
+#include "braille/page_number_analysis.h"
 #include "braille/sheet_selection.h"
 #include "fuzz/fuzz_target.h"
 #include "testing/exchange_bytes.h"
@@ -255,6 +258,34 @@ std::string ReferenceExchange(const ReferenceBook& book, bool blank_partner,
   return bytes;
 }
 
+// The Braille page numbers of a page without its form feed, read plainly:
+// the page cut into whole lines, and the number of its first and of its last
+// line that holds more than blanks.
+braille::PageNumberSighting ReferenceSighting(const Text& page) {
+  std::vector<Text> lines(1);
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page[i] == u'\r' || page[i] == u'\n') {
+      if (page[i] == u'\r' && i + 1 < page.size() && page[i + 1] == u'\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back().push_back(page[i]);
+    }
+  }
+  const auto number_of = [](const Text& line) {
+    braille::LineTail tail;
+    tail.Add(std::u16string_view(line));
+    return tail.Number();
+  };
+  braille::PageNumberSighting sighting;
+  for (const Text& line : lines) {
+    if (line.find_first_not_of(u' ') == Text::npos) continue;
+    if (sighting.blank) sighting.top = number_of(line);
+    sighting.bottom = number_of(line);
+    sighting.blank = false;
+  }
+  return sighting;
+}
+
 // The report on a file, counted plainly: the text cut into pages at its form
 // feeds, each page cut into lines at its line ends.
 braille::BookReport ReferenceReport(std::string_view file, Text text) {
@@ -276,8 +307,14 @@ braille::BookReport ReferenceReport(std::string_view file, Text text) {
   }
   const Text rest = text.substr(from);
   const bool bare_line_end = rest == u"\r" || rest == u"\n" || rest == u"\r\n";
-  if (!rest.empty() && !(report.holds_form_feed && bare_line_end)) pages.push_back(rest);
+  if (!rest.empty() && !(report.holds_form_feed && bare_line_end)) {
+    pages.push_back(rest);
+    report.last_page_unended = report.holds_form_feed;
+  }
   report.pages = pages.size();
+  braille::PageNumberAnalysis numbers;
+  for (const Text& page : pages) numbers.Add(ReferenceSighting(page));
+  report.page_numbers = numbers.Finish();
   for (const Text& page : pages) {
     std::uint64_t lines = 0;
     std::uint64_t length = 0;  // of the line at hand, in code points

@@ -1,10 +1,13 @@
 #include "run/book_info.h"
 
+#include <vector>
+
 #include "braille/book_report.h"
 #include "braille/sheet_selection.h"
 #include "console/format.h"
 #include "run/option_texts.h"
 #include "run/page_exchange.h"
+#include "run/page_number_texts.h"
 
 namespace run {
 namespace {
@@ -60,10 +63,18 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   console.WriteRequestedLine(console::Format(u"Zeichen je Zeile: höchstens %s",
                                              {console::DecimalText(report.longest_line)}));
   if (report.end_mark) console.WriteRequestedLine(u"Dateiende-Zeichen: ja");
+  for (const platform::Text& line : PageNumberLines(report.page_numbers)) {
+    console.WriteRequestedLine(line);
+  }
 
   const bool odd_last_page = report.pages % 2 == 1 && report.holds_form_feed;
   const bool nothing_to_exchange = report.pages > 0 && !report.holds_form_feed;
-  if (!odd_last_page && !nothing_to_exchange) return;
+  // The exchange puts such a last page before the one before it, and no
+  // form feed parts them.
+  const bool last_pages_merge =
+      report.pages >= 2 && report.pages % 2 == 0 && report.last_page_unended;
+  const std::vector<platform::Text> number_hints = PageNumberHints(report.page_numbers);
+  if (!odd_last_page && !nothing_to_exchange && !last_pages_merge && number_hints.empty()) return;
   console.WriteRequestedLine(u"");
   if (odd_last_page) {
     console.WriteRequestedLine(
@@ -74,6 +85,13 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   if (nothing_to_exchange) {
     console.WriteRequestedLine(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
   }
+  if (last_pages_merge) {
+    console.WriteRequestedLine(console::Format(
+        u"Hinweis: Die letzte Seite endet ohne Seitenvorschub: Beim Tausch "
+        u"verschmelzen die Seiten %s und %s zu einer Seite.",
+        {console::DecimalText(report.pages - 1), console::DecimalText(report.pages)}));
+  }
+  for (const platform::Text& hint : number_hints) console.WriteRequestedLine(hint);
 }
 
 }  // namespace

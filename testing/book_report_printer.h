@@ -8,12 +8,43 @@
 
 namespace braille {
 
+inline void PrintTo(const BraillePageNumber& number, std::ostream* out) {
+  *out << "#p#t"[static_cast<int>(number.kind)] << number.value;
+}
+
+inline void PrintTo(const PageNumberFindings& findings, std::ostream* out) {
+  if (!findings.recognised) {
+    *out << "{none}";
+    return;
+  }
+  *out << "{" << (findings.place == PageNumberPlace::kTop ? "top" : "bottom")
+       << (findings.every_second_page ? " every second" : "")
+       << (findings.already_exchanged ? " exchanged" : "") << ", runs";
+  for (const PageNumberRun& run : findings.runs) {
+    PrintTo(BraillePageNumber{run.kind, run.first}, out);
+    *out << "-";
+    PrintTo(BraillePageNumber{run.kind, run.last}, out);
+    *out << " ";
+  }
+  for (const auto* ranges : {&findings.unnumbered, &findings.unnumbered_blank}) {
+    *out << (ranges == &findings.unnumbered ? ", without" : ", blank without");
+    for (const PageRange& range : *ranges) *out << " " << range.first << "-" << range.last;
+  }
+  *out << ", hints";
+  for (const PageNumberHint& hint : findings.hints) {
+    *out << " " << static_cast<int>(hint.kind) << "@" << hint.page;
+  }
+  *out << "}";
+}
+
 inline void PrintTo(const BookReport& report, std::ostream* out) {
   *out << "{encoding " << static_cast<int>(report.encoding) << ", code page "
        << report.ansi_code_page << ", line ends " << report.line_end_kinds << ", pages "
        << report.pages << ", blank " << report.blank_pages << ", form feed "
        << report.holds_form_feed << ", lines " << report.fewest_lines << " to " << report.most_lines
-       << ", longest line " << report.longest_line << ", end mark " << report.end_mark << "}";
+       << ", longest line " << report.longest_line << ", end mark " << report.end_mark
+       << ", last page unended " << report.last_page_unended << ", page numbers "
+       << (report.page_numbers.recognised ? "recognised" : "none") << "}";
 }
 
 }  // namespace braille

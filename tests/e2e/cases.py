@@ -31,8 +31,8 @@ from dataclasses import dataclass, field
 
 from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
                    SWAP, VERSION_LINE, clash, empty_input, empty_stream, exchanged, invalid_sheets,
-                   load, missing_input, names, report, save, success, too_few_sheets,
-                   unknown_option)
+                   load, merge_hint, missing_input, names, report, save, success,
+                   too_few_sheets, unknown_option)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -82,7 +82,7 @@ MARKED_BOOKS = [
      b"p2\r\n\x0cp1\r\n\x0c\x0cp3\r\n\x0c" + SUB, 3, 2, ODD_PAGES_HINT),
     ("four pages, the mark after the last line end",
      b"p1\r\n\x0cp2\r\n\x0cp3\r\n\x0cp4\r\n" + SUB,
-     b"p2\r\n\x0cp1\r\n\x0cp4\r\np3\r\n\x0c" + SUB, None, 4, 2, ""),
+     b"p2\r\n\x0cp1\r\n\x0cp4\r\np3\r\n\x0c" + SUB, None, 4, 2, merge_hint(4)),
     ("a bare line end before the mark is no page",
      b"p1\r\n\x0cp2\r\n\x0c\r\n" + SUB, b"p2\r\n\x0cp1\r\n\x0c" + SUB, None, 2, 1, ""),
 ]
@@ -106,6 +106,16 @@ def marked_book_cases():
                                   report(encoding, "CR LF", pages, sheets, 0, "1", 2, hint,
                                          end_mark=True)))
     return cases
+
+
+def digits(number):
+    """A Braille page number's digit letters: 26 as "bf"."""
+    return "".join("jabcdefghi"[int(digit)] for digit in str(number))
+
+
+def numbered_pages(*pages):
+    """Pages of the lines given, each line ending CR LF and each page a form feed."""
+    return b"".join("".join(line + "\r\n" for line in lines).encode() + FF for lines in pages)
 
 
 # Five pages, each "Pn" CR LF FF.
@@ -201,8 +211,8 @@ CASES = [
     # ---------------------------------------------------------------- book report
     reported("report: odd pages of CR LF lines", TYPICAL,
              report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT)),
-    reported("report: even pages of LF lines", b"a\nbb\n\x0cccc\n",
-             report(ANSI, "LF", 2, 1, 0, "1 bis 2", 3)),
+    reported("report: even pages of LF lines, the last without a form feed",
+             b"a\nbb\n\x0cccc\n", report(ANSI, "LF", 2, 1, 0, "1 bis 2", 3, merge_hint(2))),
     reported("report: mixed line ends, a blank page, a bare line end after the last form feed",
              b"x\r\n\x0c \r\n\x0cy\nz\x0c\r\n",
              report(ANSI, "gemischt", 3, 2, 1, "1 bis 2", 1, ODD_PAGES_HINT)),
@@ -211,11 +221,41 @@ CASES = [
     reported("report: UTF-8 counts characters, not bytes", b"\xef\xbb\xbf\xc3\xa4\xe2\x82\xac\x0c",
              report("UTF-8", "keine", 1, 1, 0, "1", 2, ODD_PAGES_HINT)),
     reported("report: UTF-16 LE", b"\xff\xfea\x00\x0c\x00b\x00",
-             report("UTF-16 LE", "keine", 2, 1, 0, "1", 1)),
+             report("UTF-16 LE", "keine", 2, 1, 0, "1", 1, merge_hint(2))),
     reported("report: a bare line end after the last form feed has no kind", b"a\x0cb\x0c\r\n",
              report(ANSI, "keine", 2, 1, 0, "1", 1)),
     reported("report: a mark alone is an empty text", b"\xfe\xff",
              report("UTF-16 BE", "keine", 0, 0, 0, "0", 0)),
+    # The Braille page numbers: how they run, the pages without one, and the
+    # faults the numbers prove.
+    reported("report: page numbers at the bottom with a gap, after a title and a blank page",
+             numbered_pages(["titel"], [" "], *[["text", "  #" + digits(n)]
+                                                for n in (1, 2, 3, 5, 6, 7, 8)]),
+             report(ANSI, "CR LF", 9, 5, 1, "1 bis 2", 5,
+                    ODD_PAGES_HINT + "Hinweis: Brailleseitenzahl 4 fehlt: auf 3 folgt 5 (Seite 6).\n",
+                    numbers="Brailleseitenzahlen: 1 bis 3, 5 bis 8, unten rechts\n"
+                            "Ohne Brailleseitenzahl: Seite 1\n"
+                            "Ohne Brailleseitenzahl, leer: Seite 2\n")),
+    reported("report: page numbers at the top, capital letters, preliminary pages, a duplicate",
+             numbered_pages(["  p#a", "vorwort"], ["  p#b", "text"],
+                            *[["  #" + digits(n).upper(), "text"] for n in (1, 2, 3, 3, 4, 5)]),
+             report(ANSI, "CR LF", 8, 4, 0, "2", 7,
+                    "Hinweis: Brailleseitenzahl 3 doppelt (Seiten 5 und 6).\n",
+                    numbers="Brailleseitenzahlen: p1 bis p2, 1 bis 5, oben rechts\n")),
+    reported("report: page numbers on every second page",
+             numbered_pages(*[["text", "  #" + digits(n)] if n % 2 else ["text"]
+                              for n in range(1, 9)]),
+             report(ANSI, "CR LF", 8, 4, 0, "1 bis 2", 4, numbers=(
+                 "Brailleseitenzahlen: 1 bis 7, unten rechts, nur auf jeder zweiten Seite,"
+                 " fortlaufend\n"))),
+    reported("report: a book exchanged already, with a blank partner",
+             numbered_pages(*[["text", "  #" + digits(n)] if n else [""]
+                              for n in (2, 1, 4, 3, 6, 5, 0, 7)]),
+             report(ANSI, "CR LF", 8, 4, 1, "1 bis 2", 4,
+                    "Hinweis: Die Seiten stehen paarweise vertauscht (2 1 4 3 ...): Die Datei ist"
+                    " schon getauscht.\n",
+                    numbers="Brailleseitenzahlen: 1 bis 7, unten rechts\n"
+                            "Ohne Brailleseitenzahl, leer: Seite 7\n")),
     Case("report with the long option", ["--info", "in.brl"],
          report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT), 0,
          files={"in.brl": TYPICAL}, builds=POSIX),
@@ -515,7 +555,8 @@ CASES = [
          BLOCK + empty_input("-"), 2, beeps=1, stdin="in.brl", stdin_offset=len(TYPICAL),
          files={"in.brl": TYPICAL}, after={"out.brl": None}, builds=POSIX),
     Case("a report of standard input from where it stands", ["{o}i", "-"],
-         report(ANSI, "CR LF", 2, 1, 0, "1 bis 2", 2, in_name="-"), 0, stdin="in.brl",
+         report(ANSI, "CR LF", 2, 1, 0, "1 bis 2", 2, merge_hint(2), in_name="-"), 0,
+         stdin="in.brl",
          stdin_offset=len(b"L1\r\nL2\r\n\x0c"), files={"in.brl": TYPICAL}, builds=POSIX),
     Case("a non-blocking pipe on standard input is waited for", ["-", "out.brl"],
          success("-", "out.brl"), 0, stdin=TYPICAL, stdin_nonblocking=True,

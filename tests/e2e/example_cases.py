@@ -44,8 +44,9 @@ def example_cases(folder=EXAMPLES):
 
 # The report on the first example, as the README shows it.
 EXAMPLE_REPORT = Case("report on the example beispiel.brl", ["{o}i", "beispiel.brl"],
-                      report(ANSI, "CR LF", 4, 2, 0, "12 bis 25", 40,
-                             in_name="beispiel.brl"), 0,
+                      report(ANSI, "CR LF", 4, 2, 0, "12 bis 25", 40, in_name="beispiel.brl",
+                             numbers="Brailleseitenzahlen: 1 bis 4, oben rechts, fortlaufend\n"),
+                      0,
                       files={"beispiel.brl": read(os.path.join(EXAMPLES, "beispiel.brl"))})
 
 EXAMPLE_CASES = example_cases() + [EXAMPLE_REPORT]

@@ -118,11 +118,20 @@ ODD_PAGES_HINT = ("Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Ta
 NO_FORM_FEED_HINT = "Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.\n"
 
 
+NO_PAGE_NUMBERS = "Brailleseitenzahlen: keine erkannt\n"
+
+
+def merge_hint(pages):
+    """The hint for a book whose last page no form feed ends."""
+    return ("Hinweis: Die letzte Seite endet ohne Seitenvorschub: Beim Tausch verschmelzen die"
+            " Seiten %d und %d zu einer Seite.\n" % (pages - 1, pages))
+
+
 def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint="",
-           in_name="in.brl", end_mark=False, quiet=False):
-    """A run that loads the input and reports on it; `hint` is the hint's line, if any;
+           in_name="in.brl", end_mark=False, quiet=False, numbers=NO_PAGE_NUMBERS):
+    """A run that loads the input and reports on it; `hint` is the hints' lines, if any;
     `end_mark`: the text ends with an end-of-file mark; `quiet`: only the report's own
-    lines and its hint."""
+    lines and its hints; `numbers`: the lines about the Braille page numbers."""
     text = ("Kodierung: %s\n" % encoding
             + "Zeilenenden: %s\n" % line_ends
             + "Seiten: %d\n" % pages
@@ -132,6 +141,7 @@ def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint
             + "Zeichen je Zeile: höchstens %d\n" % longest)
     if end_mark:
         text += "Dateiende-Zeichen: ja\n"
+    text += numbers
     if hint:
         text += "\n" + hint
     if quiet:
