@@ -19,6 +19,8 @@
 #include "braille/book_layout.h"
 #include "braille/book_scans.h"
 #include "braille/byte_order_mark.h"
+#include "braille/format_count.h"
+#include "braille/target_format.h"
 #include "platform/platform.h"
 
 namespace braille {
@@ -51,6 +53,8 @@ struct BookReport {
   std::uint64_t longest_line = 0;
   // The text ended with an end-of-file mark, which is no page.
   bool end_mark = false;
+  // What does not fit the target format, where one was given.
+  std::optional<FormatFindings> format;
 
   bool operator==(const BookReport&) const = default;
 };
@@ -71,9 +75,17 @@ enum class ByteCharacters {
 template <typename Unit>
 class PageTally {
  public:
-  explicit PageTally(ByteCharacters characters) requires(sizeof(Unit) == 1)
-      : characters_(characters) {}
-  PageTally() requires(sizeof(Unit) == 2) {}
+  // The lines and pages that do not fit `format` are counted where it is
+  // given.
+  explicit PageTally(ByteCharacters characters,
+                     std::optional<TargetFormat> format = std::nullopt) requires(sizeof(Unit) == 1)
+      : characters_(characters) {
+    if (format) format_.emplace(*format);
+  }
+  explicit PageTally(std::optional<TargetFormat> format = std::nullopt) requires(sizeof(Unit) ==
+                                                                                 2) {
+    if (format) format_.emplace(*format);
+  }
 
   // The next units, and the positions of their form feeds.
   void Add(std::basic_string_view<Unit> units, const PageAndLineEnds& found);
@@ -86,6 +98,9 @@ class PageTally {
   // Where every byte is a character: up to 64 bytes without a form feed at
   // once, given as masks of `width` bits.
   void AddBits(const ByteMasks& masks, std::uint64_t width);
+  // The lines that the line ends `ends` of such bytes complete, one by one,
+  // for the format; `counted` are those ends that count as line ends.
+  void CountFormatLines(std::uint64_t ends, std::uint64_t counted);
   void AddLine(std::basic_string_view<Unit> run);
   void TakeLineEnd(Unit unit);
   void TakeCrLf();
@@ -108,6 +123,7 @@ class PageTally {
   std::uint64_t fewest_lines_ = UINT64_MAX;
   std::uint64_t most_lines_ = 0;
   std::uint64_t longest_line_ = 0;
+  std::optional<FormatCount> format_;
 };
 
 // The report's count, beside the load's: it watches the text as the load's
@@ -115,6 +131,9 @@ class PageTally {
 // byte is a character, it takes the form feeds the load found.
 class BookReportScanner : public TextWatcher {
  public:
+  // Where `format` is given, the report tells what does not fit it.
+  explicit BookReportScanner(std::optional<TargetFormat> format = std::nullopt) : format_(format) {}
+
   void Start(BookForm form) override;
   void AddBytes(std::string_view bytes, const PageAndLineEnds& found) override;
   void AddText(platform::TextView text, const PageAndLineEnds& found) override;
@@ -127,6 +146,7 @@ class BookReportScanner : public TextWatcher {
   // The tally of the form the load chose: of the bytes, or of the text;
   // nothing before the load has chosen.
   std::variant<std::monostate, PageTally<char>, PageTally<char16_t>> tally_;
+  std::optional<TargetFormat> format_;
 };
 
 }  // namespace braille

@@ -37,8 +37,9 @@ std::optional<braille::BookLayout> ScanBytes(std::string_view bytes,
 
 std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
                                                  const braille::CodePage& ansi_code_page,
-                                                 std::size_t block_size) {
-  braille::BookReportScanner report;
+                                                 std::size_t block_size,
+                                                 std::optional<braille::TargetFormat> format) {
+  braille::BookReportScanner report(format);
   const std::optional<braille::BookLayout> layout =
       ScanBytes(bytes, {.ansi_code_page = ansi_code_page,
                         .fingerprint = braille::PageFingerprint::kSkipped,
