@@ -1,10 +1,13 @@
 #include "run/book_info.h"
 
+#include <vector>
+
 #include "braille/book_report.h"
 #include "braille/sheet_selection.h"
 #include "console/format.h"
 #include "run/option_texts.h"
 #include "run/page_exchange.h"
+#include "run/target_format_texts.h"
 
 namespace run {
 namespace {
@@ -45,8 +48,10 @@ platform::Text LinesPerPage(const braille::BookReport& report) {
 }
 
 // The lines of the report, after an empty line, and its hints; the user
-// asked for them, so a quiet run shows them too.
-void ShowBookReport(console::Console& console, const braille::BookReport& report) {
+// asked for them, so a quiet run shows them too. `format`: the one the
+// report counted against, where one is given.
+void ShowBookReport(console::Console& console, const braille::BookReport& report,
+                    const std::optional<braille::TargetFormat>& format) {
   console.WriteLine(u"");  // after the progress line, which a quiet run leaves out too
   console.WriteRequestedLine(console::Format(u"Kodierung: %s", {EncodingName(report)}));
   console.WriteRequestedLine(
@@ -59,11 +64,14 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   console.WriteRequestedLine(console::Format(u"Zeilen je Seite: %s", {LinesPerPage(report)}));
   console.WriteRequestedLine(console::Format(u"Zeichen je Zeile: höchstens %s",
                                              {console::DecimalText(report.longest_line)}));
+  if (format) console.WriteRequestedLine(TargetFormatLine(*format, *report.format));
   if (report.end_mark) console.WriteRequestedLine(u"Dateiende-Zeichen: ja");
 
   const bool odd_last_page = report.pages % 2 == 1 && report.holds_form_feed;
   const bool nothing_to_exchange = report.pages > 0 && !report.holds_form_feed;
-  if (!odd_last_page && !nothing_to_exchange) return;
+  const std::vector<platform::Text> format_hints =
+      format ? TargetFormatHints(*format, *report.format) : std::vector<platform::Text>();
+  if (!odd_last_page && !nothing_to_exchange && format_hints.empty()) return;
   console.WriteRequestedLine(u"");
   if (odd_last_page) {
     console.WriteRequestedLine(
@@ -74,14 +82,16 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   if (nothing_to_exchange) {
     console.WriteRequestedLine(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
   }
+  for (const platform::Text& hint : format_hints) console.WriteRequestedLine(hint);
 }
 
 }  // namespace
 
-ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name) {
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
+                        const std::optional<braille::TargetFormat>& format) {
   console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
   console.WriteLine(u"");
-  braille::BookReportScanner report;
+  braille::BookReportScanner report(format);
   platform::File input;
   // The report writes nothing, so it needs no fingerprint of the pages, and
   // a stream is read once, without a copy.
@@ -91,8 +101,10 @@ ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name
                                         .watcher = &report});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
-  ShowBookReport(console, report.Finish(book->layout));
-  return ExitStatus::kSuccess;
+  const braille::BookReport shown = report.Finish(book->layout);
+  ShowBookReport(console, shown, format);
+  // A script can stop before embossing a book that does not fit.
+  return shown.format && !shown.format->Fits() ? ExitStatus::kStageFailed : ExitStatus::kSuccess;
 }
 
 }  // namespace run
