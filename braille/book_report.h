@@ -78,14 +78,10 @@ class PageTally {
   // The lines and pages that do not fit `format` are counted where it is
   // given.
   explicit PageTally(ByteCharacters characters,
-                     std::optional<TargetFormat> format = std::nullopt) requires(sizeof(Unit) == 1)
-      : characters_(characters) {
-    if (format) format_.emplace(*format);
-  }
-  explicit PageTally(std::optional<TargetFormat> format = std::nullopt) requires(sizeof(Unit) ==
-                                                                                 2) {
-    if (format) format_.emplace(*format);
-  }
+                     std::optional<TargetFormat> format = {}) requires(sizeof(Unit) == 1)
+      : characters_(characters), format_(CountOf(format)) {}
+  explicit PageTally(std::optional<TargetFormat> format = {}) requires(sizeof(Unit) == 2)
+      : format_(CountOf(format)) {}
 
   // The next units, and the positions of their form feeds.
   void Add(std::basic_string_view<Unit> units, const PageAndLineEnds& found);
@@ -107,6 +103,9 @@ class PageTally {
   void EndLine();
   void EndPage();
   std::uint64_t CharactersIn(std::basic_string_view<Unit> run);
+  static std::optional<FormatCount> CountOf(const std::optional<TargetFormat>& format) {
+    return format ? std::optional<FormatCount>(*format) : std::nullopt;
+  }
 
   ByteCharacters characters_ = ByteCharacters::kEveryByte;  // of bytes
   unsigned page_line_end_kinds_ = kNoLineEnd;               // of the pages that a form feed ended

@@ -60,8 +60,9 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
   if (!layout) return std::nullopt;
   MemorySource source(bytes);
   StringSink sink;
-  braille::WriteExchangedBook(source, *layout, PlanExchange(*layout, {blank_partner, sheets}), sink,
-                              sizes.window, sizes.part);
+  braille::WriteExchangedBook(
+      source, *layout, PlanExchange(*layout, {.blank_partner = blank_partner, .sheets = sheets}),
+      sink, sizes.window, sizes.part);
   return std::move(sink.bytes);
 }
 
