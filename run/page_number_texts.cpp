@@ -15,9 +15,9 @@ using platform::Text;
 Text NumberText(const BraillePageNumber& number) {
   switch (number.kind) {
     case braille::PageNumberKind::kPreliminary:
-      return u"p" + DecimalText(number.value);
+      return Format(u"p%s", {DecimalText(number.value)});
     case braille::PageNumberKind::kTranscriber:
-      return u"t" + DecimalText(number.value);
+      return Format(u"t%s", {DecimalText(number.value)});
     case braille::PageNumberKind::kMain:
       break;
   }

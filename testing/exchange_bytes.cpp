@@ -61,8 +61,9 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
   MemorySource source(bytes);
   StringSink sink;
   braille::WriteExchangedBook(
-      source, *layout, PlanExchange(*layout, {.blank_partner = blank_partner, .sheets = sheets}),
-      sink, sizes.window, sizes.part);
+      source, *layout,
+      PlanExchange(*layout, {.blank_partner = blank_partner, .sheets = sheets, .format = {}}), sink,
+      sizes.window, sizes.part);
   return std::move(sink.bytes);
 }
 
