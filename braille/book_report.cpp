@@ -66,10 +66,11 @@ void PageTally<Unit>::AddBits(const ByteMasks& masks, std::uint64_t width) {
   if (lone_lf != 0) line_end_kinds_ |= kLfLineEnd;
   if (lone_cr != 0 || cr_before_alone) line_end_kinds_ |= kCrLineEnd;
   after_cr_ = (masks.cr & last_bit) != 0;
+  const std::uint64_t ends = masks.cr | masks.lf;
   // Each CR ends a line, and each LF that does not complete a CR LF.
+  if (format_ && ends != 0) CountFormatLines(ends, masks.cr | lone_lf);
   line_ends_ += CountBits(masks.cr | lone_lf);
 
-  const std::uint64_t ends = masks.cr | masks.lf;
   if (page_blank_ && (ends | masks.blank) != every_bit) page_blank_ = false;
   if (ends == 0) {
     line_length_ += width;
@@ -89,6 +90,30 @@ void PageTally<Unit>::AddBits(const ByteMasks& masks, std::uint64_t width) {
     if (HasRunOfOnes(between, longest_line_ + 1)) longest_line_ = LongestRunOfOnes(between);
   }
   line_length_ = width - 1 - last;
+}
+
+template <typename Unit>
+void PageTally<Unit>::CountFormatLines(std::uint64_t ends, std::uint64_t counted) {
+  const std::uint64_t most = format_->characters();
+  const auto first = static_cast<std::uint64_t>(std::countr_zero(ends));
+  const auto last = static_cast<std::uint64_t>(63 - std::countl_zero(ends));
+  // The lines that lie within the bytes have at most 62 characters: only
+  // where the first line or one of those is too long, the lines are taken
+  // one by one.
+  const std::uint64_t between =
+      ~ends & ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{2} << first) - 1);
+  if (line_length_ + first <= most && (most >= 62 || !HasRunOfOnes(between, most + 1))) return;
+  std::uint64_t line = line_ends_;
+  std::uint64_t length = line_length_;
+  std::uint64_t from = 0;  // the first byte after the last end
+  for (std::uint64_t rest = ends; rest != 0; rest &= rest - 1) {
+    const auto end = static_cast<std::uint64_t>(std::countr_zero(rest));
+    length += end - from;
+    // The LF of a CR LF ends no line, and no character stands before it.
+    if ((counted >> end) & 1) format_->EndLine(++line, length);
+    length = 0;
+    from = end + 1;
+  }
 }
 
 template <typename Unit>
@@ -137,6 +162,7 @@ void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report) {
   report.longest_line = longest_line_;
   report.last_page_unended = form_feeds_ > 0 && pages > form_feeds_;
   report.page_numbers = number_analysis_.Finish();
+  if (format_) report.format = format_->findings();
 }
 
 template <typename Unit>
@@ -185,9 +211,10 @@ void PageTally<Unit>::TakeCrLf() {
 template <typename Unit>
 void PageTally<Unit>::EndLine() {
   longest_line_ = std::max(longest_line_, line_length_);
-  line_length_ = 0;
   ++line_ends_;
   numbers_.EndLine();
+  if (format_) format_->EndLine(line_ends_, line_length_);
+  line_length_ = 0;
 }
 
 template <typename Unit>
@@ -197,6 +224,10 @@ void PageTally<Unit>::EndPage() {
   const std::uint64_t lines = line_ends_ + (line_length_ > 0 ? 1 : 0);
   fewest_lines_ = std::min(fewest_lines_, lines);
   most_lines_ = std::max(most_lines_, lines);
+  if (format_) {
+    if (line_length_ > 0) format_->EndLine(lines, line_length_);
+    format_->EndPage(lines);
+  }
   if (page_blank_) ++blank_pages_;
   number_analysis_.Add(numbers_.EndPage());
   line_ends_ = 0;
@@ -228,13 +259,13 @@ template class PageTally<char16_t>;
 void BookReportScanner::Start(BookForm form) {
   switch (form) {
     case BookForm::kBytesAreText:
-      tally_.emplace<PageTally<char>>(ByteCharacters::kEveryByte);
+      tally_.emplace<PageTally<char>>(ByteCharacters::kEveryByte, format_);
       break;
     case BookForm::kAsciiBytes:
-      tally_.emplace<PageTally<char>>(ByteCharacters::kUtf8Leads);
+      tally_.emplace<PageTally<char>>(ByteCharacters::kUtf8Leads, format_);
       break;
     case BookForm::kDecoded:
-      tally_.emplace<PageTally<char16_t>>();
+      tally_.emplace<PageTally<char16_t>>(format_);
       break;
   }
 }

@@ -20,9 +20,11 @@
 #include "braille/book_scans.h"
 #include "braille/braille_page_number.h"
 #include "braille/byte_order_mark.h"
+#include "braille/format_count.h"
 #include "braille/page_number_analysis.h"
 #include "braille/page_number_feed.h"
 #include "braille/page_number_findings.h"
+#include "braille/target_format.h"
 #include "platform/platform.h"
 
 namespace braille {
@@ -59,6 +61,8 @@ struct BookReport {
   bool last_page_unended = false;
   // What the Braille page numbers at the top and the bottom of the pages say.
   PageNumberFindings page_numbers;
+  // What does not fit the target format, where one was given.
+  std::optional<FormatFindings> format;
 
   bool operator==(const BookReport&) const = default;
 };
@@ -79,9 +83,13 @@ enum class ByteCharacters {
 template <typename Unit>
 class PageTally {
  public:
-  explicit PageTally(ByteCharacters characters) requires(sizeof(Unit) == 1)
-      : characters_(characters) {}
-  PageTally() requires(sizeof(Unit) == 2) {}
+  // The lines and pages that do not fit `format` are counted where it is
+  // given.
+  explicit PageTally(ByteCharacters characters,
+                     std::optional<TargetFormat> format = {}) requires(sizeof(Unit) == 1)
+      : characters_(characters), format_(CountOf(format)) {}
+  explicit PageTally(std::optional<TargetFormat> format = {}) requires(sizeof(Unit) == 2)
+      : format_(CountOf(format)) {}
 
   // The next units, and the positions of their form feeds.
   void Add(std::basic_string_view<Unit> units, const PageAndLineEnds& found);
@@ -94,12 +102,18 @@ class PageTally {
   // Where every byte is a character: up to 64 bytes without a form feed at
   // once, given as masks of `width` bits.
   void AddBits(const ByteMasks& masks, std::uint64_t width);
+  // The lines that the line ends `ends` of such bytes complete, one by one,
+  // for the format; `counted` are those ends that count as line ends.
+  void CountFormatLines(std::uint64_t ends, std::uint64_t counted);
   void AddLine(std::basic_string_view<Unit> run);
   void TakeLineEnd(Unit unit);
   void TakeCrLf();
   void EndLine();
   void EndPage();
   std::uint64_t CharactersIn(std::basic_string_view<Unit> run);
+  static std::optional<FormatCount> CountOf(const std::optional<TargetFormat>& format) {
+    return format ? std::optional<FormatCount>(*format) : std::nullopt;
+  }
 
   ByteCharacters characters_ = ByteCharacters::kEveryByte;  // of bytes
   unsigned page_line_end_kinds_ = kNoLineEnd;               // of the pages that a form feed ended
@@ -121,6 +135,7 @@ class PageTally {
   PageNumberReader numbers_;
   PageNumberFeed number_feed_;
   PageNumberAnalysis number_analysis_;
+  std::optional<FormatCount> format_;
 };
 
 // The report's count, beside the load's: it watches the text as the load's
@@ -128,6 +143,9 @@ class PageTally {
 // byte is a character, it takes the form feeds the load found.
 class BookReportScanner : public TextWatcher {
  public:
+  // Where `format` is given, the report tells what does not fit it.
+  explicit BookReportScanner(std::optional<TargetFormat> format = std::nullopt) : format_(format) {}
+
   void Start(BookForm form) override;
   void AddBytes(std::string_view bytes, const PageAndLineEnds& found) override;
   void AddText(platform::TextView text, const PageAndLineEnds& found) override;
@@ -140,6 +158,7 @@ class BookReportScanner : public TextWatcher {
   // The tally of the form the load chose: of the bytes, or of the text;
   // nothing before the load has chosen.
   std::variant<std::monostate, PageTally<char>, PageTally<char16_t>> tally_;
+  std::optional<TargetFormat> format_;
 };
 
 }  // namespace braille

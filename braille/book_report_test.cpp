@@ -185,7 +185,7 @@ TEST(BookReportTest, CountsAcrossTheBlocksOfABook) {
 }
 
 // The bytes of a book and the same text in UTF-16, which is counted unit by
-// unit, must give the same report.
+// unit, must give the same report, the format's count included.
 TEST(BookReportTest, BytesAndTheirTextInUtf16GiveTheSameReport) {
   std::uint32_t state = 20261215;
   const auto next = [&state](std::uint32_t bound) {
@@ -210,8 +210,10 @@ TEST(BookReportTest, BytesAndTheirTextInUtf16GiveTheSameReport) {
     const std::string utf16 = Utf16Of(bytes);
     for (const std::size_t block : {std::size_t{64}, std::size_t{200}, std::size_t{1} << 17}) {
       SCOPED_TRACE(::testing::Message() << "book " << book << ", blocks of " << block);
-      const BookReport of_bytes = *test_support::ReportOnBytes(bytes, kKeeping, block);
-      BookReport of_text = *test_support::ReportOnBytes(utf16, kKeeping, block);
+      // A format that some of the books' lines and pages do not fit.
+      const TargetFormat format{20, 40 + static_cast<std::uint32_t>(book)};
+      const BookReport of_bytes = *test_support::ReportOnBytes(bytes, kKeeping, block, format);
+      BookReport of_text = *test_support::ReportOnBytes(utf16, kKeeping, block, format);
       EXPECT_EQ(of_text.encoding, TextEncoding::kUtf16LittleEndian);
       of_text.encoding = of_bytes.encoding;
       EXPECT_EQ(of_text, of_bytes);
@@ -302,6 +304,56 @@ TEST(BookReportTest, ReadsTheBraillePageNumbersOfEveryPage) {
       }
     }
   }
+}
+
+// What does not fit a format is counted in the same lines and characters,
+// in blocks of every size (so by the 64-byte masks and line by line alike).
+TEST(BookReportTest, CountsWhatDoesNotFitTheTargetFormat) {
+  struct Case {
+    std::string bytes;
+    TargetFormat format;
+    FormatFindings findings;  // pages over, first, its lines; lines over, page, line, characters
+  };
+  const std::string c70(70, 'c');
+  const std::string u8_mark = "\xEF\xBB\xBF";
+  const Case cases[] = {
+      // Exactly Z lines and S characters fit; a bare line end after the last
+      // form feed is no page.
+      {"abcde\r\nab\fxy\n\r\n", {2, 5}, {}},
+      {"ab\f\r\n", {1, 2}, {}},
+      {"a\nb\nc\fd", {2, 5}, {1, 1, 3, 0, 0, 0, 0}},
+      {"ab\rabcdef\n", {3, 5}, {0, 0, 0, 1, 1, 2, 6}},
+      // The first of each, where a long line comes before a long page; a form
+      // feed in the middle of a line ends a line of its own.
+      {"a\nabcdefgh\fa\nb\nc\nabcdefg\fx\ny\nz", {2, 5}, {2, 2, 4, 2, 1, 2, 8}},
+      {"x\fa\r\nb\r\nc\r\nd\r\nabcdefgh\fab", {3, 7}, {1, 2, 5, 1, 2, 5, 8}},
+      // Lines longer than 64 bytes, and one between two ends of a block.
+      {"ab\r\n" + std::string(50, 'c') + "\r\n" + std::string(20, 'd') + "\f",
+       {3, 30},
+       {0, 0, 0, 1, 1, 2, 50}},
+      {"a\f" + std::string(66, 'a') + "\r\nb\n" + c70 + "\r" + c70 + "\n" + c70,
+       {5, 69},
+       {0, 0, 0, 3, 2, 3, 70}},
+      {std::string(61, 'a') + "\nbb\n" + std::string(62, 'c') + "\n" + std::string(10, 'd'),
+       {3, 61},
+       {1, 1, 4, 1, 1, 3, 62}},
+      // Characters, not bytes: UTF-8 and UTF-16 with a surrogate pair.
+      {u8_mark + "\xC3\xA4\xC3\xA4\n\xC3\xA4\xC3\xA4\xC3\xA4", {2, 2}, {0, 0, 0, 1, 1, 2, 3}},
+      {Bytes("\xFF\xFE=\xD8\x00\xDE=\xD8\x00\xDE\n\0a\0"), {2, 2}, {}},
+      {Bytes("\xFF\xFE=\xD8\x00\xDE=\xD8\x00\xDE\n\0a\0"), {1, 1}, {1, 1, 2, 1, 1, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    for (std::size_t block = 1; block <= c.bytes.size() + 1; ++block) {
+      SCOPED_TRACE(::testing::Message() << "blocks of " << block);
+      const std::optional<BookReport> report =
+          test_support::ReportOnBytes(c.bytes, kKeeping, block, c.format);
+      ASSERT_TRUE(report.has_value());
+      EXPECT_EQ(report->format, c.findings);
+    }
+  }
+  // Without a format nothing is counted against one.
+  EXPECT_EQ(test_support::ReportOnBytes("a\nb", kKeeping)->format, std::nullopt);
 }
 
 TEST(BookReportTest, TellsTheEncodingAndRefusesWhatTheLoadRefuses) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "braille/book_layout.h"
 #include "braille/byte_order_mark.h"
 #include "braille/sheet_selection.h"
+#include "braille/target_format.h"
 
 namespace braille {
 
@@ -27,6 +29,8 @@ enum class PageForm {
 struct ExchangeChoices {
   bool blank_partner = false;  // a blank page before an odd last page
   SheetSelection sheets;       // the sheets written
+  // The format the book must fit; it is not written where it does not.
+  std::optional<TargetFormat> format;
 };
 
 struct ExchangePlan {

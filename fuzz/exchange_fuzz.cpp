@@ -4,12 +4,14 @@
 // exactly the files the reference refuses and must give the same bytes.
 //
 // The exchange runs with and without a blank partner for an odd last page,
-// of every sheet and of a few sheets the bytes choose, each twice: with the program's block and
-// window sizes, and with sizes so small that the ends of blocks, of the window and of the parts of
-// converted pages fall anywhere. The report on the bytes must be what a plain count of the
-// reference's text finds, in blocks of every size, its Braille page numbers read from whole
-// lines. The same bytes are also decoded piece by piece, cut where a hash of them says, and must
-// give the same text as decoded at once.
+// of every sheet and of a few sheets the bytes choose, each twice: with the
+// program's block and window sizes, and with sizes so small that the ends of
+// blocks, of the window and of the parts of converted pages fall anywhere.
+// The report on the bytes must be what a plain count of the reference's text
+// finds, in blocks of every size: its count against a target format the
+// bytes choose included, and its Braille page numbers read from whole lines.
+// The same bytes are also decoded piece by piece, cut where a hash of them
+// says, and must give the same text as decoded at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -287,9 +289,21 @@ braille::PageNumberSighting ReferenceSighting(const Text& page) {
 }
 
 // The report on a file, counted plainly: the text cut into pages at its form
-// feeds, each page cut into lines at its line ends.
-braille::BookReport ReferenceReport(std::string_view file, Text text) {
+// feeds, each page cut into lines at its line ends; against `format` where
+// one is given.
+braille::BookReport ReferenceReport(std::string_view file, Text text,
+                                    std::optional<braille::TargetFormat> format = std::nullopt) {
   braille::BookReport report;
+  braille::FormatFindings findings;
+  // A line of page `page` (counted from 1) with `length` characters.
+  const auto line_ends = [&](std::uint64_t page, std::uint64_t line, std::uint64_t length) {
+    if (!format || length <= format->characters) return;
+    if (findings.lines_over++ == 0) {
+      findings.first_line_page = page;
+      findings.first_line = line;
+      findings.first_line_characters = length;
+    }
+  };
   report.encoding = file.starts_with("\xEF\xBB\xBF") ? braille::TextEncoding::kUtf8
                     : file.starts_with("\xFF\xFE")   ? braille::TextEncoding::kUtf16LittleEndian
                     : file.starts_with("\xFE\xFF")   ? braille::TextEncoding::kUtf16BigEndian
@@ -327,7 +341,7 @@ braille::BookReport ReferenceReport(std::string_view file, Text text) {
                                  : c == u'\r' ? braille::kCrLineEnd
                                               : braille::kLfLineEnd;
         if (crlf) ++i;
-        ++lines;
+        line_ends(&page - &pages.front() + 1, ++lines, length);
         length = 0;
         continue;
       }
@@ -338,12 +352,17 @@ braille::BookReport ReferenceReport(std::string_view file, Text text) {
       if (!second_half) ++length;
       report.longest_line = std::max(report.longest_line, length);
     }
-    if (length > 0) ++lines;
+    if (length > 0) line_ends(&page - &pages.front() + 1, ++lines, length);
+    if (format && lines > format->lines && findings.pages_over++ == 0) {
+      findings.first_page = &page - &pages.front() + 1;
+      findings.first_page_lines = lines;
+    }
     if (blank) ++report.blank_pages;
     report.fewest_lines =
         report.pages == 0 || &page == &pages.front() ? lines : std::min(report.fewest_lines, lines);
     report.most_lines = std::max(report.most_lines, lines);
   }
+  if (format) report.format = findings;
   return report;
 }
 
@@ -410,18 +429,25 @@ FUZZ_TARGET(data, size) {
   }
 
   // The report, in blocks of every size up to a little more than the
-  // report's widest block, and of the program's size.
+  // report's widest block, and of the program's size, against a format the
+  // bytes choose: lines that 64 bytes hold and longer ones, and without one.
   const std::optional<Text> text = Decode(file);
-  const std::optional<braille::BookReport> expected_report =
-      text ? std::optional(ReferenceReport(file, *text)) : std::nullopt;
+  const braille::TargetFormat format{1 + hash % 5, 1 + (hash >> 3) % 80};
   const braille::CodePage code_page = braille::SystemCodePage();
-  for (std::size_t block = 1; block <= std::min<std::size_t>(file.size() + 1, 130); ++block) {
-    if (test_support::ReportOnBytes(file, code_page, block) != expected_report) {
+  for (const std::optional<braille::TargetFormat> against :
+       {std::optional<braille::TargetFormat>(), std::optional(format)}) {
+    const std::optional<braille::BookReport> expected_report =
+        text ? std::optional(ReferenceReport(file, *text, against)) : std::nullopt;
+    if (test_support::ReportOnBytes(file, code_page, braille::kLoadBlockSize, against) !=
+        expected_report) {
       Fail("the report and the reference differ");
     }
-  }
-  if (test_support::ReportOnBytes(file, code_page) != expected_report) {
-    Fail("the report and the reference differ");
+    if (!against) continue;
+    for (std::size_t block = 1; block <= std::min<std::size_t>(file.size() + 1, 130); ++block) {
+      if (test_support::ReportOnBytes(file, code_page, block, against) != expected_report) {
+        Fail("the report and the reference differ");
+      }
+    }
   }
 
   const std::optional<platform::Text> whole =

@@ -10,6 +10,7 @@
 #include "run/beside_name.h"
 #include "run/chosen_options.h"
 #include "run/option_texts.h"
+#include "run/target_format_texts.h"
 #include "run/version.h"
 
 namespace run {
@@ -61,7 +62,7 @@ params::ParamList ProcessParameters() {
   prefixes.set(params::OptionPrefix());
   return params::ParamList::OfProcessArguments(
       platform::kArgumentConvention, params::ProcessArguments(), prefixes,
-      params::OptionCase::kSecondUpper, OptionTextsInUse().sheet_requests);
+      params::OptionCase::kSecondUpper, ValueOptionsInUse());
 }
 
 bool VersionRequested(const params::ParamList& params) {
@@ -99,6 +100,8 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
           console::Format(u"Der Parameter \"%s\" existiert nicht!", {unknown->option}));
     } else if (const auto* invalid = std::get_if<InvalidSheetList>(&reading)) {
       console.WriteLine(console::Format(u"Die Blattliste \"%s\" ist ungültig!", {invalid->list}));
+    } else if (const auto* format = std::get_if<InvalidFormat>(&reading)) {
+      console.WriteLine(InvalidFormatMessage(format->format));
     } else {
       const auto& clash = std::get<OptionsClash>(reading);
       console.WriteLine(console::Format(u"Die Optionen \"%s\" und \"%s\" passen nicht zusammen!",
@@ -108,7 +111,7 @@ CheckedArguments CheckArguments(console::Console& console, const params::ParamLi
   }
   Request request;
   if (chosen->report) request.work = Request::Work::kReport;
-  request.choices = {chosen->blank_partner, chosen->sheets};
+  request.choices = {chosen->blank_partner, chosen->sheets, chosen->format};
   const bool report = request.work == Request::Work::kReport;
   const std::size_t count = params.Files().size();
   if (chosen->beside ? count == 0 : count != (report ? 1u : 2u)) {

@@ -8,6 +8,7 @@
 #include "run/option_texts.h"
 #include "run/page_exchange.h"
 #include "run/page_number_texts.h"
+#include "run/target_format_texts.h"
 
 namespace run {
 namespace {
@@ -48,8 +49,10 @@ platform::Text LinesPerPage(const braille::BookReport& report) {
 }
 
 // The lines of the report, after an empty line, and its hints; the user
-// asked for them, so a quiet run shows them too.
-void ShowBookReport(console::Console& console, const braille::BookReport& report) {
+// asked for them, so a quiet run shows them too. `format`: the one the
+// report counted against, where one is given.
+void ShowBookReport(console::Console& console, const braille::BookReport& report,
+                    const std::optional<braille::TargetFormat>& format) {
   console.WriteLine(u"");  // after the progress line, which a quiet run leaves out too
   console.WriteRequestedLine(console::Format(u"Kodierung: %s", {EncodingName(report)}));
   console.WriteRequestedLine(
@@ -62,6 +65,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   console.WriteRequestedLine(console::Format(u"Zeilen je Seite: %s", {LinesPerPage(report)}));
   console.WriteRequestedLine(console::Format(u"Zeichen je Zeile: höchstens %s",
                                              {console::DecimalText(report.longest_line)}));
+  if (format) console.WriteRequestedLine(TargetFormatLine(*format, *report.format));
   if (report.end_mark) console.WriteRequestedLine(u"Dateiende-Zeichen: ja");
   for (const platform::Text& line : PageNumberLines(report.page_numbers)) {
     console.WriteRequestedLine(line);
@@ -73,8 +77,13 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   // form feed parts them.
   const bool last_pages_merge =
       report.pages >= 2 && report.pages % 2 == 0 && report.last_page_unended;
+  const std::vector<platform::Text> format_hints =
+      format ? TargetFormatHints(*format, *report.format) : std::vector<platform::Text>();
   const std::vector<platform::Text> number_hints = PageNumberHints(report.page_numbers);
-  if (!odd_last_page && !nothing_to_exchange && !last_pages_merge && number_hints.empty()) return;
+  if (!odd_last_page && !nothing_to_exchange && !last_pages_merge && format_hints.empty() &&
+      number_hints.empty()) {
+    return;
+  }
   console.WriteRequestedLine(u"");
   if (odd_last_page) {
     console.WriteRequestedLine(
@@ -91,15 +100,17 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
         u"verschmelzen die Seiten %s und %s zu einer Seite.",
         {console::DecimalText(report.pages - 1), console::DecimalText(report.pages)}));
   }
+  for (const platform::Text& hint : format_hints) console.WriteRequestedLine(hint);
   for (const platform::Text& hint : number_hints) console.WriteRequestedLine(hint);
 }
 
 }  // namespace
 
-ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name) {
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
+                        const std::optional<braille::TargetFormat>& format) {
   console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
   console.WriteLine(u"");
-  braille::BookReportScanner report;
+  braille::BookReportScanner report(format);
   platform::File input;
   // The report writes nothing, so it needs no fingerprint of the pages, and
   // a stream is read once, without a copy.
@@ -109,8 +120,10 @@ ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name
                                         .watcher = &report});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
-  ShowBookReport(console, report.Finish(book->layout));
-  return ExitStatus::kSuccess;
+  const braille::BookReport shown = report.Finish(book->layout);
+  ShowBookReport(console, shown, format);
+  // A script can stop before embossing a book that does not fit.
+  return shown.format && !shown.format->Fits() ? ExitStatus::kStageFailed : ExitStatus::kSuccess;
 }
 
 }  // namespace run

@@ -3,6 +3,9 @@
 // pass, and what the pass counted is shown; no file is written.
 #pragma once
 
+#include <optional>
+
+#include "braille/target_format.h"
 #include "console/console.h"
 #include "platform/platform.h"
 #include "run/exit_status.h"
@@ -10,9 +13,11 @@
 
 namespace run {
 
-// Shows the input file's name, loads it and shows its report: kSuccess, or
-// the status of a load that ended its progress line with "Fehler!".
-// Failures of the console pass on to the caller.
-ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name);
+// Shows the input file's name, loads it and shows its report, against
+// `format` where one is given: kSuccess, kStageFailed for a book that does
+// not fit the format, or the status of a load that ended its progress line
+// with "Fehler!". Failures of the console pass on to the caller.
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
+                        const std::optional<braille::TargetFormat>& format = std::nullopt);
 
 }  // namespace run

@@ -15,11 +15,11 @@ bool IsOneOf(std::u16string_view option, const std::vector<std::u16string_view>&
   return std::find(requests.begin(), requests.end(), option) != requests.end();
 }
 
-// The list of sheets of an option that chooses them, as written after the
+// The value of an option that is one of `requests`, as written after the
 // option; nothing where the option is another.
-std::optional<std::u16string_view> SheetListOf(std::u16string_view option,
-                                               const OptionTexts& texts) {
-  for (const params::ValueOption& request : texts.sheet_requests) {
+std::optional<std::u16string_view> ValueOf(std::u16string_view option,
+                                           const std::vector<params::ValueOption>& requests) {
+  for (const params::ValueOption& request : requests) {
     if (option == request.option) return std::u16string_view();
     if (!option.starts_with(request.option)) continue;
     const std::u16string_view rest = option.substr(request.option.size());
@@ -31,7 +31,8 @@ std::optional<std::u16string_view> SheetListOf(std::u16string_view option,
 bool IsOwn(std::u16string_view option, const OptionTexts& texts) {
   return IsOneOf(option, texts.report_requests) || IsOneOf(option, texts.blank_partner_requests) ||
          IsOneOf(option, texts.quiet_requests) || IsOneOf(option, texts.beside_requests) ||
-         SheetListOf(option, texts).has_value();
+         ValueOf(option, texts.sheet_requests).has_value() ||
+         ValueOf(option, texts.format_requests).has_value();
 }
 
 }  // namespace
@@ -61,6 +62,11 @@ OptionReading ReadOptions(std::span<const platform::Text> options) {
       chosen.quiet = true;
       continue;
     }
+    if (const auto format = ValueOf(option, texts.format_requests)) {
+      chosen.format = braille::ParseTargetFormat(*format);
+      if (!chosen.format) return InvalidFormat{platform::Text(*format)};
+      continue;
+    }
     if (IsOneOf(option, texts.blank_partner_requests)) {
       chosen.blank_partner = true;
       typed = texts.blank_partner_option;
@@ -68,7 +74,7 @@ OptionReading ReadOptions(std::span<const platform::Text> options) {
       chosen.beside = true;
       typed = texts.beside_option;
     } else {
-      const std::u16string_view list = *SheetListOf(option, texts);
+      const std::u16string_view list = *ValueOf(option, texts.sheet_requests);
       const auto ranges = ParseSheetList(list);
       if (!ranges) return InvalidSheetList{platform::Text(list)};
       sheets.insert(sheets.end(), ranges->begin(), ranges->end());

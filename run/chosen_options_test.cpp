@@ -22,6 +22,10 @@ Text Option(char16_t letter) { return Text(1, kWindows ? u'/' : u'-') + letter; 
 Text Sheets(std::u16string_view list) {
   return Option(u'B') + (kWindows ? u":" : u"") + Text(list);
 }
+// An option token that gives a format: "/F:25x40" or "-F25x40".
+Text Format(std::u16string_view format) {
+  return Option(u'F') + (kWindows ? u":" : u"") + Text(format);
+}
 
 // The reading in words, so that a table can say what it expects.
 Text Described(const OptionReading& reading) {
@@ -32,6 +36,9 @@ Text Described(const OptionReading& reading) {
     return u"unknown " + unknown->option;
   if (const auto* invalid = std::get_if<InvalidSheetList>(&reading)) {
     return u"invalid \"" + invalid->list + u"\"";
+  }
+  if (const auto* invalid = std::get_if<InvalidFormat>(&reading)) {
+    return u"invalid format \"" + invalid->format + u"\"";
   }
   if (const auto* clash = std::get_if<OptionsClash>(&reading)) {
     return console::Format(u"%s clashes with %s", {clash->first, clash->second});
@@ -45,6 +52,10 @@ Text Described(const OptionReading& reading) {
   for (const braille::SheetRange& range : chosen.sheets.Ranges()) {
     text += console::Format(u"%s-%s ",
                             {console::DecimalText(range.first), console::DecimalText(range.last)});
+  }
+  if (chosen.format) {
+    text += console::Format(u"format %sx%s ", {console::DecimalText(chosen.format->lines),
+                                               console::DecimalText(chosen.format->characters)});
   }
   return text;
 }
@@ -79,6 +90,17 @@ TEST(ChosenOptionsTest, TheFirstOptionNotOfTheProgramsOwnDecidesTheRestCombine) 
       {{Option(u'N'), Option(u'L'), Option(u'I')}, beside + u" clashes with " + report},
       {{Option(u'I'), Sheets(u"x")}, u"invalid \"x\""},
       {{Option(u'L'), Sheets(u"1"), Sheets(u"")}, u"invalid \"\""},
+      // A format goes with every option of the program's own, the report
+      // too; of several, the last counts.
+      {{Option(u'I'), Format(u"25x40"), Option(u'Q')}, u"report quiet format 25x40 "},
+      {{Format(u"2x3"), Option(u'L'), Sheets(u"1"), Option(u'N'), Format(u"28X36")},
+       u"blank beside 1-1 format 28x36 "},
+      {{Option(u'X'), Format(u"0x1")}, u"unknown " + Option(u'X')},
+      {{Option(u'L'), Format(u"25")}, u"invalid format \"25\""},
+      {{Option(u'I'), Format(u"0x40")}, u"invalid format \"0x40\""},
+      {{Format(u"25x")}, u"invalid format \"25x\""},
+      {{Format(u"axb"), Sheets(u"x")}, u"invalid format \"axb\""},
+      {{Format(u"")}, u"invalid format \"\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.options));
@@ -104,6 +126,10 @@ TEST(ChosenOptionsTest, Forms) {
   EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--blaetter"})), u"invalid \"\"");
   EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--blaetterx"})), u"unknown --blaetterx");
   EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--info", u"--leise"})), u"report quiet ");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--format=25x40", u"--info"})),
+            u"report format 25x40 ");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--format"})), u"invalid format \"\"");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--formatx"})), u"unknown --formatx");
 }
 
 TEST(ChosenOptionsTest, QuietOnlyWhereTheOptionsAreReadTogether) {

@@ -9,6 +9,7 @@ constexpr std::u16string_view kVersionOption = u"--version";
 constexpr std::u16string_view kInfoOption = u"--info";
 constexpr std::u16string_view kBlankPartnerOption = u"--leerseite";
 constexpr std::u16string_view kSheetOption = u"--blaetter";
+constexpr std::u16string_view kFormatOption = u"--format";
 constexpr std::u16string_view kQuietOption = u"--leise";
 constexpr std::u16string_view kBesideOption = u"--neben";
 
@@ -19,6 +20,8 @@ constexpr std::u16string_view kReportHelp =
 constexpr std::u16string_view kBlankPartnerHelp =
     u"%s          =  Leerseite vor eine ungerade letzte Seite%s.";
 constexpr std::u16string_view kSheetHelp = u"%s    =  Nur diese Blätter, z. B. 1,4-6%s.";
+constexpr std::u16string_view kFormatHelp =
+    u"%s      =  Format prüfen: höchstens Z Zeilen zu S Zeichen%s.";
 constexpr std::u16string_view kQuietHelp = u"%s          =  Leise: Nur Fehler werden gemeldet%s.";
 constexpr std::u16string_view kBesideHelp =
     u"%s          =  Outdatei neben die Indatei: NAME_getauscht%s.";
@@ -47,10 +50,12 @@ const OptionTexts& OptionTextsInUse() {
       .send_to_request = u"/E",
       .sheet_requests = {{u"/B", u":"}},
       .sheet_option = u"/B",
+      .format_requests = {{u"/F", u":"}},
       .further_option_lines = {
           console::Format(kReportHelp, {u"/I", u""}),
           console::Format(kBlankPartnerHelp, {u"/L", u""}),
           console::Format(kSheetHelp, {u"/B:LISTE", u""}),
+          console::Format(kFormatHelp, {u"/F:ZxS", u""}),
           console::Format(kQuietHelp, {u"/Q", u""}),
           console::Format(kBesideHelp, {u"/N", u""}),
           u"/E          =  Legt \"Seiten tauschen\" und \"Buch prüfen\" unter \"Senden an\" an.",
@@ -73,11 +78,14 @@ const OptionTexts& OptionTextsInUse() {
       .send_to_request = u"",  // no "Senden an" entries to lay
       .sheet_requests = {{u"-B", u""}, {kSheetOption, u"="}},
       .sheet_option = u"-b",
+      .format_requests = {{u"-F", u""}, {kFormatOption, u"="}},
       .further_option_lines = {
           console::Format(kReportHelp, {u"-i", Also(kInfoOption)}),
           console::Format(kBlankPartnerHelp, {u"-l", Also(kBlankPartnerOption)}),
           console::Format(kSheetHelp,
                           {u"-b LISTE", Also(console::Format(u"%s=LISTE", {kSheetOption}))}),
+          console::Format(kFormatHelp,
+                          {u"-f ZxS", Also(console::Format(u"%s=ZxS", {kFormatOption}))}),
           console::Format(kQuietHelp, {u"-q", Also(kQuietOption)}),
           console::Format(kBesideHelp, {u"-n", Also(kBesideOption)}),
           u"-           =  Als Dateiname: Standardeingabe oder Standardausgabe.",
@@ -85,6 +93,13 @@ const OptionTexts& OptionTextsInUse() {
           u"--          =  Beendet die Optionen: Alles danach ist ein Dateiname.",
       }};
   return platform::kArgumentConvention == platform::ArgumentConvention::kWindows ? windows : posix;
+}
+
+std::vector<params::ValueOption> ValueOptionsInUse() {
+  const OptionTexts& texts = OptionTextsInUse();
+  std::vector<params::ValueOption> options = texts.sheet_requests;
+  options.insert(options.end(), texts.format_requests.begin(), texts.format_requests.end());
+  return options;
 }
 
 }  // namespace run

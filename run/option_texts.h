@@ -39,14 +39,21 @@ struct OptionTexts {
   // sheets in one option token; the option as the user types it.
   std::vector<params::ValueOption> sheet_requests;
   std::u16string_view sheet_option;
+  // The options that give a target format, likewise.
+  std::vector<params::ValueOption> format_requests;
   // The help screen's lines for the options after the help options.
   std::vector<platform::Text> further_option_lines;
 };
 
-// "/?", "/H", "/I", "/L", "/B:LISTE", "/Q", "/N" and "/E" on Windows; "-?" and
-// "-h" (and "--help"), "-i" ("--info"), "-l" ("--leerseite"), "-b LISTE"
-// ("-bLISTE", "--blaetter=LISTE", "--blaetter LISTE"), "-q" ("--leise"), "-n"
+// "/?", "/H", "/I", "/L", "/B:LISTE", "/F:ZxS", "/Q", "/N" and "/E" on
+// Windows; "-?" and "-h" (and "--help"), "-i" ("--info"), "-l"
+// ("--leerseite"), "-b LISTE" ("-bLISTE", "--blaetter=LISTE", "--blaetter
+// LISTE"), "-f ZxS" (likewise with "--format"), "-q" ("--leise"), "-n"
 // ("--neben"), "--version" and "--" elsewhere.
 const OptionTexts& OptionTextsInUse();
+
+// The options that take a value, for the parameter list: those that choose
+// sheets and those that give a format.
+std::vector<params::ValueOption> ValueOptionsInUse();
 
 }  // namespace run

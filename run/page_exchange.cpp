@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "braille/book_files.h"
+#include "braille/book_report.h"
 #include "braille/exchanged_book_writer.h"
 #include "console/format.h"
 #include "errors/exception.h"
 #include "run/provisional_output.h"
+#include "run/target_format_texts.h"
 
 namespace run {
 namespace {
@@ -85,12 +87,19 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
                          const ExchangeChoices& choices) {
   ShowFileNames(console, names);
   platform::File input;
+  // The format is counted in the load's pass, and only where one is chosen.
+  std::optional<braille::BookReportScanner> format_count;
+  if (choices.format) format_count.emplace(choices.format);
   // The code page is asked for once: the layout keeps it for the save.
-  const LoadOutcome loaded =
-      LoadInput(console, names.input, input, {.ansi_code_page = braille::SystemCodePage()});
+  const LoadOutcome loaded = LoadInput(console, names.input, input,
+                                       {.ansi_code_page = braille::SystemCodePage(),
+                                        .watcher = format_count ? &*format_count : nullptr});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
-  const std::optional<braille::ExchangePlan> plan = PlanSwap(console, book->layout, choices);
+  std::optional<braille::FormatFindings> findings;
+  if (format_count) findings = format_count->Finish(book->layout).format;
+  const std::optional<braille::ExchangePlan> plan =
+      PlanSwap(console, book->layout, choices, findings);
   if (!plan) return ExitStatus::kStageFailed;
   return SaveOutput(console, names.output, input, *book, *plan) ? ExitStatus::kSuccess
                                                                 : ExitStatus::kStageFailed;
@@ -157,18 +166,24 @@ LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
   return ExitStatus::kStageFailed;
 }
 
-std::optional<braille::ExchangePlan> PlanSwap(console::Console& console,
-                                              const braille::BookLayout& layout,
-                                              const ExchangeChoices& choices) {
+std::optional<braille::ExchangePlan> PlanSwap(
+    console::Console& console, const braille::BookLayout& layout, const ExchangeChoices& choices,
+    const std::optional<braille::FormatFindings>& findings) {
   console.WriteText(u"Wechsle Seiten...");
-  const std::uint64_t sheets = braille::SheetCount(layout.pages);
-  if (choices.sheets.Last() > sheets) {
+  const auto refuse = [&](platform::TextView message) {
     console.Beep();
     console.WriteLine(u"Fehler!");
-    console.WriteLine(sheets == 1 ? platform::Text(u"Das Buch hat nur 1 Blatt!")
-                                  : console::Format(u"Das Buch hat nur %s Blätter!",
-                                                    {console::DecimalText(sheets)}));
+    console.WriteLine(message);
     return std::nullopt;
+  };
+  const std::uint64_t sheets = braille::SheetCount(layout.pages);
+  if (choices.sheets.Last() > sheets) {
+    return refuse(sheets == 1 ? platform::Text(u"Das Buch hat nur 1 Blatt!")
+                              : console::Format(u"Das Buch hat nur %s Blätter!",
+                                                {console::DecimalText(sheets)}));
+  }
+  if (choices.format && findings && !findings->Fits()) {
+    return refuse(FormatMismatchMessage(*choices.format, *findings));
   }
   const braille::ExchangePlan plan = PlanExchange(layout, choices);
   console.WriteLine(u"OK.");

@@ -17,6 +17,7 @@
 #include "braille/book_layout.h"
 #include "braille/exchange_plan.h"
 #include "braille/sheet_selection.h"
+#include "braille/target_format.h"
 #include "console/console.h"
 #include "platform/platform.h"
 #include "run/exit_status.h"
@@ -62,10 +63,12 @@ LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
                       platform::File& input, const braille::LoadOptions& options);
 // Decides how the exchanged pages are written (PlanExchange), as `choices`
 // says, between the stage's progress line and its "OK."; nothing, after
-// "Fehler!" and a message, when the book lacks a sheet that is chosen.
-std::optional<braille::ExchangePlan> PlanSwap(console::Console& console,
-                                              const braille::BookLayout& layout,
-                                              const ExchangeChoices& choices = {});
+// "Fehler!" and a message, when the book lacks a sheet that is chosen or
+// does not fit the format chosen, by the `findings` the load counted.
+std::optional<braille::ExchangePlan> PlanSwap(
+    console::Console& console, const braille::BookLayout& layout,
+    const ExchangeChoices& choices = {},
+    const std::optional<braille::FormatFindings>& findings = std::nullopt);
 // Writes the pages of the input to the output file in exchanged order (to
 // standard output where the output's name stands for it); false, after
 // "Fehler!" and a message, when that fails.

@@ -79,7 +79,7 @@ ExitStatus ExchangeMainSequence(console::Console& console) {
   if (!request) return std::get<ExitStatus>(checked);
   switch (request->work) {
     case Request::Work::kReport:
-      return ShowBookInfo(console, request->names.input);
+      return ShowBookInfo(console, request->names.input, request->choices.format);
     case Request::Work::kBeside:
       return ExchangeEachBeside(console, *request);
     case Request::Work::kSendTo:

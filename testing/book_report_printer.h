@@ -9,7 +9,7 @@
 namespace braille {
 
 inline void PrintTo(const BraillePageNumber& number, std::ostream* out) {
-  *out << "#p#t"[static_cast<int>(number.kind)] << number.value;
+  *out << "#pt"[static_cast<int>(number.kind)] << number.value;
 }
 
 inline void PrintTo(const PageNumberFindings& findings, std::ostream* out) {
@@ -37,6 +37,13 @@ inline void PrintTo(const PageNumberFindings& findings, std::ostream* out) {
   *out << "}";
 }
 
+inline void PrintTo(const FormatFindings& findings, std::ostream* out) {
+  *out << "{pages over " << findings.pages_over << ", first " << findings.first_page << " ("
+       << findings.first_page_lines << " lines), lines over " << findings.lines_over
+       << ", first page " << findings.first_line_page << " line " << findings.first_line << " ("
+       << findings.first_line_characters << " characters)}";
+}
+
 inline void PrintTo(const BookReport& report, std::ostream* out) {
   *out << "{encoding " << static_cast<int>(report.encoding) << ", code page "
        << report.ansi_code_page << ", line ends " << report.line_end_kinds << ", pages "
@@ -44,7 +51,12 @@ inline void PrintTo(const BookReport& report, std::ostream* out) {
        << report.holds_form_feed << ", lines " << report.fewest_lines << " to " << report.most_lines
        << ", longest line " << report.longest_line << ", end mark " << report.end_mark
        << ", last page unended " << report.last_page_unended << ", page numbers "
-       << (report.page_numbers.recognised ? "recognised" : "none") << "}";
+       << (report.page_numbers.recognised ? "recognised" : "none");
+  if (report.format) {
+    *out << ", format ";
+    PrintTo(*report.format, out);
+  }
+  *out << "}";
 }
 
 }  // namespace braille

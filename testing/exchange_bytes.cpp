@@ -37,8 +37,9 @@ std::optional<braille::BookLayout> ScanBytes(std::string_view bytes,
 
 std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
                                                  const braille::CodePage& ansi_code_page,
-                                                 std::size_t block_size) {
-  braille::BookReportScanner report;
+                                                 std::size_t block_size,
+                                                 std::optional<braille::TargetFormat> format) {
+  braille::BookReportScanner report(format);
   const std::optional<braille::BookLayout> layout =
       ScanBytes(bytes, {.ansi_code_page = ansi_code_page,
                         .fingerprint = braille::PageFingerprint::kSkipped,
@@ -59,8 +60,10 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
   if (!layout) return std::nullopt;
   MemorySource source(bytes);
   StringSink sink;
-  braille::WriteExchangedBook(source, *layout, PlanExchange(*layout, {blank_partner, sheets}), sink,
-                              sizes.window, sizes.part);
+  braille::WriteExchangedBook(
+      source, *layout,
+      PlanExchange(*layout, {.blank_partner = blank_partner, .sheets = sheets, .format = {}}), sink,
+      sizes.window, sizes.part);
   return std::move(sink.bytes);
 }
 

@@ -60,10 +60,12 @@ std::optional<braille::BookLayout> ScanBytes(std::string_view bytes,
                                              const braille::LoadOptions& options);
 
 // The report on a book in memory, counted beside the load as the program
-// counts it; nothing when the bytes cannot be decoded.
-std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
-                                                 const braille::CodePage& ansi_code_page,
-                                                 std::size_t block_size = braille::kLoadBlockSize);
+// counts it, against `format` where one is given; nothing when the bytes
+// cannot be decoded.
+std::optional<braille::BookReport> ReportOnBytes(
+    std::string_view bytes, const braille::CodePage& ansi_code_page,
+    std::size_t block_size = braille::kLoadBlockSize,
+    std::optional<braille::TargetFormat> format = std::nullopt);
 
 // The output file's bytes, with a blank partner for an odd last page where
 // `blank_partner` is set, of the sheets `sheets`; nothing when the input

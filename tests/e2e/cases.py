@@ -30,9 +30,9 @@ is what standard error must hold, the beeps ("\a") where they fall.
 from dataclasses import dataclass, field
 
 from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
-                   SWAP, VERSION_LINE, clash, empty_input, empty_stream, exchanged, invalid_sheets,
-                   load, merge_hint, missing_input, names, report, save, success,
-                   too_few_sheets, unknown_option)
+                   SWAP, VERSION_LINE, clash, empty_input, empty_stream, exchanged, format_mismatch,
+                   invalid_format, invalid_sheets, load, merge_hint, missing_input, names, report,
+                   save, success, too_few_sheets, unknown_option)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -71,6 +71,14 @@ class Case:
 
 TYPICAL = b"L1\r\nL2\r\n\x0cL3\r\nL4\r\n\x0cL5\r\n"
 TYPICAL_SWAPPED = b"L3\r\nL4\r\n\x0cL1\r\nL2\r\n\x0cL5"
+
+# Four pages, the second of three lines, its first of eight characters; and
+# its exchange.
+WIDE = b"ab\r\ncd\r\n\x0cabcdefgh\r\nx\r\ny\r\n\x0c1\r\n\x0c2\r\n"
+WIDE_SWAPPED = b"abcdefgh\r\nx\r\ny\r\n\x0cab\r\ncd\r\n\x0c2\r\n1\r\n\x0c"
+# The report on WIDE, but for its format's line and hints.
+WIDE_REPORT = dict(encoding=ANSI, line_ends="CR LF", pages=4, sheets=2, blank_pages=0,
+                   lines="1 bis 3", longest=8)
 
 SUB = b"\x1a"
 # Books that end with an end-of-file mark: the text, the exchange without
@@ -347,6 +355,56 @@ CASES = [
     Case("sheets: an empty text has none", ["{b}1", "in.brl", "out.brl"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl") + too_few_sheets(0), 1, beeps=1,
          files={"in.brl": b"\xef\xbb\xbf"}, after={"out.brl": None}),
+
+    # ---------------------------------------------------------------- target format
+    # The report names what does not fit and ends with 1; the exchange does
+    # not write a book that does not fit.
+    Case("format: a report of a book that fits", ["{f}25x40", "{o}i", "in.brl"],
+         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT,
+                target="25 Zeilen, 40 Zeichen: passt"), 0, files={"in.brl": TYPICAL}),
+    Case("format: a report of a book that does not fit", ["{o}i", "{f}2x5", "in.brl"],
+         report(**WIDE_REPORT, target="2 Zeilen, 5 Zeichen: passt nicht",
+                hint=merge_hint(4)
+                + "Hinweis: 1 Seite hat mehr als 2 Zeilen: Seite 2 (3 Zeilen).\n"
+                     "Hinweis: 1 Zeile hat mehr als 5 Zeichen: Seite 2, Zeile 1 (8 Zeichen).\n"),
+         1, files={"in.brl": WIDE}),
+    Case("format: a quiet report, its hints after the others", ["{o}q", "{f}1X2", "{o}i", "in.brl"],
+         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, quiet=True,
+                target="1 Zeile, 2 Zeichen: passt nicht",
+                hint=ODD_PAGES_HINT
+                + "Hinweis: 2 Seiten haben mehr als 1 Zeile: Seite 1 (2 Zeilen) und 1 weitere.\n"),
+         1, files={"in.brl": TYPICAL}),
+    Case("format: an exchange of a book that fits", ["{f}3x8", "in.brl", "out.brl"], success(), 0,
+         files={"in.brl": WIDE}, after={"out.brl": WIDE_SWAPPED}),
+    Case("format: a book with a line too long is not written", ["in.brl", "out.brl", "{f}3x7"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl")
+         + format_mismatch("3 Zeilen, 7 Zeichen", "Seite 2, Zeile 1: 8 Zeichen"), 1, beeps=1,
+         files={"in.brl": WIDE}, after={"out.brl": None}),
+    Case("format: a book with a page too long leaves an old output as it was",
+         ["{f}2x40", "in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl")
+         + format_mismatch("2 Zeilen, 40 Zeichen", "Seite 2: 3 Zeilen"), 1, beeps=1,
+         files={"in.brl": WIDE, "out.brl": b"keep me"}),
+    Case("format: the long option, its value in the next argument, with a blank partner",
+         ["--format", "3x8", "-l", "in.brl", "out.brl"], success(), 0, files={"in.brl": TYPICAL},
+         after={"out.brl": b"L3\r\nL4\r\n\x0cL1\r\nL2\r\n\x0c\x0cL5"}, builds=POSIX),
+    Case("format: a book through a pipe that does not fit", ["--format=2x5", "-", "out.brl"],
+         BLOCK + names("-", "out.brl") + load("-")
+         + format_mismatch("2 Zeilen, 5 Zeichen", "Seite 2, Zeile 1: 8 Zeichen"), 1, beeps=1,
+         stdin=WIDE, after={"out.brl": None}, builds=POSIX),
+    Case("format: beside their inputs, each book on its own", ["{o}n", "{f}2x8", "a.brl", "b.brl"],
+         BLOCK + names("a.brl", "a_getauscht.brl") + load("a.brl")
+         + format_mismatch("2 Zeilen, 8 Zeichen", "Seite 2: 3 Zeilen") + "\n"
+         + exchanged("b.brl", "b_getauscht.brl"), 1, beeps=1,
+         files={"a.brl": WIDE, "b.brl": TYPICAL},
+         after={"a_getauscht.brl": None, "b_getauscht.brl": TYPICAL_SWAPPED}),
+    *[refused_misuse("format: %s is none" % typed, ["{f}" + typed, "in.brl", "out.brl"],
+                     invalid_format(typed), files={"in.brl": TYPICAL}, after={"out.brl": None})
+      for typed in ["25", "0x40", "25x", "axb", "25x10000"]],
+    refused_misuse("format: none after -f at the end", ["{o}i", "in.brl", "-f"], invalid_format(""),
+                   files={"in.brl": TYPICAL}, builds=POSIX),
+    refused_misuse("format: none after /F:", ["/F:", "/I", "in.brl"], invalid_format(""),
+                   files={"in.brl": TYPICAL}, builds=WINDOWS),
 
     # ---------------------------------------------------------------- quiet runs
     # On success nothing at all; a problem is reported as usual.

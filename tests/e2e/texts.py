@@ -9,7 +9,7 @@ option of the blank partner as the report's hint names it, {i} and {sb} the
 options of the report and of the sheets as messages name them, {n} the
 option of outputs beside their inputs as messages name it, {b} the sheet
 option as an argument that the list follows in the same argument ("/B:",
-"-b"). `expand` fills them in for one build and gives every line the
+"-b"), {f} the format option likewise ("/F:", "-f"). `expand` fills them in for one build and gives every line the
 console line end of that build (LF on POSIX, CR LF on Windows); the runner
 then encodes the result in that build's code page.
 """
@@ -79,6 +79,17 @@ def invalid_sheets(sheet_list):
     return 'Die Blattliste "%s" ist ungültig!\n' % sheet_list
 
 
+def invalid_format(typed):
+    return 'Das Format "%s" ist ungültig!\n' % typed
+
+
+def format_mismatch(target, where):
+    """The exchange's failure where the book does not fit the format `target`
+    ("25 Zeilen, 40 Zeichen"), at `where` ("Seite 2: 3 Zeilen")."""
+    return ("Wechsle Seiten...Fehler!\n"
+            "Das Buch passt nicht ins Format %s (%s)!\n" % (target, where))
+
+
 def clash(first, second):
     return 'Die Optionen "%s" und "%s" passen nicht zusammen!\n' % (first, second)
 
@@ -128,10 +139,11 @@ def merge_hint(pages):
 
 
 def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint="",
-           in_name="in.brl", end_mark=False, quiet=False, numbers=NO_PAGE_NUMBERS):
+           in_name="in.brl", end_mark=False, quiet=False, target="", numbers=NO_PAGE_NUMBERS):
     """A run that loads the input and reports on it; `hint` is the hints' lines, if any;
     `end_mark`: the text ends with an end-of-file mark; `quiet`: only the report's own
-    lines and its hints; `numbers`: the lines about the Braille page numbers."""
+    lines and its hints; `target`: the format's line after "Zielformat ", if any;
+    `numbers`: the lines about the Braille page numbers."""
     text = ("Kodierung: %s\n" % encoding
             + "Zeilenenden: %s\n" % line_ends
             + "Seiten: %d\n" % pages
@@ -139,6 +151,8 @@ def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint
             + "Leere Seiten: %d\n" % blank_pages
             + "Zeilen je Seite: %s\n" % lines
             + "Zeichen je Zeile: höchstens %d\n" % longest)
+    if target:
+        text += "Zielformat %s\n" % target
     if end_mark:
         text += "Dateiende-Zeichen: ja\n"
     text += numbers
@@ -157,6 +171,7 @@ POSIX_HELP_MORE = (
     "-i          =  Zeigt nur, was in der Indatei steht (auch --info).\n"
     "-l          =  Leerseite vor eine ungerade letzte Seite (auch --leerseite).\n"
     "-b LISTE    =  Nur diese Blätter, z. B. 1,4-6 (auch --blaetter=LISTE).\n"
+    "-f ZxS      =  Format prüfen: höchstens Z Zeilen zu S Zeichen (auch --format=ZxS).\n"
     "-q          =  Leise: Nur Fehler werden gemeldet (auch --leise).\n"
     "-n          =  Outdatei neben die Indatei: NAME_getauscht (auch --neben).\n"
     "-           =  Als Dateiname: Standardeingabe oder Standardausgabe.\n"
@@ -168,6 +183,7 @@ WINDOWS_HELP_MORE = (
     "/I          =  Zeigt nur, was in der Indatei steht.\n"
     "/L          =  Leerseite vor eine ungerade letzte Seite.\n"
     "/B:LISTE    =  Nur diese Blätter, z. B. 1,4-6.\n"
+    "/F:ZxS      =  Format prüfen: höchstens Z Zeilen zu S Zeichen.\n"
     "/Q          =  Leise: Nur Fehler werden gemeldet.\n"
     "/N          =  Outdatei neben die Indatei: NAME_getauscht.\n"
     "/E          =  Legt \"Seiten tauschen\" und \"Buch prüfen\" unter \"Senden an\" an.\n"
@@ -191,11 +207,11 @@ def expand(text, flavour):
     if flavour == "windows":
         values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
                       also="", more=WINDOWS_HELP_MORE, l="/L", i="/I", sb="/B", b="/B:",
-                      n="/N")
+                      f="/F:", n="/N")
     else:
         values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
                       also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l", i="-i", sb="-b",
-                      b="-b", n="-n")
+                      b="-b", f="-f", n="-n")
     values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)
