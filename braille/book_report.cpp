@@ -32,19 +32,19 @@ void PageTally<Unit>::Add(std::basic_string_view<Unit> units,
         const auto add = [&](std::uint64_t from, std::uint64_t width) {
           const ByteMasks part = PartOf(masks, from, width);
           AddBits(part, width);
-          number_feed_.Add(units, at + from, part.cr | part.lf, numbers_);
+          if (numbers_) numbers_->feed.Add(units, at + from, part.cr | part.lf, numbers_->reader);
         };
         std::uint64_t from = 0;
         for (std::uint64_t ends = masks.form_feed; ends != 0; ends &= ends - 1) {
           const auto page_end = static_cast<std::uint64_t>(std::countr_zero(ends));
           if (page_end > from) add(from, page_end - from);
-          number_feed_.EndPage(units, at + page_end, numbers_);
+          if (numbers_) numbers_->feed.EndPage(units, at + page_end, numbers_->reader);
           TakeLineEnd(Unit('\f'));
           from = page_end + 1;
         }
         if (from < kWideBlock) add(from, kWideBlock - from);
       }
-      number_feed_.EndBlocks(units, at, numbers_);
+      if (numbers_) numbers_->feed.EndBlocks(units, at, numbers_->reader);
       AddEnds(units.substr(at));
       return;
     }
@@ -161,7 +161,7 @@ void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report) {
   report.most_lines = most_lines_;
   report.longest_line = longest_line_;
   report.last_page_unended = form_feeds_ > 0 && pages > form_feeds_;
-  report.page_numbers = number_analysis_.Finish();
+  if (numbers_) report.page_numbers = numbers_->analysis.Finish();
   if (format_) report.format = format_->findings();
 }
 
@@ -172,7 +172,7 @@ void PageTally<Unit>::AddLine(std::basic_string_view<Unit> run) {
     after_cr_ = false;
   }
   line_length_ += CharactersIn(run);
-  numbers_.Add(run);
+  if (numbers_) numbers_->reader.Add(run);
   if (page_blank_) {
     page_blank_ = std::all_of(run.begin(), run.end(), [](Unit unit) { return unit == Unit(' '); });
   }
@@ -212,7 +212,7 @@ template <typename Unit>
 void PageTally<Unit>::EndLine() {
   longest_line_ = std::max(longest_line_, line_length_);
   ++line_ends_;
-  numbers_.EndLine();
+  if (numbers_) numbers_->reader.EndLine();
   if (format_) format_->EndLine(line_ends_, line_length_);
   line_length_ = 0;
 }
@@ -229,7 +229,7 @@ void PageTally<Unit>::EndPage() {
     format_->EndPage(lines);
   }
   if (page_blank_) ++blank_pages_;
-  number_analysis_.Add(numbers_.EndPage());
+  if (numbers_) numbers_->analysis.Add(numbers_->reader.EndPage());
   line_ends_ = 0;
   line_length_ = 0;
   page_blank_ = true;
@@ -259,13 +259,13 @@ template class PageTally<char16_t>;
 void BookReportScanner::Start(BookForm form) {
   switch (form) {
     case BookForm::kBytesAreText:
-      tally_.emplace<PageTally<char>>(ByteCharacters::kEveryByte, format_);
+      tally_.emplace<PageTally<char>>(ByteCharacters::kEveryByte, format_, numbers_);
       break;
     case BookForm::kAsciiBytes:
-      tally_.emplace<PageTally<char>>(ByteCharacters::kUtf8Leads, format_);
+      tally_.emplace<PageTally<char>>(ByteCharacters::kUtf8Leads, format_, numbers_);
       break;
     case BookForm::kDecoded:
-      tally_.emplace<PageTally<char16_t>>(format_);
+      tally_.emplace<PageTally<char16_t>>(format_, numbers_);
       break;
   }
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "braille/book_form.h"
@@ -75,6 +76,11 @@ struct ByteMasks;  // braille/unit_masks.h
 //
 // Which units are characters: of bytes, as ByteCharacters says; of UTF-16
 // code units, each but the second of a surrogate pair.
+// Whether the count reads the Braille page numbers: the report shows them;
+// the exchange, which counts only against a target format, has no use for
+// them.
+enum class BraillePageNumbers : bool { kSkipped, kRead };
+
 enum class ByteCharacters {
   kEveryByte,  // a byte of a code page that keeps bytes
   kUtf8Leads,  // UTF-8: the bytes that do not continue a character
@@ -85,11 +91,14 @@ class PageTally {
  public:
   // The lines and pages that do not fit `format` are counted where it is
   // given.
-  explicit PageTally(ByteCharacters characters,
-                     std::optional<TargetFormat> format = {}) requires(sizeof(Unit) == 1)
-      : characters_(characters), format_(CountOf(format)) {}
-  explicit PageTally(std::optional<TargetFormat> format = {}) requires(sizeof(Unit) == 2)
-      : format_(CountOf(format)) {}
+  explicit PageTally(
+      ByteCharacters characters, std::optional<TargetFormat> format = {},
+      BraillePageNumbers numbers = BraillePageNumbers::kRead) requires(sizeof(Unit) == 1)
+      : characters_(characters), numbers_(NumbersOf(numbers)), format_(CountOf(format)) {}
+  explicit PageTally(
+      std::optional<TargetFormat> format = {},
+      BraillePageNumbers numbers = BraillePageNumbers::kRead) requires(sizeof(Unit) == 2)
+      : numbers_(NumbersOf(numbers)), format_(CountOf(format)) {}
 
   // The next units, and the positions of their form feeds.
   void Add(std::basic_string_view<Unit> units, const PageAndLineEnds& found);
@@ -115,6 +124,18 @@ class PageTally {
     return format ? std::optional<FormatCount>(*format) : std::nullopt;
   }
 
+  // The Braille page numbers: each page's as it ends, and what they say;
+  // where bytes are counted 64 at a time, the lines the reader needs.
+  struct PageNumbers {
+    PageNumberReader reader;
+    PageNumberFeed feed;
+    PageNumberAnalysis analysis;
+  };
+  static std::optional<PageNumbers> NumbersOf(BraillePageNumbers numbers) {
+    return numbers == BraillePageNumbers::kRead ? std::optional<PageNumbers>(std::in_place)
+                                                : std::nullopt;
+  }
+
   ByteCharacters characters_ = ByteCharacters::kEveryByte;  // of bytes
   unsigned page_line_end_kinds_ = kNoLineEnd;               // of the pages that a form feed ended
   unsigned line_end_kinds_ = kNoLineEnd;                    // since the last form feed
@@ -130,11 +151,7 @@ class PageTally {
   std::uint64_t fewest_lines_ = UINT64_MAX;
   std::uint64_t most_lines_ = 0;
   std::uint64_t longest_line_ = 0;
-  // The Braille page numbers: each page's as it ends, and what they say;
-  // where bytes are counted 64 at a time, the lines the reader needs.
-  PageNumberReader numbers_;
-  PageNumberFeed number_feed_;
-  PageNumberAnalysis number_analysis_;
+  std::optional<PageNumbers> numbers_;  // where they are read
   std::optional<FormatCount> format_;
 };
 
@@ -143,8 +160,11 @@ class PageTally {
 // byte is a character, it takes the form feeds the load found.
 class BookReportScanner : public TextWatcher {
  public:
-  // Where `format` is given, the report tells what does not fit it.
-  explicit BookReportScanner(std::optional<TargetFormat> format = std::nullopt) : format_(format) {}
+  // Where `format` is given, the report tells what does not fit it; the
+  // Braille page numbers are read where `numbers` says so.
+  explicit BookReportScanner(std::optional<TargetFormat> format = std::nullopt,
+                             BraillePageNumbers numbers = BraillePageNumbers::kRead)
+      : format_(format), numbers_(numbers) {}
 
   void Start(BookForm form) override;
   void AddBytes(std::string_view bytes, const PageAndLineEnds& found) override;
@@ -159,6 +179,7 @@ class BookReportScanner : public TextWatcher {
   // nothing before the load has chosen.
   std::variant<std::monostate, PageTally<char>, PageTally<char16_t>> tally_;
   std::optional<TargetFormat> format_;
+  BraillePageNumbers numbers_;
 };
 
 }  // namespace braille

@@ -356,6 +356,26 @@ TEST(BookReportTest, CountsWhatDoesNotFitTheTargetFormat) {
   EXPECT_EQ(test_support::ReportOnBytes("a\nb", kKeeping)->format, std::nullopt);
 }
 
+// The exchange counts against a format and leaves the page numbers unread:
+// every other finding stays as the report's, in each form of text.
+TEST(BookReportTest, LeavesThePageNumbersUnreadWhereTheyAreSkipped) {
+  const std::string book = "text  #a\r\n\ftext  #b\r\n\ftext  #c\r\nzu lang\r\n\f";
+  for (const std::string& file : {book, "\xEF\xBB\xBF" + book, Utf16Of(book)}) {
+    SCOPED_TRACE(::testing::PrintToString(file));
+    const BookReport read = *test_support::ReportOnBytes(file, kKeeping, kLoadBlockSize, {{1, 6}});
+    ASSERT_TRUE(read.page_numbers.recognised);
+    BookReportScanner skipping({{1, 6}}, BraillePageNumbers::kSkipped);
+    const std::optional<BookLayout> layout =
+        test_support::ScanBytes(file, {.ansi_code_page = kKeeping,
+                                       .fingerprint = PageFingerprint::kSkipped,
+                                       .watcher = &skipping});
+    ASSERT_TRUE(layout.has_value());
+    BookReport expected = read;
+    expected.page_numbers = {};
+    EXPECT_EQ(skipping.Finish(*layout), expected);
+  }
+}
+
 TEST(BookReportTest, TellsTheEncodingAndRefusesWhatTheLoadRefuses) {
   struct Case {
     std::string bytes;

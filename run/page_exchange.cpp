@@ -87,9 +87,10 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
                          const ExchangeChoices& choices) {
   ShowFileNames(console, names);
   platform::File input;
-  // The format is counted in the load's pass, and only where one is chosen.
+  // The format is counted in the load's pass, and only where one is chosen;
+  // the page numbers, which only the report shows, are not read.
   std::optional<braille::BookReportScanner> format_count;
-  if (choices.format) format_count.emplace(choices.format);
+  if (choices.format) format_count.emplace(choices.format, braille::BraillePageNumbers::kSkipped);
   // The code page is asked for once: the layout keeps it for the save.
   const LoadOutcome loaded = LoadInput(console, names.input, input,
                                        {.ansi_code_page = braille::SystemCodePage(),
