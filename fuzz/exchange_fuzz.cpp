@@ -22,13 +22,13 @@
 #include <string_view>
 #include <vector>
 
-#include "braille/book_report.h"
-#include "braille/braille_page_number.h"
-#include "braille/code_page.h"
-#include "braille/file_decoder.h"
-#include "braille/page_number_analysis.h"
-#include "braille/sheet_selection.h"
+#include "book/code_page.h"
+#include "book/file_decoder.h"
+#include "exchange/sheet_selection.h"
 #include "fuzz/fuzz_target.h"
+#include "report/book_report.h"
+#include "report/braille_page_number.h"
+#include "report/page_number_analysis.h"
 #include "testing/exchange_bytes.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include "console/format.h"
 #include "errors/exception.h"
 #include "platform/platform.h"
-#include "run/argument_check.h"
-#include "run/beside_name.h"
-#include "run/book_info.h"
-#include "run/failure_message.h"
-#include "run/page_exchange.h"
-#include "run/send_to_entries.h"
-#include "run/version.h"
+#include "request/argument_check.h"
+#include "request/beside_name.h"
+#include "stages/book_info.h"
+#include "stages/page_exchange.h"
+#include "stages/send_to_entries.h"
+#include "words/failure_message.h"
+#include "words/version.h"
 
 namespace run {
 namespace {
@@ -42,7 +42,8 @@ ExitStatus ExchangeEachBeside(console::Console& console, const Request& request)
     first = false;
     const FileNames names{input, BesideName(input)};
     const auto refused = CheckBook(console, names, false);
-    worst = Worse(worst, refused ? *refused : ExchangePages(console, names, request.choices));
+    worst = Worse(
+        worst, refused ? *refused : ExchangePages(console, names, request.choices, request.format));
   }
   return worst;
 }
@@ -79,7 +80,7 @@ ExitStatus ExchangeMainSequence(console::Console& console) {
   if (!request) return std::get<ExitStatus>(checked);
   switch (request->work) {
     case Request::Work::kReport:
-      return ShowBookInfo(console, request->names.input, request->choices.format);
+      return ShowBookInfo(console, request->names.input, request->format);
     case Request::Work::kBeside:
       return ExchangeEachBeside(console, *request);
     case Request::Work::kSendTo:
@@ -87,7 +88,7 @@ ExitStatus ExchangeMainSequence(console::Console& console) {
     case Request::Work::kExchange:
       break;
   }
-  return ExchangePages(console, request->names, request->choices);
+  return ExchangePages(console, request->names, request->choices, request->format);
 }
 
 ExitStatus RunSequence(console::Console& console, const MainSequence& main_sequence,

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "platform/platform.h"
-#include "run/exit_status.h"
+#include "request/exit_status.h"
 
 namespace run {
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "braille/book_report.h"
+#include "report/book_report.h"
 
 namespace braille {
 

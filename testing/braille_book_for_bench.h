@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "braille/byte_order_mark.h"
+#include "book/byte_order_mark.h"
 #include "codec/cp1252.h"
 #include "codec/utf8.h"
 #include "platform/platform.h"

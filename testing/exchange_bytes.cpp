@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "braille/book_layout.h"
-#include "braille/exchange_plan.h"
-#include "braille/file_decoder.h"
+#include "book/book_layout.h"
+#include "book/file_decoder.h"
+#include "exchange/exchange_plan.h"
 #include "platform/platform.h"
 
 namespace test_support {
@@ -61,9 +61,8 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
   MemorySource source(bytes);
   StringSink sink;
   braille::WriteExchangedBook(
-      source, *layout,
-      PlanExchange(*layout, {.blank_partner = blank_partner, .sheets = sheets, .format = {}}), sink,
-      sizes.window, sizes.part);
+      source, *layout, PlanExchange(*layout, {.blank_partner = blank_partner, .sheets = sheets}),
+      sink, sizes.window, sizes.part);
   return std::move(sink.bytes);
 }
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "braille/book_io.h"
-#include "braille/book_layout.h"
-#include "braille/book_report.h"
-#include "braille/exchanged_book_writer.h"
-#include "braille/sheet_selection.h"
+#include "book/book_io.h"
+#include "book/book_layout.h"
+#include "exchange/exchanged_book_writer.h"
+#include "exchange/sheet_selection.h"
 #include "platform/platform.h"
+#include "report/book_report.h"
 
 namespace test_support {
 

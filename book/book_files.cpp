@@ -1,0 +1,55 @@
+#include "book/book_files.h"
+
+#include <string_view>
+
+#include "errors/exception.h"
+
+namespace braille {
+namespace {
+
+// Fills `buffer` by calls of `read_some(to, done)`, which reads into `to`
+// and tells in `done` how many bytes it read, 0 at the end; fewer bytes
+// only at the end. Returns the number read.
+template <typename ReadSome>
+std::size_t Fill(std::span<char> buffer, ReadSome read_some) {
+  std::size_t filled = 0;
+  while (filled < buffer.size()) {
+    std::size_t done = 0;
+    errors::ThrowOnError(read_some(buffer.subspan(filled), done));
+    if (done == 0) break;
+    filled += done;
+  }
+  return filled;
+}
+
+}  // namespace
+
+std::size_t FileReader::Read(std::span<char> buffer) {
+  const std::size_t read = Fill(buffer, [this](std::span<char> to, std::size_t& done) {
+    return file_.Read(to.data(), to.size(), done);
+  });
+  position_ += read;
+  return read;
+}
+
+std::size_t CopyingReader::Read(std::span<char> buffer) {
+  const std::size_t read = reader_.Read(buffer);
+  if (read > 0) {
+    const std::string_view bytes(buffer.data(), read);
+    errors::ThrowOnError(copy_.WriteAll({&bytes, 1}));
+  }
+  return read;
+}
+
+std::size_t FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
+  return Fill(buffer, [this, offset, start = buffer.data()](std::span<char> to, std::size_t& done) {
+    return file_.ReadAt(offset + static_cast<std::uint64_t>(to.data() - start), to.data(),
+                        to.size(), done);
+  });
+}
+
+void FileSink::Write(std::span<const std::string_view> slices) {
+  errors::ThrowOnError(file_.WriteAll(slices));
+}
+
+}  // namespace braille

@@ -1,0 +1,142 @@
+#include "book/book_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "book/page_rule.h"
+#include "book/text_scans.h"
+#include "codec/cp1252.h"
+#include "testing/exchange_bytes.h"
+#include "testing/test_literals.h"
+
+namespace braille {
+namespace {
+
+using test_support::Bytes;
+
+constexpr std::uint32_t k1252 = codec::kCodePage1252;
+constexpr CodePage kKeeping{k1252, true};
+constexpr CodePage kDecoding{k1252, false};
+
+TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
+  struct Case {
+    std::string bytes;
+    std::uint64_t pages;
+    bool crlf_only;
+  };
+  const Case cases[] = {
+      {"", 0, true},
+      {"\r\n", 1, true},  // without a form feed even one line end is a page
+      {"\f", 1, true},
+      {"a\r\n\fb\r\n\f\r\n", 2, true},
+      {"a\r\n\fb\r\n\f\r\n\r\n", 3, true},
+      {"a\fb\f\n", 2, false},
+      {"a\fb\f\r", 2, false},
+      {"a\nb", 1, false},
+      {"a\r", 1, false},
+      {"\nb", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    for (std::size_t block = 1; block <= 4; ++block) {
+      BookScanner scanner({.ansi_code_page = kKeeping});
+      for (std::size_t at = 0; at < c.bytes.size(); at += block) {
+        ASSERT_TRUE(scanner.Add(std::string_view(c.bytes).substr(at, block)));
+      }
+      const std::optional<BookLayout> layout = scanner.Finish();
+      ASSERT_TRUE(layout.has_value());
+      EXPECT_EQ(layout->pages, c.pages) << block;
+      EXPECT_EQ(layout->crlf_only, c.crlf_only) << block;
+      EXPECT_EQ(layout->form, BookForm::kBytesAreText);
+      EXPECT_EQ(layout->text_begin, 0u);
+      EXPECT_EQ(layout->text_end, c.bytes.size());
+    }
+  }
+}
+
+// The scan goes by blocks: form feeds and line ends anywhere in and around one.
+TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
+  for (std::size_t at = 0; at < 70; ++at) {
+    SCOPED_TRACE(at);
+    for (const char* mark : {"\f", "\r", "\n", "\r\n", "\n\r", "\f\f"}) {
+      std::string text(70, 'x');
+      text.insert(at, mark);
+      PageAndLineEnds found;
+      ScanPageAndLineEnds(std::string_view(text), found);
+      std::vector<std::size_t> form_feeds;
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\f') form_feeds.push_back(i);
+      }
+      EXPECT_EQ(found.form_feeds, form_feeds) << mark;
+      EXPECT_EQ(found.crlf_paired, CrLfPairedWithin(std::string_view(text))) << mark;
+    }
+  }
+}
+
+TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
+  const std::optional<BookLayout> utf8 =
+      test_support::ScanBytes("\xEF\xBB\xBF\xC3\xA4\fx", {.ansi_code_page = kKeeping});
+  ASSERT_TRUE(utf8.has_value());
+  EXPECT_EQ(utf8->encoding, TextEncoding::kUtf8);
+  EXPECT_EQ(utf8->form, BookForm::kAsciiBytes);
+  EXPECT_TRUE(utf8->fits_ansi_code_page);
+  EXPECT_EQ(utf8->pages, 2u);
+  EXPECT_EQ(utf8->text_begin, 3u);
+
+  const std::optional<BookLayout> braille =
+      test_support::ScanBytes("\xEF\xBB\xBF\xE2\xA0\x81", {.ansi_code_page = kKeeping});
+  ASSERT_TRUE(braille.has_value());
+  EXPECT_FALSE(braille->fits_ansi_code_page);
+
+  // An odd last byte of UTF-16 lies beyond the text.
+  const std::optional<BookLayout> utf16 = test_support::ScanBytes(Bytes("\xFF\xFE"
+                                                                        "a\0\f\0b"),
+                                                                  {.ansi_code_page = kKeeping});
+  ASSERT_TRUE(utf16.has_value());
+  EXPECT_EQ(utf16->encoding, TextEncoding::kUtf16LittleEndian);
+  EXPECT_EQ(utf16->text_begin, 2u);
+  EXPECT_EQ(utf16->text_end, 6u);
+  EXPECT_EQ(utf16->pages, 1u);
+
+  // Where the ANSI code page does not give bytes back, they are decoded.
+  const std::optional<BookLayout> decoded =
+      test_support::ScanBytes("a\fb", {.ansi_code_page = kDecoding});
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->form, BookForm::kDecoded);
+  EXPECT_EQ(decoded->pages, 2u);
+
+  EXPECT_EQ(test_support::ScanBytes("\xEF\xBB\xBF\xC3", {.ansi_code_page = kKeeping}),
+            std::nullopt);
+}
+
+// The report skips the fingerprint; everything else it learns of the book
+// is what the exchange learns.
+TEST(BookLayoutTest, ASkippedFingerprintChangesNothingElse) {
+  const std::string books[] = {
+      "a\r\n\fb\r\n\f\r\n",
+      "\xEF\xBB\xBF\xC3\xA4\fx\n",
+      Bytes("\xFF\xFE"
+            "a\0\f\0b\0\r\0"),
+  };
+  for (const std::string& bytes : books) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    for (const CodePage code_page : {kKeeping, kDecoding}) {
+      const std::optional<BookLayout> taken = test_support::ScanBytes(
+          bytes,
+          {.ansi_code_page = code_page, .fingerprint = PageFingerprint::kTaken, .block_size = 3});
+      std::optional<BookLayout> skipped = test_support::ScanBytes(
+          bytes,
+          {.ansi_code_page = code_page, .fingerprint = PageFingerprint::kSkipped, .block_size = 3});
+      ASSERT_TRUE(taken.has_value() && skipped.has_value());
+      EXPECT_TRUE(taken->page_hash.has_value());
+      EXPECT_EQ(skipped->page_hash, std::nullopt);
+      skipped->page_hash = taken->page_hash;
+      EXPECT_EQ(skipped, taken);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace braille

@@ -1,0 +1,25 @@
+#include "exchange/exchange_plan.h"
+
+#include "platform/platform.h"
+
+namespace braille {
+
+ExchangePlan PlanExchange(const BookLayout& layout, const ExchangeChoices& choices) {
+  ExchangePlan plan;
+  plan.blank_partner = choices.blank_partner;
+  plan.sheets = choices.sheets;
+  const bool ansi = layout.ansi_code_page != platform::kUtf8CodePage && layout.fits_ansi_code_page;
+  plan.output = ansi ? TextEncoding::kAnsi : TextEncoding::kUtf8;
+  // UTF-8 is written as UTF-8 with the bytes it was read in: strict
+  // decoding takes only the one form each character has.
+  const bool bytes_are_output = (layout.form == BookForm::kBytesAreText && ansi) ||
+                                (layout.form == BookForm::kAsciiBytes && !ansi);
+  if (bytes_are_output) {
+    plan.form = layout.crlf_only ? PageForm::kCopied : PageForm::kLineEndsMended;
+  } else if (layout.form == BookForm::kAsciiBytes) {
+    plan.form = PageForm::kBeyondAsciiEncoded;
+  }
+  return plan;
+}
+
+}  // namespace braille

@@ -1,0 +1,94 @@
+#include "report/braille_page_number.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace braille {
+namespace {
+
+constexpr char kNotAscii = '\x7F';  // stands for any unit beyond ASCII
+
+template <typename Unit>
+char AsAscii(Unit unit) {
+  const auto code = static_cast<std::make_unsigned_t<Unit>>(unit);
+  return code < 0x80 ? static_cast<char>(code) : kNotAscii;
+}
+
+// The digit a digit letter stands for (a to i: 1 to 9, j: 0), or none.
+std::optional<std::uint32_t> DigitOf(char letter) {
+  const char small =
+      letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+  if (small < 'a' || small > 'j') return std::nullopt;
+  return small == 'j' ? 0u : static_cast<std::uint32_t>(small - 'a' + 1);
+}
+
+}  // namespace
+
+void LineTail::Take(const char* units, std::size_t end) { TakeUnits(units, end); }
+
+void LineTail::Take(const char16_t* units, std::size_t end) { TakeUnits(units, end); }
+
+template <typename Unit>
+void LineTail::TakeUnits(const Unit* units, std::size_t end) {
+  if (end >= kSize) {
+    std::transform(units + (end - kSize), units + end, tail_.begin(), AsAscii<Unit>);
+    return;
+  }
+  for (std::uint64_t blank = 0; blank < std::min<std::uint64_t>(trailing_blanks_, kSize); ++blank) {
+    Push(' ');
+  }
+  for (std::size_t at = 0; at < end; ++at) Push(AsAscii(units[at]));
+}
+
+void LineTail::Push(char unit) {
+  std::memmove(tail_.data(), tail_.data() + 1, kSize - 1);
+  tail_[kSize - 1] = unit;
+}
+
+std::optional<BraillePageNumber> LineTail::Number() const {
+  const std::size_t held = static_cast<std::size_t>(std::min<std::uint64_t>(length_, kSize));
+  const char* const first = tail_.data() + kSize - held;
+  std::size_t at = held;  // the units before the one being read
+  while (at > 0 && DigitOf(first[at - 1])) {
+    --at;
+    if (held - at > kMaxPageNumberDigits) return std::nullopt;
+  }
+  const std::size_t digits_at = at;
+  if (digits_at == held || DigitOf(first[digits_at]) == 0u)
+    return std::nullopt;  // none, or a 0 first
+  std::uint32_t value = 0;
+  for (std::size_t digit = digits_at; digit < held; ++digit)
+    value = value * 10 + *DigitOf(first[digit]);
+  if (at == 0 || first[at - 1] != '#') return std::nullopt;
+  --at;
+  BraillePageNumber number{PageNumberKind::kMain, value};
+  if (at > 0 && (first[at - 1] == 'p' || first[at - 1] == 'P')) {
+    number.kind = PageNumberKind::kPreliminary;
+    --at;
+  } else if (at > 0 && (first[at - 1] == 't' || first[at - 1] == 'T')) {
+    number.kind = PageNumberKind::kTranscriber;
+    --at;
+  }
+  // Two blanks before it, or nothing but blanks: a number alone on its line
+  // has fewer than two before it only where the whole line is held.
+  const bool two_blanks = at >= 2 && first[at - 1] == ' ' && first[at - 2] == ' ';
+  const bool alone =
+      length_ <= kSize && std::all_of(first, first + at, [](char unit) { return unit == ' '; });
+  if (!two_blanks && !alone) return std::nullopt;
+  return number;
+}
+
+void PageNumberReader::ReadTop() {
+  page_.top = lines_[current_].Number();
+  page_.blank = false;
+}
+
+PageNumberSighting PageNumberReader::EndPage() {
+  EndLine();
+  if (!page_.blank) page_.bottom = lines_[current_ ^ 1].Number();
+  const PageNumberSighting page = page_;
+  page_ = PageNumberSighting();
+  return page;
+}
+
+}  // namespace braille

@@ -1,0 +1,51 @@
+// The report's judgement of a book's Braille page numbers. It reads both
+// places on every page in both orders, as the file stands and as if exchanged
+// in pairs, and claims the reading that explains the most pages, where that
+// covers at least half of them and explains more than every other. The pairs
+// of pages whose two numbers (of one kind) differ by one decide the order: an
+// exchanged reading competes only where more of them run (n, n-1) than
+// (n, n+1), and a book is claimed to be exchanged already only where at least
+// kExchangedPairs of them and nine in ten run (n, n-1). Otherwise nothing is
+// claimed.
+//
+// It is fed page by page as the report's count streams the text and keeps
+// what its four readings keep: a few records for a book that runs on,
+// whatever its length.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "report/braille_page_number.h"
+#include "report/page_number_findings.h"
+#include "report/page_number_reading.h"
+
+namespace braille {
+
+class PageNumberAnalysis {
+ public:
+  static constexpr std::uint64_t kExchangedPairs = 3;
+
+  // The book's next page.
+  void Add(const PageNumberSighting& page);
+  // What the numbers of the pages given say; call once.
+  PageNumberFindings Finish();
+
+ private:
+  // What the pairs of pages show at one place.
+  struct Pairs {
+    std::uint64_t decided = 0;    // both carry a number of one kind, one apart
+    std::uint64_t exchanged = 0;  // of those, the second is the lower
+  };
+
+  void AddPair(const PageNumberSighting& second);
+
+  std::uint64_t pages_ = 0;
+  PageNumberSighting held_;  // an odd page, until its partner comes
+  // At the top and at the bottom: as the file stands, and exchanged.
+  std::array<PageNumberReading, 2> as_is_;
+  std::array<PageNumberReading, 2> exchanged_;
+  std::array<Pairs, 2> pairs_;
+};
+
+}  // namespace braille

@@ -1,0 +1,117 @@
+#include "report/page_number_feed.h"
+
+#include <bit>
+
+#include "report/unit_masks.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace braille {
+namespace {
+
+// The bytes of a line up to the one read that the reader needs: a longer
+// line reads as its last kLineReach bytes do, for what it reads is at most
+// ten bytes long, and a number alone on its line is one of at most ten.
+constexpr std::size_t kLineReach = kMaskBlock;
+
+bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
+
+bool IsBlankOrLineEnd(char byte) { return byte == ' ' || IsLineEnd(byte); }
+
+// A bit for each blank, CR and LF among the kMaskBlock bytes from `data` on.
+std::uint32_t BlanksAndLineEnds(const char* data) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+  const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))),
+                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(found));
+#else
+  std::uint32_t found = 0;
+  for (std::size_t i = 0; i < kMaskBlock; ++i)
+    found |= std::uint32_t{IsBlankOrLineEnd(data[i])} << i;
+  return found;
+#endif
+}
+
+// The first byte from `at` on that is no blank and no line end; there is one
+// before `end`.
+std::size_t FirstShownFrom(std::string_view bytes, std::size_t at, std::size_t end) {
+  for (; at + kMaskBlock <= end; at += kMaskBlock) {
+    const std::uint32_t shown = ~BlanksAndLineEnds(bytes.data() + at) & 0xFFFFu;
+    if (shown != 0) return at + static_cast<std::size_t>(std::countr_zero(shown));
+  }
+  while (IsBlankOrLineEnd(bytes[at])) ++at;
+  return at;
+}
+
+// Where the line that holds `at` ends: at its line end, or at `end`, which
+// is a form feed or the end of the bytes the blocks covered.
+std::size_t LineEndAfter(std::string_view bytes, std::size_t at, std::size_t end) {
+  for (; at + kMaskBlock <= end; at += kMaskBlock) {
+    const std::uint32_t ends = LineAndPageEnds(bytes.data() + at);
+    if (ends != 0) return at + static_cast<std::size_t>(std::countr_zero(ends));
+  }
+  while (at < end && !IsLineEnd(bytes[at])) ++at;
+  return at;
+}
+
+}  // namespace
+
+void PageNumberFeed::EndPage(std::string_view bytes, std::size_t at, PageNumberReader& reader) {
+  if (continued_) {
+    reader.Add(bytes.substr(0, at));  // the reader ends it with the page
+  } else {
+    ReadLines(bytes, at, reader);
+  }
+  continued_ = false;
+  region_ = at + 1;
+}
+
+void PageNumberFeed::EndBlocks(std::string_view bytes, std::size_t at, PageNumberReader& reader) {
+  if (continued_) {
+    reader.Add(bytes.substr(0, at));
+  } else {
+    // The lines that ended, and the one left open, whose beginning the
+    // reader holds until the next bytes end it.
+    std::size_t open_line = at;
+    while (open_line > region_ && !IsLineEnd(bytes[open_line - 1])) --open_line;
+    ReadLines(bytes, open_line, reader);
+    reader.Add(bytes.substr(open_line, at - open_line));
+  }
+  continued_ = true;
+  region_ = 0;
+}
+
+void PageNumberFeed::ReadLines(std::string_view bytes, std::size_t end,
+                               PageNumberReader& reader) const {
+  std::size_t last = end;  // after the last byte that is no blank
+  while (last > region_ && IsBlankOrLineEnd(bytes[last - 1])) --last;
+  if (last == region_) return;  // blank lines alone
+  if (!reader.TopRead()) {
+    const std::size_t first = FirstShownFrom(bytes, region_, last);
+    ReadLine(bytes, first, LineEndAfter(bytes, first, end), reader);
+  }
+  // The blanks after the last byte that is no blank change nothing.
+  ReadLine(bytes, last - 1, last, reader);
+}
+
+void PageNumberFeed::ReadLine(std::string_view bytes, std::size_t at, std::size_t end,
+                              PageNumberReader& reader) const {
+  std::size_t start = at + 1;
+  if (start - region_ >= kLineReach) {
+    // The last line end among the kLineReach bytes up to `at`, which hold no
+    // form feed, or none.
+    start -= kLineReach;
+    const std::uint32_t ends = LineAndPageEnds(bytes.data() + start);
+    if (ends != 0) start += static_cast<std::size_t>(32 - std::countl_zero(ends));
+  } else {
+    while (start > region_ && !IsLineEnd(bytes[start - 1])) --start;
+  }
+  reader.Add(bytes.substr(start, end - start));
+  reader.EndLine();
+}
+
+}  // namespace braille

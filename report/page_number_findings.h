@@ -1,0 +1,72 @@
+// What the Braille page numbers of a book say, as facts for the report:
+// where they stand, how they run, which pages carry none, and where the
+// numbers prove a fault.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "report/braille_page_number.h"
+
+namespace braille {
+
+enum class PageNumberPlace : std::uint8_t {
+  kTop,     // the right end of a page's first non-empty line
+  kBottom,  // the right end of its last
+};
+
+// Numbers of one kind that run on, first to last.
+struct PageNumberRun {
+  PageNumberKind kind = PageNumberKind::kMain;
+  std::uint32_t first = 0;
+  std::uint32_t last = 0;
+  bool operator==(const PageNumberRun&) const = default;
+};
+
+// Pages of the file, counted from 1, first to last.
+struct PageRange {
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  bool operator==(const PageRange&) const = default;
+};
+
+// A fault the numbers prove, on the page of the file that carries `number`.
+struct PageNumberHint {
+  enum class Kind : std::uint8_t {
+    kMissing,     // the numbers between `before` and `number` appear nowhere
+    kDuplicate,   // `number` again, after `earlier_page`
+    kOutOfOrder,  // `number` stands after `before`, a higher one
+    kStray,       // `number` fits neither `before` nor `after`, which fit each other
+    kRestart,     // the numbering begins again at `number`
+  };
+  Kind kind = Kind::kMissing;
+  std::uint64_t page = 0;
+  BraillePageNumber number;
+  BraillePageNumber before;
+  BraillePageNumber after;
+  std::uint64_t earlier_page = 0;
+  bool operator==(const PageNumberHint&) const = default;
+};
+
+struct PageNumberFindings {
+  // Whether a reading of the numbers was claimed; nothing below holds
+  // without one.
+  bool recognised = false;
+  PageNumberPlace place = PageNumberPlace::kBottom;
+  // The numbers skip the page after each numbered one, which counts.
+  bool every_second_page = false;
+  // The numbers run as they would after an exchange: 2 1 4 3 ...
+  bool already_exchanged = false;
+  // In the order the book reads, which for a book already exchanged is the
+  // order before its exchange.
+  std::vector<PageNumberRun> runs;
+  // The pages without a number, but for those that every second page leaves
+  // without one: with text, and blank.
+  std::vector<PageRange> unnumbered;
+  std::vector<PageRange> unnumbered_blank;
+  // In the order of their pages.
+  std::vector<PageNumberHint> hints;
+  bool operator==(const PageNumberFindings&) const = default;
+};
+
+}  // namespace braille

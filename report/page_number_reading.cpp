@@ -1,0 +1,197 @@
+#include "report/page_number_reading.h"
+
+#include <algorithm>
+
+namespace braille {
+
+bool PositionList::Extend(std::uint64_t position) {
+  if (runs_.empty()) return false;
+  Run& last = runs_.back();
+  if (last.first == last.last && position - last.last <= 2) {
+    last.stride = position - last.last;
+    last.last = position;
+    return true;
+  }
+  if (position != last.last + last.stride) return false;
+  last.last = position;
+  return true;
+}
+
+void PageNumberReading::Add(const std::optional<BraillePageNumber>& number, bool blank,
+                            std::uint64_t file_page) {
+  ++position_;
+  if (number) {
+    AddNumber(*number, file_page);
+  } else {
+    AddUnnumbered(blank);
+  }
+}
+
+void PageNumberReading::AddNumber(BraillePageNumber number, std::uint64_t file_page) {
+  if (stretch_ > 0) {
+    // The pages without a number before it count where the numbers leave
+    // room for exactly them, or where they are all the pages before a first
+    // number that leaves room for them.
+    const bool between = last_number_ && last_number_->kind == number.kind;
+    const bool count = between ? number.value == std::uint64_t{last_number_->value} + 1 + stretch_
+                               : !last_number_ && number.value == 1 + stretch_;
+    if (count) explained_ += stretch_;
+    if (stretch_ == 1) List((count ? skipped_ : unnumbered_)[held_blank_], held_position_);
+    stretch_ = 0;
+  }
+  last_number_ = number;
+  Chain& chain = chains_[static_cast<std::size_t>(number.kind)];
+  chain.in_view[chain.in_view_count++] = {number.value, position_, file_page, unnumbered_count_};
+  if (chain.in_view_count == chain.in_view.size()) Judge(number.kind, chain);
+}
+
+void PageNumberReading::AddUnnumbered(bool blank) {
+  ++unnumbered_count_;
+  if (++stretch_ == 1) {
+    held_position_ = position_;
+    held_blank_ = blank;
+    return;
+  }
+  if (stretch_ == 2) List(unnumbered_[held_blank_], held_position_);
+  List(unnumbered_[blank], position_);
+}
+
+void PageNumberReading::List(PositionList& list, std::uint64_t position) {
+  if (!list.Extend(position) && TakeRecord()) list.Start(position);
+}
+
+void PageNumberReading::Finish() {
+  // A lone page after the last number is where the next one would be.
+  if (stretch_ == 1) List(skipped_[held_blank_], held_position_);
+  stretch_ = 0;
+  for (std::size_t kind = 0; kind < chains_.size(); ++kind) {
+    while (chains_[kind].in_view_count > 0) Judge(static_cast<PageNumberKind>(kind), chains_[kind]);
+  }
+}
+
+namespace {
+
+// Whether `next` runs on from `from`: one higher, or higher by one for each
+// page between that carries no number (`passed` more set aside as well).
+template <typename Element>
+bool Fits(const Element& from, std::uint64_t passed, const Element& next) {
+  const std::uint64_t skipped = next.unnumbered_before - from.unnumbered_before + passed;
+  return next.value == std::uint64_t{from.value} + 1 ||
+         next.value == std::uint64_t{from.value} + 1 + skipped;
+}
+
+}  // namespace
+
+void PageNumberReading::Judge(PageNumberKind kind, Chain& chain) {
+  const Element x = chain.in_view[0];
+  const Element* const y = chain.in_view_count > 1 ? &chain.in_view[1] : nullptr;
+  const Element* const z = chain.in_view_count > 2 ? &chain.in_view[2] : nullptr;
+  const auto number = [kind](const Element& element) {
+    return BraillePageNumber{kind, element.value};
+  };
+  if (!chain.anchor) {
+    // A first number higher than the next two, which run on from each other,
+    // is set aside: nothing before it shows what it should have been.
+    if (y != nullptr && z != nullptr && x.value > y->value && Fits(*y, 0, *z)) {
+      SetAside(chain, 1);
+      return;
+    }
+    // The first two numbers changed places.
+    if (y != nullptr && y->value + 1 == x.value && (z == nullptr || Fits(x, 0, *z))) {
+      Hint({PageNumberHint::Kind::kOutOfOrder, y->file_page, number(*y), number(x), {}, 0});
+      StartRun(kind, chain, *y);
+      if (chain.run != SIZE_MAX) runs_[chain.run].run.last = x.value;
+      chain.anchor = Anchor{x, 0};
+      SetAside(chain, 2);
+      return;
+    }
+    ++explained_;
+    StartRun(kind, chain, x);
+    SetAside(chain, 1);
+    return;
+  }
+  Anchor& anchor = *chain.anchor;
+  const Element& a = anchor.element;
+  if (Fits(a, anchor.passed, x)) {
+    if (x.value == a.value + 1) {
+      ++steps_by_one_;
+    } else if (x.value == a.value + 2 && x.unnumbered_before - a.unnumbered_before == 1) {
+      ++steps_over_one_;
+    }
+    ++explained_;
+    if (chain.run != SIZE_MAX) runs_[chain.run].run.last = x.value;
+    chain.anchor = Anchor{x, 0};
+    SetAside(chain, 1);
+    return;
+  }
+  if (x.value == a.value) {
+    Hint({PageNumberHint::Kind::kDuplicate, x.file_page, number(x), {}, {}, a.file_page});
+    ++anchor.passed;
+    SetAside(chain, 1);
+    return;
+  }
+  // Two numbers that change places: each fits where the other stands.
+  if (y != nullptr && x.value == y->value + 1 && Fits(a, anchor.passed, *y) &&
+      (z == nullptr || Fits(x, 0, *z))) {
+    Hint({PageNumberHint::Kind::kOutOfOrder, y->file_page, number(*y), number(x), {}, 0});
+    if (chain.run != SIZE_MAX) runs_[chain.run].run.last = x.value;
+    chain.anchor = Anchor{x, 0};
+    SetAside(chain, 2);
+    return;
+  }
+  // A number between two that run on from each other across its page.
+  if (y != nullptr && Fits(a, anchor.passed + 1, *y)) {
+    Hint({PageNumberHint::Kind::kStray, x.file_page, number(x), number(a), number(*y), 0});
+    ++anchor.passed;
+    SetAside(chain, 1);
+    return;
+  }
+  PageNumberHint::Kind fault = PageNumberHint::Kind::kRestart;
+  if (x.value == 1) {
+    if (y != nullptr && Fits(x, 0, *y)) ++explained_;  // a new part that runs on
+  } else {
+    fault = x.value > a.value ? PageNumberHint::Kind::kMissing : PageNumberHint::Kind::kOutOfOrder;
+  }
+  Hint({fault, x.file_page, number(x), number(a), {}, 0});
+  StartRun(kind, chain, x);
+  SetAside(chain, 1);
+}
+
+void PageNumberReading::SetAside(Chain& chain, std::size_t count) {
+  std::copy(chain.in_view.begin() + count, chain.in_view.begin() + chain.in_view_count,
+            chain.in_view.begin());
+  chain.in_view_count -= count;
+}
+
+void PageNumberReading::StartRun(PageNumberKind kind, Chain& chain, const Element& element) {
+  chain.anchor = Anchor{element, 0};
+  chain.run = SIZE_MAX;
+  if (!TakeRecord()) return;
+  chain.run = runs_.size();
+  runs_.push_back({{kind, element.value, element.value}, element.position});
+}
+
+void PageNumberReading::Hint(const PageNumberHint& hint) {
+  if (TakeRecord()) hints_.push_back(hint);
+}
+
+bool PageNumberReading::TakeRecord() {
+  if (records_ == kRecordBudget) {
+    given_up_ = true;
+    return false;
+  }
+  ++records_;
+  return true;
+}
+
+std::vector<PageNumberRun> PageNumberReading::Runs() const {
+  std::vector<Run> runs = runs_;
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const Run& one, const Run& other) { return one.start < other.start; });
+  std::vector<PageNumberRun> ordered;
+  ordered.reserve(runs.size());
+  for (const Run& run : runs) ordered.push_back(run.run);
+  return ordered;
+}
+
+}  // namespace braille

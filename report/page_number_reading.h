@@ -1,0 +1,123 @@
+// One reading of a book's Braille page numbers: the numbers of one place on
+// the page (top or bottom), page by page in one order (as the file stands, or
+// as if exchanged in pairs), chained per kind. It counts the pages the
+// reading explains and keeps what the report would say of it, in memory that
+// does not grow with the book: a book that runs on needs a few records, and
+// a reading that needs more than kRecordBudget is given up.
+//
+// Within a chain, a number fits the one before it when it is one higher, the
+// pages between carrying no number and not counting, or when the pages
+// between carry no number and count (a blank page, numbers on every second
+// page). What does not fit is judged with the next two numbers of the chain
+// in view, so that a fault is named only where the numbers prove it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "report/braille_page_number.h"
+#include "report/page_number_findings.h"
+
+namespace braille {
+
+// Positions in a reading, from 1, ascending: runs of pages one or two apart.
+class PositionList {
+ public:
+  struct Run {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    std::uint64_t stride = 1;  // 1 or 2
+  };
+
+  // Adds a position after every one held where that needs no new run.
+  bool Extend(std::uint64_t position);
+  // Adds a position after every one held as a run of its own.
+  void Start(std::uint64_t position) { runs_.push_back({position, position, 1}); }
+  const std::vector<Run>& Runs() const { return runs_; }
+
+ private:
+  std::vector<Run> runs_;
+};
+
+class PageNumberReading {
+ public:
+  // The records (runs, hints, runs of positions) a reading may keep.
+  static constexpr std::size_t kRecordBudget = std::size_t{1} << 12;
+
+  // The reading's next page: its number at the reading's place, whether it is
+  // blank, and its page in the file.
+  void Add(const std::optional<BraillePageNumber>& number, bool blank, std::uint64_t file_page);
+  // Judges what is still in view; call once, after the last page.
+  void Finish();
+
+  // The pages whose number fits the one before, starts a chain, or starts it
+  // again at 1 and runs on; and the pages without one that count.
+  std::uint64_t Explained() const { return explained_; }
+  // More steps skip a counting page without a number than go on by one.
+  bool EverySecondPage() const { return steps_over_one_ > steps_by_one_; }
+  bool GivenUp() const { return given_up_; }
+  // In the order the reading meets them.
+  std::vector<PageNumberRun> Runs() const;
+  const std::vector<PageNumberHint>& Hints() const { return hints_; }
+  // The positions in the reading of the pages without a number, with text and
+  // blank; apart, those that stand alone where a number would be: between
+  // two numbers that count them, before a first one that counts them, or
+  // after the last.
+  const PositionList& Unnumbered(bool blank) const { return unnumbered_[blank]; }
+  const PositionList& Skipped(bool blank) const { return skipped_[blank]; }
+
+ private:
+  struct Element {
+    std::uint32_t value = 0;
+    std::uint64_t position = 0;
+    std::uint64_t file_page = 0;
+    std::uint64_t unnumbered_before = 0;  // of the reading's pages before it
+  };
+  struct Anchor {
+    Element element;
+    std::uint64_t passed = 0;  // numbered pages after it that were set aside
+  };
+  struct Chain {
+    std::optional<Anchor> anchor;  // the last number that the chain runs on from
+    std::array<Element, 3> in_view{};
+    std::size_t in_view_count = 0;
+    std::size_t run = SIZE_MAX;  // its run in runs_, where it has one
+  };
+  struct Run {
+    PageNumberRun run;
+    std::uint64_t start = 0;  // the position it starts at
+  };
+
+  void AddNumber(BraillePageNumber number, std::uint64_t file_page);
+  void AddUnnumbered(bool blank);
+  void List(PositionList& list, std::uint64_t position);
+  void Judge(PageNumberKind kind, Chain& chain);
+  void SetAside(Chain& chain, std::size_t count);
+  void StartRun(PageNumberKind kind, Chain& chain, const Element& element);
+  void Hint(const PageNumberHint& hint);
+  bool TakeRecord();
+
+  std::uint64_t position_ = 0;
+  std::uint64_t unnumbered_count_ = 0;  // pages without a number so far
+  std::uint64_t explained_ = 0;
+  std::uint64_t steps_by_one_ = 0;
+  std::uint64_t steps_over_one_ = 0;
+  // The pages without a number since the last numbered page, and the first
+  // of them, held back while it may stand alone.
+  std::uint64_t stretch_ = 0;
+  std::uint64_t held_position_ = 0;
+  bool held_blank_ = false;
+  std::optional<BraillePageNumber> last_number_;
+  std::array<Chain, 3> chains_;
+  std::vector<Run> runs_;
+  std::vector<PageNumberHint> hints_;
+  std::array<PositionList, 2> unnumbered_;
+  std::array<PositionList, 2> skipped_;
+  std::size_t records_ = 0;
+  bool given_up_ = false;
+};
+
+}  // namespace braille

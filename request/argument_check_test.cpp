@@ -1,0 +1,166 @@
+#include "request/argument_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "params/process_arguments.h"
+#include "testing/temp_folder.h"
+
+namespace run {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Text;
+
+class ArgumentCheckTest : public test_support::TempFolderTest {
+ protected:
+  // The check of these arguments, given as the process arguments would be.
+  CheckedArguments Check(const std::vector<Text>& arguments) {
+    params::PrefixSet prefixes;
+    prefixes.set(params::OptionPrefix());
+    return CheckArguments(console_, params::ParamList(platform::kArgumentConvention, arguments,
+                                                      prefixes, params::OptionCase::kSecondUpper));
+  }
+
+  console::Console console_;
+};
+
+TEST_F(ArgumentCheckTest, RefusesOrAnswersHelpWithTheStatusTheRunEndsWith) {
+  const Text prefix(1, params::OptionPrefix());
+  const Text in = Write("in.brl", "A\fB");
+  const Text empty = Write("empty.brl", "");
+  const Text out = NameOf("out.brl");
+  struct Case {
+    const char* what;
+    std::vector<Text> arguments;
+    ExitStatus status;
+  };
+  const Case cases[] = {
+      {"help asked for", {prefix + u"?"}, ExitStatus::kSuccess},
+      {"the first option decides", {in, out, prefix + u"h", prefix + u"x"}, ExitStatus::kSuccess},
+      {"unknown option", {prefix + u"x", prefix + u"?"}, ExitStatus::kRefused},
+      {"one name", {in}, ExitStatus::kRefused},
+      {"three names", {in, out, out}, ExitStatus::kRefused},
+      {"missing input", {NameOf("missing.brl"), out}, ExitStatus::kRefused},
+      {"input is the output", {in, in}, ExitStatus::kRefused},
+      {"empty input", {empty, out}, ExitStatus::kRefused},
+      {"unknown option before a known one",
+       {prefix + u"x", prefix + u"l", in, out},
+       ExitStatus::kRefused},
+      {"a report of two files", {prefix + u"i", in, out}, ExitStatus::kRefused},
+      {"a report of no file", {prefix + u"i"}, ExitStatus::kRefused},
+      {"a report of a missing input", {prefix + u"i", NameOf("missing.brl")}, ExitStatus::kRefused},
+      {"a report of an empty input", {prefix + u"i", empty}, ExitStatus::kRefused},
+      {"a blank partner for one file", {prefix + u"l", in}, ExitStatus::kRefused},
+      {"an unknown option after a known one",
+       {prefix + u"l", prefix + u"x", in, out},
+       ExitStatus::kRefused},
+      {"help after a known one", {prefix + u"q", prefix + u"h", in, out}, ExitStatus::kSuccess},
+      {"a report with a blank partner", {prefix + u"i", prefix + u"l", in}, ExitStatus::kRefused},
+      {"a list that is no list of sheets", {prefix + u"b", in, out}, ExitStatus::kRefused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CheckedArguments checked = Check(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<ExitStatus>(checked));
+    EXPECT_EQ(std::get<ExitStatus>(checked), c.status);
+  }
+}
+
+TEST_F(ArgumentCheckTest, PassesTheTwoNamesAsTheyWereGiven) {
+  const Text in = Write("in.brl", "A\fB");
+  const Text out = NameOf("out.brl");
+  const CheckedArguments checked = Check({in, out});
+  ASSERT_TRUE(std::holds_alternative<Request>(checked));
+  EXPECT_EQ(std::get<Request>(checked).names.input, in);
+  EXPECT_EQ(std::get<Request>(checked).names.output, out);
+}
+
+TEST_F(ArgumentCheckTest, TheOptionsChooseTheWork) {
+  const Text prefix(1, params::OptionPrefix());
+  const bool windows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
+  const Text in = Write("in.brl", "A\fB");
+  const Text out = NameOf("out.brl");
+  struct Case {
+    const char* what;
+    std::vector<Text> arguments;
+    Request::Work work;
+    bool blank_partner;
+    std::uint64_t last_sheet;  // 0: every sheet
+  };
+  const Case cases[] = {
+      {"exchange", {in, out}, Request::Work::kExchange, false, 0},
+      {"blank partner and sheets",
+       {prefix + u"l", in, prefix + (windows ? u"b:2,5" : u"b2,5"), out},
+       Request::Work::kExchange,
+       true,
+       5},
+      {"report", {in, prefix + u"i", prefix + u"q"}, Request::Work::kReport, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CheckedArguments checked = Check(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<Request>(checked));
+    const Request& request = std::get<Request>(checked);
+    EXPECT_EQ(request.work, c.work);
+    EXPECT_EQ(request.choices.blank_partner, c.blank_partner);
+    EXPECT_EQ(request.choices.sheets.Last(), c.last_sheet);
+    EXPECT_EQ(request.names.input, in);
+    EXPECT_EQ(request.names.output, c.work == Request::Work::kReport ? Text() : out);
+  }
+}
+
+class FileSizeByNameTest : public test_support::TempFolderTest {
+ protected:
+  // The path of a file in the folder, written with `bytes` unless it is nullptr.
+  fs::path File(const char* name, const std::string* bytes = nullptr) {
+    const fs::path path = PathOf(name);
+    if (bytes != nullptr) std::ofstream(path, std::ios::binary) << *bytes;
+    return path;
+  }
+  fs::path File(const char* name, const std::string& bytes) { return File(name, &bytes); }
+
+  static platform::Text Name(const fs::path& path) {
+    const std::string narrow = path.string();  // the test folders are ASCII
+    return platform::Text(narrow.begin(), narrow.end());
+  }
+  static std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(FileSizeByNameTest, FileSizeByNameGivesTheSizeOrMinusOne) {
+  EXPECT_EQ(FileSizeByName(Name(File("missing"))), -1);
+  EXPECT_EQ(FileSizeByName(Name(File("empty", ""))), 0);
+  EXPECT_EQ(FileSizeByName(Name(File("three", "abc"))), 3);
+  EXPECT_EQ(FileSizeByName(u""), -1);
+}
+
+TEST_F(FileSizeByNameTest, FileSizeByNameExpandsRelativeNames) {
+  File("relative", "12345");
+  const fs::path before = fs::current_path();
+  fs::current_path(Folder());
+  const std::int64_t size = FileSizeByName(u"./sub/../relative");
+  fs::current_path(before);
+  EXPECT_EQ(size, 5);
+}
+
+// Sizes past 4 GiB, in a sparse file that takes no space on disk.
+TEST_F(FileSizeByNameTest, LargeFilesHaveTheirFullSize) {
+  const fs::path path = File("large", "");
+  constexpr std::int64_t kOver4GiB = (std::int64_t{1} << 32) + 7;
+  std::error_code error;
+  fs::resize_file(path, kOver4GiB, error);
+  if (error) GTEST_SKIP() << "no room for a sparse file: " << error.message();
+  EXPECT_EQ(FileSizeByName(Name(path)), kOver4GiB);
+}
+
+}  // namespace
+}  // namespace run

@@ -1,0 +1,159 @@
+#include "request/chosen_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/format.h"
+#include "request/option_texts.h"
+#include "request/sheet_list.h"
+
+namespace run {
+namespace {
+
+using platform::Text;
+
+constexpr bool kWindows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
+
+// An option token as the parameter list delivers it: "/L" or "-L".
+Text Option(char16_t letter) { return Text(1, kWindows ? u'/' : u'-') + letter; }
+// An option token that chooses the sheets of `list`: "/B:1,3" or "-B1,3".
+Text Sheets(std::u16string_view list) {
+  return Option(u'B') + (kWindows ? u":" : u"") + Text(list);
+}
+// An option token that gives a format: "/F:25x40" or "-F25x40".
+Text Format(std::u16string_view format) {
+  return Option(u'F') + (kWindows ? u":" : u"") + Text(format);
+}
+
+// The reading in words, so that a table can say what it expects.
+Text Described(const OptionReading& reading) {
+  if (std::holds_alternative<HelpAsked>(reading)) return u"help";
+  if (std::holds_alternative<VersionAsked>(reading)) return u"version";
+  if (std::holds_alternative<SendToAsked>(reading)) return u"send to";
+  if (const auto* unknown = std::get_if<UnknownOption>(&reading))
+    return u"unknown " + unknown->option;
+  if (const auto* invalid = std::get_if<InvalidSheetList>(&reading)) {
+    return u"invalid \"" + invalid->list + u"\"";
+  }
+  if (const auto* invalid = std::get_if<InvalidFormat>(&reading)) {
+    return u"invalid format \"" + invalid->format + u"\"";
+  }
+  if (const auto* clash = std::get_if<OptionsClash>(&reading)) {
+    return console::Format(u"%s clashes with %s", {clash->first, clash->second});
+  }
+  const ChosenOptions& chosen = std::get<ChosenOptions>(reading);
+  Text text;
+  if (chosen.report) text += u"report ";
+  if (chosen.blank_partner) text += u"blank ";
+  if (chosen.quiet) text += u"quiet ";
+  if (chosen.beside) text += u"beside ";
+  for (const braille::SheetRange& range : chosen.sheets.Ranges()) {
+    text += console::Format(u"%s-%s ",
+                            {console::DecimalText(range.first), console::DecimalText(range.last)});
+  }
+  if (chosen.format) {
+    text += console::Format(u"format %sx%s ", {console::DecimalText(chosen.format->lines),
+                                               console::DecimalText(chosen.format->characters)});
+  }
+  return text;
+}
+
+TEST(ChosenOptionsTest, TheFirstOptionNotOfTheProgramsOwnDecidesTheRestCombine) {
+  const OptionTexts& texts = OptionTextsInUse();
+  const Text report(texts.report_option);
+  const Text blank(texts.blank_partner_option);
+  const Text sheets(texts.sheet_option);
+  const Text beside(texts.beside_option);
+  struct Case {
+    std::vector<Text> options;
+    Text reading;
+  };
+  const Case cases[] = {
+      {{}, u""},
+      {{Option(u'L'), Sheets(u"3,1"), Option(u'Q')}, u"blank quiet 1-1 3-3 "},
+      {{Sheets(u"2-3"), Option(u'L'), Sheets(u"1"), Sheets(u"3")}, u"blank 1-3 "},
+      {{Option(u'Q'), Option(u'I'), Option(u'Q')}, u"report quiet "},
+      {{Option(u'N'), Option(u'L'), Sheets(u"2"), Option(u'Q')}, u"blank quiet beside 2-2 "},
+      // Help or an unknown option: the first one met decides alone.
+      {{Option(u'?')}, u"help"},
+      {{Option(u'?'), Option(u'X')}, u"help"},
+      {{Option(u'L'), Option(u'H')}, u"help"},
+      {{Option(u'X'), Option(u'?')}, u"unknown " + Option(u'X')},
+      {{Option(u'Q'), Option(u'X'), Option(u'H')}, u"unknown " + Option(u'X')},
+      {{Option(u'X'), Sheets(u"0")}, u"unknown " + Option(u'X')},
+      // What does not go together, named as typed, in the order met.
+      {{Option(u'I'), Option(u'L')}, report + u" clashes with " + blank},
+      {{Sheets(u"2"), Option(u'Q'), Option(u'I')}, sheets + u" clashes with " + report},
+      {{Option(u'I'), Option(u'N')}, report + u" clashes with " + beside},
+      {{Option(u'N'), Option(u'L'), Option(u'I')}, beside + u" clashes with " + report},
+      {{Option(u'I'), Sheets(u"x")}, u"invalid \"x\""},
+      {{Option(u'L'), Sheets(u"1"), Sheets(u"")}, u"invalid \"\""},
+      // A format goes with every option of the program's own, the report
+      // too; of several, the last counts.
+      {{Option(u'I'), Format(u"25x40"), Option(u'Q')}, u"report quiet format 25x40 "},
+      {{Format(u"2x3"), Option(u'L'), Sheets(u"1"), Option(u'N'), Format(u"28X36")},
+       u"blank beside 1-1 format 28x36 "},
+      {{Option(u'X'), Format(u"0x1")}, u"unknown " + Option(u'X')},
+      {{Option(u'L'), Format(u"25")}, u"invalid format \"25\""},
+      {{Option(u'I'), Format(u"0x40")}, u"invalid format \"0x40\""},
+      {{Format(u"25x")}, u"invalid format \"25x\""},
+      {{Format(u"axb"), Sheets(u"x")}, u"invalid format \"axb\""},
+      {{Format(u"")}, u"invalid format \"\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.options));
+    EXPECT_EQ(Described(ReadOptions(c.options)), c.reading);
+  }
+}
+
+TEST(ChosenOptionsTest, Forms) {
+  if (kWindows) {
+    EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"/B"})), u"invalid \"\"");
+    EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"/B2"})), u"unknown /B2");
+    // The "Senden an" entries decide alone, as help does.
+    EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"/N", u"/E", u"/X"})), u"send to");
+    return;
+  }
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"-E"})), u"unknown -E");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--neben", u"-L"})), u"blank beside ");
+  const std::vector<Text> long_forms = {u"--blaetter=2,5", u"--leerseite", u"--leise",
+                                        u"--version"};
+  EXPECT_EQ(Described(ReadOptions(long_forms)), u"version");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>(long_forms.begin(), long_forms.end() - 1))),
+            u"blank quiet 2-2 5-5 ");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--blaetter"})), u"invalid \"\"");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--blaetterx"})), u"unknown --blaetterx");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--info", u"--leise"})), u"report quiet ");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--format=25x40", u"--info"})),
+            u"report format 25x40 ");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--format"})), u"invalid format \"\"");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--formatx"})), u"unknown --formatx");
+}
+
+TEST(ChosenOptionsTest, QuietOnlyWhereTheOptionsAreReadTogether) {
+  EXPECT_TRUE(QuietAsked(std::vector<Text>{Option(u'Q')}));
+  EXPECT_TRUE(QuietAsked(std::vector<Text>{Sheets(u"1"), Option(u'X'), Option(u'Q')}));
+  EXPECT_FALSE(QuietAsked(std::vector<Text>{Option(u'X'), Option(u'Q')}));
+  EXPECT_FALSE(QuietAsked(std::vector<Text>{Option(u'L')}));
+  EXPECT_FALSE(QuietAsked({}));
+}
+
+TEST(SheetListTest, NumbersAndRangesSeparatedByCommas) {
+  using Ranges = std::vector<braille::SheetRange>;
+  EXPECT_EQ(ParseSheetList(u"3"), (Ranges{{3, 3}}));
+  EXPECT_EQ(ParseSheetList(u"2-4"), (Ranges{{2, 4}}));
+  EXPECT_EQ(ParseSheetList(u"1,4-6,4"), (Ranges{{1, 1}, {4, 6}, {4, 4}}));
+  EXPECT_EQ(ParseSheetList(u"007,5-5"), (Ranges{{7, 7}, {5, 5}}));
+  EXPECT_EQ(ParseSheetList(u"18446744073709551615"),
+            (Ranges{{18446744073709551615u, 18446744073709551615u}}));
+  for (const std::u16string_view list :
+       {u"", u"x", u"0", u"3-1", u"1,,2", u",1", u"1,", u"1-", u"-2", u"1-2-3", u"1 ,2", u"2-0",
+        u"18446744073709551616", u"1\uff12", u"1;2"}) {
+    EXPECT_EQ(ParseSheetList(list), std::nullopt) << testing::PrintToString(Text(list));
+  }
+}
+
+}  // namespace
+}  // namespace run

@@ -1,0 +1,129 @@
+#include "stages/book_info.h"
+
+#include <vector>
+
+#include "console/format.h"
+#include "exchange/sheet_selection.h"
+#include "report/book_report.h"
+#include "request/option_texts.h"
+#include "stages/page_exchange.h"
+#include "words/page_number_texts.h"
+#include "words/target_format_texts.h"
+
+namespace run {
+namespace {
+
+platform::Text EncodingName(const braille::BookReport& report) {
+  switch (report.encoding) {
+    case braille::TextEncoding::kAnsi:
+      return console::Format(u"ANSI (Codepage %s)", {console::DecimalText(report.ansi_code_page)});
+    case braille::TextEncoding::kUtf8:
+      return u"UTF-8";
+    case braille::TextEncoding::kUtf16LittleEndian:
+      return u"UTF-16 LE";
+    case braille::TextEncoding::kUtf16BigEndian:
+      return u"UTF-16 BE";
+  }
+  return u"";
+}
+
+std::u16string_view LineEndsName(unsigned kinds) {
+  switch (kinds) {
+    case braille::kNoLineEnd:
+      return u"keine";
+    case braille::kCrLfLineEnd:
+      return u"CR LF";
+    case braille::kCrLineEnd:
+      return u"CR";
+    case braille::kLfLineEnd:
+      return u"LF";
+    default:
+      return u"gemischt";
+  }
+}
+
+platform::Text LinesPerPage(const braille::BookReport& report) {
+  if (report.fewest_lines == report.most_lines) return console::DecimalText(report.most_lines);
+  return console::Format(u"%s bis %s", {console::DecimalText(report.fewest_lines),
+                                        console::DecimalText(report.most_lines)});
+}
+
+// The lines of the report, after an empty line, and its hints; the user
+// asked for them, so a quiet run shows them too. `format`: the one the
+// report counted against, where one is given.
+void ShowBookReport(console::Console& console, const braille::BookReport& report,
+                    const std::optional<braille::TargetFormat>& format) {
+  console.WriteLine(u"");  // after the progress line, which a quiet run leaves out too
+  console.WriteRequestedLine(console::Format(u"Kodierung: %s", {EncodingName(report)}));
+  console.WriteRequestedLine(
+      console::Format(u"Zeilenenden: %s", {LineEndsName(report.line_end_kinds)}));
+  console.WriteRequestedLine(console::Format(u"Seiten: %s", {console::DecimalText(report.pages)}));
+  console.WriteRequestedLine(console::Format(
+      u"Blätter (doppelseitig): %s", {console::DecimalText(braille::SheetCount(report.pages))}));
+  console.WriteRequestedLine(
+      console::Format(u"Leere Seiten: %s", {console::DecimalText(report.blank_pages)}));
+  console.WriteRequestedLine(console::Format(u"Zeilen je Seite: %s", {LinesPerPage(report)}));
+  console.WriteRequestedLine(console::Format(u"Zeichen je Zeile: höchstens %s",
+                                             {console::DecimalText(report.longest_line)}));
+  if (format) console.WriteRequestedLine(TargetFormatLine(*format, *report.format));
+  if (report.end_mark) console.WriteRequestedLine(u"Dateiende-Zeichen: ja");
+  for (const platform::Text& line : PageNumberLines(report.page_numbers)) {
+    console.WriteRequestedLine(line);
+  }
+
+  const bool odd_last_page = report.pages % 2 == 1 && report.holds_form_feed;
+  const bool nothing_to_exchange = report.pages > 0 && !report.holds_form_feed;
+  // The exchange puts such a last page before the one before it, and no
+  // form feed parts them.
+  const bool last_pages_merge =
+      report.pages >= 2 && report.pages % 2 == 0 && report.last_page_unended;
+  const std::vector<platform::Text> format_hints =
+      format ? TargetFormatHints(*format, *report.format) : std::vector<platform::Text>();
+  const std::vector<platform::Text> number_hints = PageNumberHints(report.page_numbers);
+  if (!odd_last_page && !nothing_to_exchange && !last_pages_merge && format_hints.empty() &&
+      number_hints.empty()) {
+    return;
+  }
+  console.WriteRequestedLine(u"");
+  if (odd_last_page) {
+    console.WriteRequestedLine(
+        console::Format(u"Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Tausch "
+                        u"ohne Partner (%s setzt eine Leerseite davor).",
+                        {OptionTextsInUse().blank_partner_option}));
+  }
+  if (nothing_to_exchange) {
+    console.WriteRequestedLine(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
+  }
+  if (last_pages_merge) {
+    console.WriteRequestedLine(console::Format(
+        u"Hinweis: Die letzte Seite endet ohne Seitenvorschub: Beim Tausch "
+        u"verschmelzen die Seiten %s und %s zu einer Seite.",
+        {console::DecimalText(report.pages - 1), console::DecimalText(report.pages)}));
+  }
+  for (const platform::Text& hint : format_hints) console.WriteRequestedLine(hint);
+  for (const platform::Text& hint : number_hints) console.WriteRequestedLine(hint);
+}
+
+}  // namespace
+
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
+                        const std::optional<braille::TargetFormat>& format) {
+  console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
+  console.WriteLine(u"");
+  braille::BookReportScanner report(format);
+  platform::File input;
+  // The report writes nothing, so it needs no fingerprint of the pages, and
+  // a stream is read once, without a copy.
+  const LoadOutcome loaded = LoadInput(console, input_name, input,
+                                       {.ansi_code_page = braille::SystemCodePage(),
+                                        .fingerprint = braille::PageFingerprint::kSkipped,
+                                        .watcher = &report});
+  const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
+  if (book == nullptr) return std::get<ExitStatus>(loaded);
+  const braille::BookReport shown = report.Finish(book->layout);
+  ShowBookReport(console, shown, format);
+  // A script can stop before embossing a book that does not fit.
+  return shown.format && !shown.format->Fits() ? ExitStatus::kStageFailed : ExitStatus::kSuccess;
+}
+
+}  // namespace run

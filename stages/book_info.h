@@ -1,0 +1,23 @@
+// The book report: what a transcriber checks before a book goes to the
+// embosser. The input file is loaded as for the exchange, in the same one
+// pass, and what the pass counted is shown; no file is written.
+#pragma once
+
+#include <optional>
+
+#include "console/console.h"
+#include "platform/platform.h"
+#include "report/target_format.h"
+#include "request/exit_status.h"
+#include "request/file_names.h"
+
+namespace run {
+
+// Shows the input file's name, loads it and shows its report, against
+// `format` where one is given: kSuccess, kStageFailed for a book that does
+// not fit the format, or the status of a load that ended its progress line
+// with "Fehler!". Failures of the console pass on to the caller.
+ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
+                        const std::optional<braille::TargetFormat>& format = std::nullopt);
+
+}  // namespace run

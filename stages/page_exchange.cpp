@@ -1,0 +1,226 @@
+#include "stages/page_exchange.h"
+
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "book/book_files.h"
+#include "console/format.h"
+#include "errors/exception.h"
+#include "exchange/exchanged_book_writer.h"
+#include "report/format_check.h"
+#include "stages/provisional_output.h"
+#include "words/target_format_texts.h"
+
+namespace run {
+namespace {
+
+// Completes the open progress line of a failed stage and names the file.
+void ReportStageFailure(console::Console& console, std::u16string_view message_format,
+                        std::u16string_view file_name) {
+  console.Beep();
+  console.WriteLine(u"Fehler!");
+  console.WriteLine(console::Format(message_format, {file_name}));
+}
+
+// Does a stage's work; false when a failure of the program's family ended
+// it, a lack of memory included. This is the one place where a stage drops
+// the cause of its failure: the message the stage shows after "Fehler!" is
+// fixed and names the file, never the cause.
+template <typename Work>
+bool StageWorkDone(Work&& work) {
+  try {
+    errors::RaisingOutOfMemory(std::forward<Work>(work));
+    return true;
+  } catch (const errors::Exception&) {
+    return false;
+  }
+}
+
+// Where the save goes: the bytes are dropped, and only the failures of
+// reading the book again count.
+class DiscardingSink : public braille::BookSink {
+ public:
+  void Write(std::span<const std::string_view>) override {}
+};
+
+// Opens the output and readies it for the save. Which file it is, is asked
+// of the open file before anything about it changes, its rights included:
+// never the input, whatever route the name takes to it, and never the
+// console's standard output. A named regular file is then emptied;
+// standard output is written where it stands.
+platform::File ReachOutput(const console::Console& console, platform::TextView name,
+                           const platform::FileIdentity& input) {
+  platform::File output;
+  const bool standard_output = NamesStandardStream(name);
+  errors::ThrowOnError(standard_output ? output.OpenStandardOutput() : output.OpenOutput(name));
+  // A device may have no identity to tell (NUL on Windows): it is no file,
+  // and so neither of the two.
+  platform::FileStamp stamp;
+  const platform::ErrorCode stamped = output.Stamp(stamp);
+  if (!output.IsStream()) errors::ThrowOnError(stamped);
+  if (stamped == platform::ErrorCode::kSuccess) {
+    if (stamp.identity == input) throw errors::InOutError(errors::FailureReason::kOutputIsInput);
+    // The run decided where its text goes from what the name reached then;
+    // a name that has come to reach the console's file since is taken by it.
+    if (console.WritesToStandardOutput() &&
+        platform::IdentityOf(platform::StandardStream::kOutput) == stamp.identity) {
+      throw errors::InOutError(platform::ErrorCode::kSharingViolation);
+    }
+  }
+  if (standard_output) return output;
+  errors::ThrowOnError(output.MakeWritable());
+  if (!output.IsStream()) errors::ThrowOnError(output.Truncate(0));
+  return output;
+}
+
+// The save fails rather than mix two versions of the book.
+void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
+  platform::FileStamp now;
+  errors::ThrowOnError(input.Stamp(now));
+  if (now != loaded) throw errors::InOutError(errors::FailureReason::kBookChanged);
+}
+
+}  // namespace
+
+ExitStatus ExchangePages(console::Console& console, const FileNames& names,
+                         const braille::ExchangeChoices& choices,
+                         const std::optional<braille::TargetFormat>& format) {
+  ShowFileNames(console, names);
+  platform::File input;
+  // The format is counted in the load's pass, and only where one is chosen;
+  // the page numbers, which only the report shows, are not read.
+  std::optional<braille::FormatCheck> format_check;
+  if (format) format_check.emplace(*format);
+  // The code page is asked for once: the layout keeps it for the save.
+  const LoadOutcome loaded = LoadInput(console, names.input, input,
+                                       {.ansi_code_page = braille::SystemCodePage(),
+                                        .watcher = format_check ? &*format_check : nullptr});
+  const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
+  if (book == nullptr) return std::get<ExitStatus>(loaded);
+  std::optional<braille::FormatFindings> findings;
+  if (format_check) findings = format_check->Finish(book->layout);
+  const std::optional<braille::ExchangePlan> plan =
+      PlanSwap(console, book->layout, choices, format, findings);
+  if (!plan) return ExitStatus::kStageFailed;
+  return SaveOutput(console, names.output, input, *book, *plan) ? ExitStatus::kSuccess
+                                                                : ExitStatus::kStageFailed;
+}
+
+void ShowFileNames(console::Console& console, const FileNames& names) {
+  console.WriteLine(console::Format(u"Indatei: \"%s\"", {names.input}));
+  console.WriteLine(console::Format(u"Outdatei: \"%s\"", {names.output}));
+  console.WriteLine(u"");
+}
+
+LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
+                      platform::File& input, const braille::LoadOptions& options) {
+  console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
+  bool nothing_read = false;  // a stream that delivered no byte
+  std::optional<LoadedBook> loaded;
+  StageWorkDone([&] {
+    errors::ThrowOnError(NamesStandardStream(input_name)
+                             ? input.OpenStandardInput()
+                             : input.Open(input_name, platform::File::Mode::kReadShared));
+    const auto scan = [&](braille::BookStream& stream,
+                          std::optional<std::uint64_t> size = std::nullopt) {
+      return braille::ScanBook(stream, options, size);
+    };
+    LoadedBook book;
+    std::optional<braille::BookLayout> layout;
+    if (!input.IsStream()) {
+      errors::ThrowOnError(input.Stamp(book.stamp));
+      braille::FileReader reader(input);
+      layout = scan(reader, static_cast<std::uint64_t>(book.stamp.size));
+    } else if (options.fingerprint == braille::PageFingerprint::kSkipped) {
+      // Without the fingerprint no save follows, and nothing reads the
+      // book again: the stream is read once, without a copy.
+      braille::FileReader reader(input);
+      layout = scan(reader);
+      nothing_read = reader.BytesRead() == 0;
+    } else {
+      // A stream can be read only once: the load copies it as it reads,
+      // and the save reads the copy.
+      platform::File copy;
+      errors::ThrowOnError(copy.OpenTemporary());
+      braille::CopyingReader reader(input, copy);
+      layout = scan(reader);
+      nothing_read = reader.BytesRead() == 0;
+      // From here on the input is the copy, which the save reads again.
+      input = std::move(copy);
+      errors::ThrowOnError(input.Stamp(book.stamp));
+    }
+    if (nothing_read) return;
+    if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
+    book.layout = *layout;
+    loaded = std::move(book);
+  });
+  if (loaded) {
+    console.WriteLine(u"OK.");
+    return *std::move(loaded);
+  }
+  input.Close();
+  if (nothing_read) {
+    ReportStageFailure(console, u"Die Indatei \"%s\" ist leer!", input_name);
+    return ExitStatus::kRefused;
+  }
+  ReportStageFailure(console, u"Die Indatei \"%s\" konnte nicht geladen werden!", input_name);
+  return ExitStatus::kStageFailed;
+}
+
+std::optional<braille::ExchangePlan> PlanSwap(
+    console::Console& console, const braille::BookLayout& layout,
+    const braille::ExchangeChoices& choices, const std::optional<braille::TargetFormat>& format,
+    const std::optional<braille::FormatFindings>& findings) {
+  console.WriteText(u"Wechsle Seiten...");
+  const auto refuse = [&](platform::TextView message) {
+    console.Beep();
+    console.WriteLine(u"Fehler!");
+    console.WriteLine(message);
+    return std::nullopt;
+  };
+  const std::uint64_t sheets = braille::SheetCount(layout.pages);
+  if (choices.sheets.Last() > sheets) {
+    return refuse(sheets == 1 ? platform::Text(u"Das Buch hat nur 1 Blatt!")
+                              : console::Format(u"Das Buch hat nur %s Blätter!",
+                                                {console::DecimalText(sheets)}));
+  }
+  if (format && findings && !findings->Fits()) {
+    return refuse(FormatMismatchMessage(*format, *findings));
+  }
+  const braille::ExchangePlan plan = PlanExchange(layout, choices);
+  console.WriteLine(u"OK.");
+  return plan;
+}
+
+bool SaveOutput(console::Console& console, platform::TextView output_name, platform::File& input,
+                const LoadedBook& book, const braille::ExchangePlan& plan) {
+  console.WriteText(console::Format(u"Speichere Outdatei \"%s\"...", {output_name}));
+  const bool saved = StageWorkDone([&] {
+    platform::File output = ReachOutput(console, output_name, book.stamp.identity);
+    CheckUnchanged(input, book.stamp);
+    braille::FileSource source(input);
+    // What a stream has received cannot be taken back: it is sent nothing
+    // before the book has been read again and found as the load found it.
+    if (output.IsStream()) {
+      DiscardingSink nowhere;
+      braille::WriteExchangedBook(source, book.layout, plan, nowhere);
+    }
+    ProvisionalOutput provisional(output);
+    braille::FileSink sink(output);
+    braille::WriteExchangedBook(source, book.layout, plan, sink);
+    CheckUnchanged(input, book.stamp);
+    // An empty text leaves an empty file, which is no saved book.
+    if (book.layout.pages == 0) {
+      throw errors::InOutError(errors::FailureReason::kEmptyText);
+    }
+    provisional.Keep();
+    errors::ThrowOnError(output.Close());
+    console.WriteLine(u"OK.");
+  });
+  if (saved) return true;
+  ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);
+  return false;
+}
+
+}  // namespace run

@@ -1,0 +1,104 @@
+#include "stages/page_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "testing/temp_folder.h"
+
+namespace run {
+namespace {
+
+// The routines on real files. They write their progress to the console.
+class PageExchangeFileTest : public test_support::TempFolderTest {
+ protected:
+  ExitStatus Exchange(std::string_view in_bytes) {
+    return ExchangePages(console_, {Write("in.brl", in_bytes), NameOf("out.brl")});
+  }
+
+  console::Console console_;
+};
+
+TEST_F(PageExchangeFileTest, WritesTheExchangedFileAndLeavesTheInputAlone) {
+  const std::string input = "p1\r\n\fp2\r\n\fp3";
+  EXPECT_EQ(Exchange(input), ExitStatus::kSuccess);
+  EXPECT_EQ(Read("out.brl"), "p2\r\n\fp1\r\n\fp3");
+  EXPECT_EQ(Read("in.brl"), input);
+}
+
+TEST_F(PageExchangeFileTest, AFailedLoadCreatesNoOutputFile) {
+  EXPECT_EQ(Exchange("\xEF\xBB\xBF\xED\xA0\x80"), ExitStatus::kStageFailed);
+  EXPECT_FALSE(Exists("out.brl"));
+
+  Write("out.brl", "old");
+  EXPECT_EQ(ExchangePages(console_, {NameOf("missing.brl"), NameOf("out.brl")}),
+            ExitStatus::kStageFailed);
+  EXPECT_EQ(Read("out.brl"), "old");
+}
+
+TEST_F(PageExchangeFileTest, ReplacesAnExistingReadOnlyOutputFile) {
+  Write("out.brl", "old contents");
+  std::filesystem::permissions(PathOf("out.brl"), std::filesystem::perms::owner_read);
+  EXPECT_EQ(Exchange("A\fB"), ExitStatus::kSuccess);
+  EXPECT_EQ(Read("out.brl"), "B\r\nA\f");
+}
+
+TEST_F(PageExchangeFileTest, AnOutputInAMissingFolderFails) {
+  EXPECT_EQ(ExchangePages(console_, {Write("in.brl", "A\fB"), NameOf("no-folder/out.brl")}),
+            ExitStatus::kStageFailed);
+}
+
+TEST_F(PageExchangeFileTest, AnEmptyTextIsAFailedSaveButOneLineEndIsNot) {
+  // One line end: one page, whose line end is the last and is left out.
+  EXPECT_EQ(Exchange("\r\n"), ExitStatus::kSuccess);
+  EXPECT_TRUE(Exists("out.brl"));
+  EXPECT_EQ(Read("out.brl"), "");
+
+  // Nothing at all: the empty file stays, and the save has failed.
+  EXPECT_EQ(Exchange("\xEF\xBB\xBF"), ExitStatus::kStageFailed);
+  EXPECT_TRUE(Exists("out.brl"));
+  EXPECT_EQ(Read("out.brl"), "");
+}
+
+// The save on its own, as after a load, with what may change in between.
+TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
+  const platform::Text input_name = Write("in.brl", "A\fB");
+  const platform::Text output_name = Write("out.brl", "old");
+  platform::File input;
+  const LoadOutcome loaded =
+      LoadInput(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
+  const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
+  ASSERT_NE(book, nullptr);
+  Write("in.brl", "A\fBC");
+  const bool saved =
+      SaveOutput(console_, output_name, input, *book, *PlanSwap(console_, book->layout));
+  if (Read("in.brl") == "A\fB") {
+    // Windows lets no writer in while the input is open.
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(Read("out.brl"), "B\r\nA\f");
+  } else {
+    // A save that fails because the book changed leaves the output empty.
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Read("out.brl"), "");
+  }
+}
+
+TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
+  const platform::Text input_name = Write("in.brl", "A\fB");
+  platform::File input;
+  const LoadOutcome loaded =
+      LoadInput(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
+  const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
+  ASSERT_NE(book, nullptr);
+  std::error_code error;
+  std::filesystem::create_hard_link(PathOf("in.brl"), PathOf("out.brl"), error);
+  if (error) GTEST_SKIP() << "no hard links here: " << error.message();
+  EXPECT_FALSE(
+      SaveOutput(console_, NameOf("out.brl"), input, *book, *PlanSwap(console_, book->layout)));
+  EXPECT_EQ(Read("in.brl"), "A\fB");
+}
+
+}  // namespace
+}  // namespace run

@@ -1,0 +1,20 @@
+// The words of the report about a book's Braille page numbers: its lines
+// ("Brailleseitenzahlen: 1 bis 31, unten rechts, fortlaufend", the pages
+// without a number) and its hints, from the analysis's findings.
+#pragma once
+
+#include <vector>
+
+#include "platform/platform.h"
+#include "report/page_number_findings.h"
+
+namespace run {
+
+// The lines that follow the report's counting lines, one fact a line.
+std::vector<platform::Text> PageNumberLines(const braille::PageNumberFindings& findings);
+
+// The hints about the numbers, for after the report's empty line; none where
+// nothing was claimed.
+std::vector<platform::Text> PageNumberHints(const braille::PageNumberFindings& findings);
+
+}  // namespace run

@@ -1,0 +1,92 @@
+#include "words/page_number_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace run {
+namespace {
+
+using braille::BraillePageNumber;
+using braille::PageNumberFindings;
+using braille::PageNumberHint;
+using braille::PageNumberKind;
+using braille::PageNumberPlace;
+using platform::Text;
+
+constexpr PageNumberKind kMain = PageNumberKind::kMain;
+constexpr PageNumberKind kP = PageNumberKind::kPreliminary;
+constexpr PageNumberKind kT = PageNumberKind::kTranscriber;
+
+PageNumberFindings Recognised(std::vector<braille::PageNumberRun> runs) {
+  PageNumberFindings findings;
+  findings.recognised = true;
+  findings.runs = std::move(runs);
+  return findings;
+}
+
+TEST(PageNumberTextsTest, ReportLines) {
+  PageNumberFindings plain = Recognised({{kMain, 1, 31}});
+  PageNumberFindings top = Recognised({{kP, 1, 4}, {kT, 1, 1}, {kMain, 1, 15}});
+  top.place = PageNumberPlace::kTop;
+  top.unnumbered = {{1, 1}};
+  top.unnumbered_blank = {{2, 2}, {6, 6}};
+  PageNumberFindings every_second = Recognised({{kMain, 1, 17}, {kMain, 1, 9}});
+  every_second.every_second_page = true;
+  every_second.hints = {{PageNumberHint::Kind::kRestart, 18, {kMain, 1}, {kMain, 17}, {}, 0}};
+  every_second.unnumbered = {{3, 3}, {5, 5}, {9, 9}};
+  every_second.unnumbered_blank = {{4, 7}, {12, 13}, {20, 20}};
+  PageNumberFindings exchanged = Recognised({{kMain, 1, 8}});
+  exchanged.already_exchanged = true;
+  struct Case {
+    const char* what;
+    PageNumberFindings findings;
+    std::vector<Text> lines;
+  };
+  const Case cases[] = {
+      {"none", {}, {u"Brailleseitenzahlen: keine erkannt"}},
+      {"plain", plain, {u"Brailleseitenzahlen: 1 bis 31, unten rechts, fortlaufend"}},
+      {"top",
+       top,
+       {u"Brailleseitenzahlen: p1 bis p4, t1, 1 bis 15, oben rechts, fortlaufend",
+        u"Ohne Brailleseitenzahl: Seite 1", u"Ohne Brailleseitenzahl, leer: Seiten 2 und 6"}},
+      {"every second page",
+       every_second,
+       {u"Brailleseitenzahlen: 1 bis 17, 1 bis 9, unten rechts, nur auf jeder zweiten Seite",
+        u"Ohne Brailleseitenzahl: Seiten 3, 5 und 9",
+        u"Ohne Brailleseitenzahl, leer: Seiten 4 bis 7, 12, 13 und 20"}},
+      {"exchanged", exchanged, {u"Brailleseitenzahlen: 1 bis 8, unten rechts"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PageNumberLines(c.findings), c.lines) << c.what;
+}
+
+TEST(PageNumberTextsTest, Hints) {
+  using Kind = PageNumberHint::Kind;
+  PageNumberFindings findings = Recognised({{kMain, 1, 40}});
+  findings.already_exchanged = true;
+  findings.hints = {
+      {Kind::kMissing, 13, {kMain, 14}, {kMain, 12}, {}, 0},
+      {Kind::kMissing, 13, {kMain, 15}, {kMain, 12}, {}, 0},
+      {Kind::kMissing, 3, {kP, 6}, {kP, 2}, {}, 0},
+      {Kind::kDuplicate, 15, {kMain, 14}, {}, {}, 14},
+      {Kind::kOutOfOrder, 15, {kMain, 14}, {kMain, 15}, {}, 0},
+      {Kind::kStray, 20, {kMain, 5}, {kMain, 19}, {kMain, 21}, 0},
+      {Kind::kRestart, 18, {kMain, 1}, {kMain, 17}, {}, 0},
+      {Kind::kRestart, 30, {kT, 1}, {kT, 2}, {}, 0},
+  };
+  EXPECT_EQ(PageNumberHints(findings),
+            (std::vector<Text>{
+                u"Hinweis: Die Seiten stehen paarweise vertauscht (2 1 4 3 ...): Die Datei ist "
+                u"schon getauscht.",
+                u"Hinweis: Brailleseitenzahl 13 fehlt: auf 12 folgt 14 (Seite 13).",
+                u"Hinweis: Brailleseitenzahlen 13 und 14 fehlen: auf 12 folgt 15 (Seite 13).",
+                u"Hinweis: Brailleseitenzahlen p3 bis p5 fehlen: auf p2 folgt p6 (Seite 3).",
+                u"Hinweis: Brailleseitenzahl 14 doppelt (Seiten 14 und 15).",
+                u"Hinweis: Brailleseitenzahl 14 steht nach 15 (Seite 15).",
+                u"Hinweis: Seite 20 trägt 5; das passt nicht zwischen 19 und 21.",
+                u"Hinweis: Brailleseitenzahlen beginnen neu bei 1 (Seite 18).",
+                u"Hinweis: Brailleseitenzahlen beginnen neu bei t1 (Seite 30).",
+            }));
+  EXPECT_TRUE(PageNumberHints({}).empty());
+}
+
+}  // namespace
+}  // namespace run
