@@ -83,7 +83,7 @@ TEST(PageHashesTest, OneChangedByteAnywhereChangesTheValue) {
       for (std::size_t at = 0; at < book.pages[page].size(); ++at) {
         for (const char change : {'\x01', '\x80'}) {
           Book changed = book;
-          changed.pages[page][at] ^= change;
+          changed.pages[page][at] = static_cast<char>(changed.pages[page][at] ^ change);
           EXPECT_NE(LoadSum(changed, 3), before)
               << ::testing::PrintToString(changed.Text()) << " hashes as "
               << ::testing::PrintToString(book.Text());

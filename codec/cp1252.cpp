@@ -27,7 +27,7 @@ constexpr std::array<char16_t, 256> MakeDecodeTable() {
 
 constexpr std::array<char16_t, 256> kDecodeTable = MakeDecodeTable();
 
-constexpr int kNoByte = -1;
+constexpr std::int16_t kNoByte = -1;
 
 // Every byte outside 0x80..0x9F is the code unit of its own value, and the
 // other way round. Blocks without those bytes or units, nearly every block of

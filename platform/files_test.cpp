@@ -41,7 +41,7 @@ ErrorCode WriteText(File& file, std::string_view first, std::string_view second 
 }
 
 TEST_F(FilesTest, WrittenBytesReadBack) {
-  const std::string bytes("line\r\n\0\xFF\x0C end", 14);
+  const std::string bytes("line\r\n\0\xFF\x0C end", 13);
   File file;
   ASSERT_EQ(test_support::OpenForWriting(file, NameOf("out.brl")), ErrorCode::kSuccess);
   EXPECT_EQ(WriteText(file, bytes.substr(0, 5), bytes.substr(5)), ErrorCode::kSuccess);
@@ -87,6 +87,7 @@ TEST_F(FilesTest, ATemporaryFileIsWrittenAndReadAgain) {
 TEST_F(FilesTest, ManySlicesGoOutInOrder) {
   std::string expected;
   std::vector<std::string> pieces;
+  pieces.reserve(3000);
   for (int i = 0; i < 3000; ++i) pieces.push_back(std::to_string(i) + "\r\n");
   std::vector<std::string_view> slices(pieces.begin(), pieces.end());
   for (const std::string& piece : pieces) expected += piece;
@@ -197,10 +198,10 @@ TEST_F(FilesTest, MovingHandsTheOpenFileOver) {
   File first;
   ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
   File second(std::move(first));
-  EXPECT_FALSE(first.IsOpen());
+  EXPECT_FALSE(first.IsOpen());  // NOLINT(bugprone-use-after-move): what a move leaves
   File third;
   third = std::move(second);
-  EXPECT_FALSE(second.IsOpen());
+  EXPECT_FALSE(second.IsOpen());  // NOLINT(bugprone-use-after-move): what a move leaves
   ASSERT_TRUE(third.IsOpen());
   EXPECT_EQ(ReadAll(third), "moved");
 }

@@ -120,7 +120,7 @@ class FileSizeByNameTest : public test_support::TempFolderTest {
  protected:
   // The path of a file in the folder, written with `bytes` unless it is nullptr.
   fs::path File(const char* name, const std::string* bytes = nullptr) {
-    const fs::path path = PathOf(name);
+    fs::path path = PathOf(name);
     if (bytes != nullptr) std::ofstream(path, std::ios::binary) << *bytes;
     return path;
   }

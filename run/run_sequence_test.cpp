@@ -179,6 +179,7 @@ TEST_F(RunSequenceOnFiles, TheMainSequenceExchangesTheFilesOnTheCommandLine) {
   std::vector<std::string> args = {"seitentausch", PathOf("in.brl").string(),
                                    PathOf("out.brl").string()};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   platform::InitProcess(static_cast<int>(args.size()), argv.data());

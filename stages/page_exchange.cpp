@@ -153,11 +153,11 @@ LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
     if (nothing_read) return;
     if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
     book.layout = *layout;
-    loaded = std::move(book);
+    loaded = book;
   });
   if (loaded) {
     console.WriteLine(u"OK.");
-    return *std::move(loaded);
+    return *loaded;
   }
   input.Close();
   if (nothing_read) {

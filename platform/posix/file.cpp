@@ -194,7 +194,7 @@ ErrorCode File::MakeWritable() {
       return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
     }
     if (posix::IdentityFrom(again) != posix::IdentityFrom(status)) return ErrorCode::kAccessDenied;
-    close(std::exchange(handle_, writer.Release()));
+    close(static_cast<int>(std::exchange(handle_, writer.Release())));
     reopen_for_writing_ = false;
   }
   const int descriptor = static_cast<int>(handle_);
