@@ -96,9 +96,12 @@ character. Its messages and its manual page are in German.")
                  @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-  # Every Debian package carries its changelog, compressed like the man page.
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in
-                 ${PROJECT_BINARY_DIR}/debian/changelog.Debian @ONLY)
+  # Every Debian package carries its changelog, compressed like the man page:
+  # the released versions of CHANGELOG.md, one entry each.
+  include(${CMAKE_CURRENT_LIST_DIR}/DebianChangelog.cmake)
+  seitentausch_debian_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md
+                                ${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in
+                                ${PROJECT_BINARY_DIR}/debian/changelog.Debian)
   set(changelog ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz)
   add_custom_command(
     OUTPUT ${changelog}
