@@ -216,9 +216,13 @@ bool SaveOutput(console::Console& console, platform::TextView output_name, platf
     }
     provisional.Keep();
     errors::ThrowOnError(output.Close());
-    console.WriteLine(u"OK.");
   });
-  if (saved) return true;
+  // The book is saved whatever the console does now: a console that cannot
+  // take the "OK." fails as the console, not as the save.
+  if (saved) {
+    console.WriteLine(u"OK.");
+    return true;
+  }
   ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);
   return false;
 }

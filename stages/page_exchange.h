@@ -70,7 +70,9 @@ std::optional<braille::ExchangePlan> PlanSwap(
     const std::optional<braille::FormatFindings>& findings = std::nullopt);
 // Writes the pages of the input to the output file in exchanged order (to
 // standard output where the output's name stands for it); false, after
-// "Fehler!" and a message, when that fails.
+// "Fehler!" and a message, when that fails. The "OK." follows the saved
+// book: a console that fails then passes on to the caller, as the console's
+// failures do, and the book stays saved.
 bool SaveOutput(console::Console& console, platform::TextView output_name, platform::File& input,
                 const LoadedBook& book, const braille::ExchangePlan& plan);
 

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "errors/exception.h"
+#include "testing/kept_output.h"
 #include "testing/temp_folder.h"
 
 namespace run {
@@ -98,6 +101,32 @@ TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
   EXPECT_FALSE(
       SaveOutput(console_, NameOf("out.brl"), input, *book, *PlanSwap(console_, book->layout)));
   EXPECT_EQ(Read("in.brl"), "A\fB");
+}
+
+// A console on which each text goes out at once, and whose one write of the
+// save's "OK." fails.
+class FailingAtTheSavesOk : public test_support::KeptOutput {
+ public:
+  FailingAtTheSavesOk() { kind = platform::OutputKind::kConsole; }
+  platform::ErrorCode Write(const char* data, std::size_t size) override {
+    const bool saving = written.find("Speichere Outdatei") != std::string::npos;
+    if (saving && std::string_view(data, size).starts_with("OK.")) {
+      return platform::ErrorCode::kDiskFull;
+    }
+    return KeptOutput::Write(data, size);
+  }
+};
+
+// The book is saved before its "OK." is written: a console that cannot take
+// the line is a failure of the console, which passes on to the run, and no
+// failed save.
+TEST_F(PageExchangeFileTest, AConsoleThatFailsAtTheSavesOkLeavesTheBookSaved) {
+  FailingAtTheSavesOk device;
+  console::Console console(device);
+  EXPECT_THROW(ExchangePages(console, {Write("in.brl", "A\fB"), NameOf("out.brl")}),
+               errors::InOutError);
+  EXPECT_EQ(Read("out.brl"), "B\r\nA\f");
+  EXPECT_TRUE(device.written.ends_with("\"...")) << device.written;
 }
 
 }  // namespace
