@@ -105,9 +105,7 @@ bool Console::FlushAtExit() { return channel_.Flush() == platform::ErrorCode::kS
 
 platform::Text ExecutableFileName() {
   const platform::Text path = platform::ExecutablePath();
-  std::size_t start = path.size();
-  while (start > 0 && !platform::IsPathSeparator(path[start - 1])) --start;
-  return path.substr(start);
+  return path.substr(platform::FileNameStart(path));
 }
 
 }  // namespace console

@@ -49,7 +49,7 @@ TEST_F(FilesTest, WrittenBytesReadBack) {
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(file.Close(), ErrorCode::kSuccess);  // closing again does nothing
 
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(file.Open(NameOf("out.brl")), ErrorCode::kSuccess);
   platform::FileStamp stamp;
   EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, static_cast<std::int64_t>(bytes.size()));
@@ -59,7 +59,7 @@ TEST_F(FilesTest, WrittenBytesReadBack) {
 TEST_F(FilesTest, ReadAtReadsFromAnyOffset) {
   Write("in.brl", "0123456789");
   File file;
-  ASSERT_EQ(file.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(file.Open(NameOf("in.brl")), ErrorCode::kSuccess);
   char buffer[4];
   std::size_t done = 0;
   EXPECT_EQ(file.ReadAt(6, buffer, sizeof buffer, done), ErrorCode::kSuccess);
@@ -100,8 +100,8 @@ TEST_F(FilesTest, ManySlicesGoOutInOrder) {
 TEST_F(FilesTest, ReadersShareAFileButCannotWriteIt) {
   Write("in.brl", "abc");
   File first, second;
-  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
-  ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(first.Open(NameOf("in.brl")), ErrorCode::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("in.brl")), ErrorCode::kSuccess);
   EXPECT_EQ(ReadAll(second), "abc");
   EXPECT_NE(WriteText(first, "x"), ErrorCode::kSuccess);
   EXPECT_EQ(Read("in.brl"), "abc");
@@ -153,8 +153,8 @@ TEST_F(FilesTest, AnOutputIsReachedUnchangedAndMadeWritableThroughTheOpenFile) {
 TEST_F(FilesTest, AStampTellsTheFileAndItsChanges) {
   Write("in.brl", "abc");
   File first, second;
-  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
-  ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(first.Open(NameOf("in.brl")), ErrorCode::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("in.brl")), ErrorCode::kSuccess);
   platform::FileStamp one, two;
   ASSERT_EQ(first.Stamp(one), ErrorCode::kSuccess);
   ASSERT_EQ(second.Stamp(two), ErrorCode::kSuccess);
@@ -162,7 +162,7 @@ TEST_F(FilesTest, AStampTellsTheFileAndItsChanges) {
   EXPECT_EQ(platform::IdentityOf(NameOf("in.brl")), one.identity);
   second.Close();
   Write("other.brl", "abc");
-  ASSERT_EQ(second.Open(NameOf("other.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("other.brl")), ErrorCode::kSuccess);
   ASSERT_EQ(second.Stamp(two), ErrorCode::kSuccess);
   EXPECT_NE(one.identity, two.identity);
 }
@@ -171,16 +171,15 @@ TEST_F(FilesTest, OpenFailures) {
   fs::create_directory(PathOf("folder"));
   const struct {
     const char* name;
-    File::Mode mode;
     ErrorCode error;
   } cases[] = {
-      {"missing.brl", File::Mode::kReadShared, ErrorCode::kFileNotFound},
-      {"no folder/in.brl", File::Mode::kReadShared, ErrorCode::kPathNotFound},
-      {"folder", File::Mode::kReadShared, ErrorCode::kAccessDenied},
+      {"missing.brl", ErrorCode::kFileNotFound},
+      {"no folder/in.brl", ErrorCode::kPathNotFound},
+      {"folder", ErrorCode::kAccessDenied},
   };
   for (const auto& c : cases) {
     File file;
-    EXPECT_EQ(file.Open(NameOf(c.name), c.mode), c.error) << c.name;
+    EXPECT_EQ(file.Open(NameOf(c.name)), c.error) << c.name;
     EXPECT_FALSE(file.IsOpen());
   }
   for (const auto& [name, error] : {std::pair{"no folder/out.brl", ErrorCode::kPathNotFound},
@@ -195,7 +194,7 @@ TEST_F(FilesTest, OpenFailures) {
 TEST_F(FilesTest, MovingHandsTheOpenFileOver) {
   Write("in.brl", "moved");
   File first;
-  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(first.Open(NameOf("in.brl")), ErrorCode::kSuccess);
   File second(std::move(first));
   EXPECT_FALSE(first.IsOpen());
   File third;

@@ -2,8 +2,9 @@
 //
 // The interface states what the program needs; two implementations, chosen
 // when the program is built, provide it: platform/win32/ calls the Win32
-// functions; platform/posix/ stands in for them on Linux and other POSIX
-// systems. The two folders mirror each other file for file: a file of one
+// functions; platform/posix/ stands in for them on Linux (the build refuses
+// other POSIX systems: the layer opens files again through /proc/self/fd).
+// The two folders mirror each other file for file: a file of one
 // side does the same part of the work as the file of that name on the other
 // (only win32/character_boundary.* has no counterpart: POSIX knows no
 // double-byte code page). Logic that needs no system call lives in
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "platform/common/argument_convention.h"
+#include "platform/common/file_name_start.h"
 #include "platform/posix/traits.h"
 #include "platform/win32/traits.h"
 
@@ -80,6 +82,14 @@ inline constexpr TextView kBuildTag = Traits::kBuildTag;
 // True for the characters after which a file name starts in a path:
 // "\" and ":" on Windows, "/" on POSIX.
 constexpr bool IsPathSeparator(char16_t c) { return Traits::IsPathSeparator(c); }
+
+// The separator this system writes between a folder and a name: "\" on
+// Windows, "/" on POSIX.
+inline constexpr char16_t kPathSeparator = Traits::kPathSeparator;
+
+// Where the file name starts in `path`: after its last path separator, or at
+// 0 where it has none.
+constexpr std::size_t FileNameStart(TextView path) { return common::FileNameStartBy<Traits>(path); }
 
 // True where the beep is a byte on a standard stream (POSIX: BEL on standard
 // error), which a log of both streams mixes with standard output: what
@@ -263,12 +273,6 @@ struct FileStamp {
 // An open file, closed by the destructor (CloseHandle).
 class File {
  public:
-  enum class Mode {
-    // GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING: the input, which no
-    // writer can open while it is held.
-    kReadShared,
-  };
-
   File() = default;
   ~File() { Close(); }
   File(File&& other) noexcept
@@ -289,13 +293,17 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  // Opens the file `name` in `mode`, closing a file open before. Returns
-  // kSuccess, or the error of the system's open; the file is then closed.
+  // Opens the existing file `name` for reading, as the input, closing a
+  // file open before. Returns kSuccess, or the error of the system's open;
+  // the file is then closed. Windows opens it with GENERIC_READ and
+  // FILE_SHARE_READ, so that no writer can open it while it is held; POSIX
+  // has no share modes, and a writer may still change it (the save finds
+  // that by the input's stamp and its pages' fingerprint).
   // An input that is no regular file (POSIX: a FIFO, a pipe reached through
   // /dev/fd/N, a character device) is opened as a stream, to be read once in
   // order; a FIFO's open waits for its writer, as every reader of a FIFO
   // does.
-  ErrorCode Open(TextView name, Mode mode);
+  ErrorCode Open(TextView name);
 
   // The output is reached in two steps, so that nothing about it changes
   // before the caller has seen which file it is (Stamp, IsStream):

@@ -119,9 +119,8 @@ LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
   bool nothing_read = false;  // a stream that delivered no byte
   std::optional<LoadedBook> loaded;
   StageWorkDone([&] {
-    errors::ThrowOnError(NamesStandardStream(input_name)
-                             ? input.OpenStandardInput()
-                             : input.Open(input_name, platform::File::Mode::kReadShared));
+    errors::ThrowOnError(NamesStandardStream(input_name) ? input.OpenStandardInput()
+                                                         : input.Open(input_name));
     const auto scan = [&](braille::BookStream& stream,
                           std::optional<std::uint64_t> size = std::nullopt) {
       return braille::ScanBook(stream, options, size);

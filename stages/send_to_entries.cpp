@@ -11,8 +11,7 @@ namespace {
 // The folder part of a full file name; a drive's root keeps its separator
 // ("C:\seitentausch.exe" is in "C:\", not in "C:").
 platform::Text FolderOf(platform::TextView path) {
-  std::size_t end = path.size();
-  while (end > 0 && !platform::IsPathSeparator(path[end - 1])) --end;
+  const std::size_t end = platform::FileNameStart(path);
   if (end == 0) return {};
   const platform::TextView folder = path.substr(0, end - 1);
   if (folder.empty() || platform::IsPathSeparator(folder.back())) {
@@ -25,7 +24,7 @@ platform::Text FolderOf(platform::TextView path) {
 platform::Text InFolder(platform::TextView folder, std::u16string_view name) {
   platform::Text path(folder);
   if (!path.empty() && !platform::IsPathSeparator(path.back())) {
-    path += platform::IsPathSeparator(u'\\') ? u'\\' : u'/';
+    path += platform::kPathSeparator;
   }
   path += name;
   return path;

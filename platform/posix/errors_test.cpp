@@ -35,8 +35,7 @@ TEST(PosixErrorsTest, AWriteToAPipeWhoseReaderHasGoneIsABrokenPipe) {
 TEST(PosixErrorsTest, ANameTooLongIsAnInvalidName) {
   test_support::TempFolder folder;
   File file;
-  EXPECT_EQ(file.Open(folder.NameOf(std::string(300, 'n')), File::Mode::kReadShared),
-            ErrorCode::kInvalidName);
+  EXPECT_EQ(file.Open(folder.NameOf(std::string(300, 'n'))), ErrorCode::kInvalidName);
 }
 
 TEST(PosixErrorsTest, NoDescriptorLeftIsTooManyOpenFiles) {

@@ -45,8 +45,6 @@ constexpr std::size_t kGatheredSlices = 1024;
 
 constexpr int kOpenFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
-int OpenFlags(File::Mode) { return kOpenFlags | O_RDONLY; }
-
 bool Admits(mode_t type) { return S_ISREG(type) || S_ISCHR(type) || S_ISFIFO(type); }
 
 // The first step of the output reaches its file without opening it for
@@ -130,12 +128,12 @@ ErrorCode LockExclusively(int descriptor) {
 
 }  // namespace
 
-ErrorCode File::Open(TextView name, Mode mode) {
+ErrorCode File::Open(TextView name) {
   Close();  // a file still open gives way to the new one
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
 
-  int flags = OpenFlags(mode);
+  int flags = kOpenFlags | O_RDONLY;
   if (IsFifo(*native)) flags &= ~O_NONBLOCK;
   const int opened = OpenRetried(native->c_str(), flags);
   if (opened < 0) return OpenError(*native, errno);
@@ -202,7 +200,10 @@ ErrorCode File::MakeWritable() {
     const ErrorCode locked = LockExclusively(descriptor);
     if (locked != ErrorCode::kSuccess) return locked;
   }
-  if (fcntl(descriptor, F_SETFL, O_WRONLY) != 0) {
+  // The access mode stays as the open set it: F_SETFL changes only the
+  // status flags, and clearing them takes away the open's O_NONBLOCK, so
+  // that a write to a full pipe or FIFO waits again.
+  if (fcntl(descriptor, F_SETFL, 0) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
   return ErrorCode::kSuccess;

@@ -62,7 +62,7 @@ TEST(PosixFileTest, FifoIsReadAsAStreamFromItsWriter) {
     close(descriptor);
   });
   File file;
-  const ErrorCode opened = file.Open(folder.NameOf("fifo"), File::Mode::kReadShared);
+  const ErrorCode opened = file.Open(folder.NameOf("fifo"));
   writer.join();
   ASSERT_EQ(opened, ErrorCode::kSuccess);
   EXPECT_TRUE(file.IsStream());
@@ -86,7 +86,7 @@ TEST(PosixFileTest, FifoWithAReaderIsWrittenAsAStream) {
 
 TEST(PosixFileTest, CharacterDeviceIsAStream) {
   File file;
-  ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(file.Open(u"/dev/null"), ErrorCode::kSuccess);
   EXPECT_TRUE(file.IsStream());
   EXPECT_EQ(ReadToEnd(file), "");
   ASSERT_EQ(test_support::OpenForWriting(file, u"/dev/null"), ErrorCode::kSuccess);
@@ -107,8 +107,7 @@ TEST(PosixFileTest, FileInThePlaceOfAFolder) {
   test_support::TempFolder folder;
   folder.Write("in.brl", "x");
   File file;
-  EXPECT_EQ(file.Open(folder.NameOf("in.brl/x"), File::Mode::kReadShared),
-            ErrorCode::kPathNotFound);
+  EXPECT_EQ(file.Open(folder.NameOf("in.brl/x")), ErrorCode::kPathNotFound);
   EXPECT_EQ(file.OpenOutput(folder.NameOf("in.brl/x")), ErrorCode::kPathNotFound);
 }
 
@@ -116,10 +115,9 @@ TEST(PosixFileTest, DanglingLinkIsAMissingFile) {
   test_support::TempFolder folder;
   ASSERT_EQ(symlink("missing.brl", folder.PathOf("link").c_str()), 0);
   File file;
-  EXPECT_EQ(file.Open(folder.NameOf("link"), File::Mode::kReadShared), ErrorCode::kFileNotFound);
+  EXPECT_EQ(file.Open(folder.NameOf("link")), ErrorCode::kFileNotFound);
   ASSERT_EQ(symlink("missing", folder.PathOf("folder link").c_str()), 0);
-  EXPECT_EQ(file.Open(folder.NameOf("folder link/in.brl"), File::Mode::kReadShared),
-            ErrorCode::kPathNotFound);
+  EXPECT_EQ(file.Open(folder.NameOf("folder link/in.brl")), ErrorCode::kPathNotFound);
 }
 
 // A link that leads nowhere as the output: the file is made where it points,

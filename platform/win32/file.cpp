@@ -24,7 +24,8 @@ struct OpenSettings {
   DWORD disposition;
 };
 
-OpenSettings SettingsFor(File::Mode) { return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING}; }
+// The input: read access, which readers share and writers are refused.
+constexpr OpenSettings kInputSettings = {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
 
 // The output: write access, which a pipe that only takes data grants too; no
 // sharing; created where it is missing.
@@ -56,11 +57,11 @@ std::int64_t Combine(DWORD high, DWORD low) {
 
 }  // namespace
 
-ErrorCode File::Open(TextView name, Mode mode) {
+ErrorCode File::Open(TextView name) {
   Close();
   const std::optional<Text> native = win32::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
-  const HANDLE handle = CreateFileWith(*native, SettingsFor(mode));
+  const HANDLE handle = CreateFileWith(*native, kInputSettings);
   if (handle == INVALID_HANDLE_VALUE) return win32::LastError();
   handle_ = reinterpret_cast<std::intptr_t>(handle);
   // NUL, a port or a printer share: written as a stream, never emptied.

@@ -44,16 +44,16 @@ TEST_F(Win32FilesTest, EachOpenGrantsTheSharingOfItsUse) {
   const Text name = Write("shared.brl", "x");
   {
     File reader;
-    ASSERT_EQ(reader.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
+    ASSERT_EQ(reader.Open(name), ErrorCode::kSuccess);
     File second_reader;
-    EXPECT_EQ(second_reader.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
+    EXPECT_EQ(second_reader.Open(name), ErrorCode::kSuccess);
     File saver;
     EXPECT_EQ(saver.OpenOutput(name), ErrorCode::kSharingViolation);
   }
   File saver;
   ASSERT_EQ(test_support::OpenForWriting(saver, name), ErrorCode::kSuccess);
   File reader;
-  EXPECT_EQ(reader.Open(name, File::Mode::kReadShared), ErrorCode::kSharingViolation);
+  EXPECT_EQ(reader.Open(name), ErrorCode::kSharingViolation);
 }
 
 // The protection goes only when the save makes the file writable, through
@@ -171,7 +171,7 @@ TEST_F(Win32FilesTest, SizesAndReadsUse64BitPositions) {
   }
   EXPECT_EQ(FileSizeAt(name), kBeyond4GiB + 3);
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(file.Open(name), ErrorCode::kSuccess);
   FileStamp stamp;
   EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, kBeyond4GiB + 3);
