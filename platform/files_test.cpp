@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ErrorCode;
 using platform::File;
+using platform::ReachedOutput;
 using platform::Text;
 
 class FilesTest : public test_support::TempFolderTest {
@@ -125,8 +126,8 @@ TEST_F(FilesTest, WritingKeepsAnExistingFileUntilItIsTruncated) {
 // existing one keeps its bytes and its protection until MakeWritable, which
 // lifts the protection of the file that was reached.
 TEST_F(FilesTest, AnOutputIsReachedUnchangedAndMadeWritableThroughTheOpenFile) {
-  File created;
-  ASSERT_EQ(created.OpenOutput(NameOf("new.brl")), ErrorCode::kSuccess);
+  ReachedOutput created;
+  ASSERT_EQ(created.Open(NameOf("new.brl")), ErrorCode::kSuccess);
   EXPECT_FALSE(created.IsStream());
   EXPECT_EQ(Read("new.brl"), "");
 
@@ -134,14 +135,16 @@ TEST_F(FilesTest, AnOutputIsReachedUnchangedAndMadeWritableThroughTheOpenFile) {
   fs::permissions(PathOf("out.brl"),
                   fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  File file;
-  ASSERT_EQ(file.OpenOutput(NameOf("out.brl")), ErrorCode::kSuccess);
+  ReachedOutput reached;
+  ASSERT_EQ(reached.Open(NameOf("out.brl")), ErrorCode::kSuccess);
   platform::FileStamp stamp;
-  ASSERT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
+  ASSERT_EQ(reached.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.identity, platform::IdentityOf(NameOf("out.brl")));
   EXPECT_EQ(stamp.size, 12);
   EXPECT_EQ(fs::status(PathOf("out.brl")).permissions() & fs::perms::owner_write, fs::perms::none);
-  ASSERT_EQ(file.MakeWritable(), ErrorCode::kSuccess);
+  File file;
+  ASSERT_EQ(reached.MakeWritable(file), ErrorCode::kSuccess);
+  EXPECT_FALSE(reached.IsOpen());
   EXPECT_NE(fs::status(PathOf("out.brl")).permissions() & fs::perms::owner_write, fs::perms::none);
   // Held while it is open: a second save of the same file cannot start.
   File second;
@@ -160,7 +163,7 @@ TEST_F(FilesTest, AStampTellsTheFileAndItsChanges) {
   ASSERT_EQ(second.Stamp(two), ErrorCode::kSuccess);
   EXPECT_EQ(one, two);
   EXPECT_EQ(platform::IdentityOf(NameOf("in.brl")), one.identity);
-  second.Close();
+  ASSERT_EQ(second.Close(), ErrorCode::kSuccess);
   Write("other.brl", "abc");
   ASSERT_EQ(second.Open(NameOf("other.brl")), ErrorCode::kSuccess);
   ASSERT_EQ(second.Stamp(two), ErrorCode::kSuccess);
@@ -184,9 +187,9 @@ TEST_F(FilesTest, OpenFailures) {
   }
   for (const auto& [name, error] : {std::pair{"no folder/out.brl", ErrorCode::kPathNotFound},
                                     std::pair{"folder", ErrorCode::kAccessDenied}}) {
-    File file;
-    EXPECT_EQ(file.OpenOutput(NameOf(name)), error) << name;
-    EXPECT_FALSE(file.IsOpen());
+    ReachedOutput reached;
+    EXPECT_EQ(reached.Open(NameOf(name)), error) << name;
+    EXPECT_FALSE(reached.IsOpen());
   }
   EXPECT_FALSE(fs::exists(PathOf("no folder")));
 }

@@ -45,21 +45,17 @@ using TextView = std::u16string_view;
 // that a failure reads the same in both builds. The Windows layer passes on
 // whatever number a call reports (GetLastError), so a code may hold a value
 // that has no name here; the POSIX layer translates errno into the named ones.
-enum class ErrorCode : std::uint32_t {
-  kSuccess = 0,
-  kFileNotFound = 2,
-  kPathNotFound = 3,
-  kTooManyOpenFiles = 4,
-  kAccessDenied = 5,
-  kNotEnoughMemory = 8,
-  kWriteFault = 29,
-  kReadFault = 30,
-  kSharingViolation = 32,
-  kInvalidParameter = 87,
-  kBrokenPipe = 109,
-  kDiskFull = 112,
-  kInvalidName = 123,
+// A code must be looked at: one let go on purpose goes through IgnoreError.
+enum class [[nodiscard]] ErrorCode : std::uint32_t{
+    kSuccess = 0,           kFileNotFound = 2,      kPathNotFound = 3, kTooManyOpenFiles = 4,
+    kAccessDenied = 5,      kNotEnoughMemory = 8,   kWriteFault = 29,  kReadFault = 30,
+    kSharingViolation = 32, kInvalidParameter = 87, kBrokenPipe = 109, kDiskFull = 112,
+    kInvalidName = 123,
 };
+
+// Lets a failure go on purpose, where it changes nothing about what
+// follows; each call says why beside it.
+constexpr void IgnoreError(ErrorCode) {}
 
 // ---------------------------------------------------------------- traits
 
@@ -274,18 +270,16 @@ struct FileStamp {
 class File {
  public:
   File() = default;
-  ~File() { Close(); }
+  ~File() { GiveWay(); }
   File(File&& other) noexcept
       : handle_(std::exchange(other.handle_, kClosed)),
         stream_(other.stream_),
-        reopen_for_writing_(other.reopen_for_writing_),
         origin_(other.origin_) {}
   File& operator=(File&& other) noexcept {
     if (this != &other) {
-      Close();
+      GiveWay();
       handle_ = std::exchange(other.handle_, kClosed);
       stream_ = other.stream_;
-      reopen_for_writing_ = other.reopen_for_writing_;
       origin_ = other.origin_;
     }
     return *this;
@@ -304,29 +298,6 @@ class File {
   // order; a FIFO's open waits for its writer, as every reader of a FIFO
   // does.
   ErrorCode Open(TextView name);
-
-  // The output is reached in two steps, so that nothing about it changes
-  // before the caller has seen which file it is (Stamp, IsStream):
-  //
-  // OpenOutput reaches what `name` reaches, links followed, and changes
-  // nothing of an existing file: not its bytes, not its rights or
-  // attributes. A missing file is created, new and empty. A pipe or a device
-  // is connected once at most (Windows: one CreateFileW with write access,
-  // no sharing, OPEN_ALWAYS; POSIX: the open takes no side of a FIFO yet).
-  // Folders are refused with kAccessDenied, and on POSIX sockets and block
-  // devices too. The file is not yet written to.
-  ErrorCode OpenOutput(TextView name);
-  // MakeWritable readies what OpenOutput reached for the save, always
-  // through the open file and never by its name again: a regular file that
-  // is write-protected loses the protection (POSIX: owner write permission;
-  // Windows: its attributes are set to normal, as for every disk file), is
-  // opened for writing where the first open could not, and is held
-  // exclusively (Windows: no sharing; POSIX: an exclusive flock), so that a
-  // second run on it fails here with kSharingViolation; it must still be the
-  // file that OpenOutput reached. A FIFO is opened for writing now, and one
-  // without a reader fails at once. Devices and pipes keep their rights and
-  // attributes. Nothing of the file's bytes changes.
-  ErrorCode MakeWritable();
 
   // Standard input as the input. A regular file is opened anew and read
   // from where standard input stands to its end: its positions (Read,
@@ -384,15 +355,61 @@ class File {
 
  private:
   friend class CutOnInterruption;
+  friend class ReachedOutput;
+
+  // Closes the file where it goes, or gives way to another: what the close
+  // reports is let go, as nobody is left to tell (File's opens, its
+  // destructor and its assignment).
+  void GiveWay() { IgnoreError(Close()); }
 
   static constexpr std::intptr_t kClosed = -1;
   std::intptr_t handle_ = kClosed;
   bool stream_ = false;
-  // The output as OpenOutput left it: a handle that cannot write yet.
-  bool reopen_for_writing_ = false;
   // Where the file's position 0 lies in the file the system knows: where
   // standard input stood when it was opened, else 0.
   std::int64_t origin_ = 0;
+};
+
+// The output, reached in two steps, so that nothing about it changes before
+// the caller has seen which file it is (Stamp, IsStream): what Open reached
+// offers no write, and MakeWritable is its one way on, to the File that the
+// save writes.
+class ReachedOutput {
+ public:
+  // Reaches what `name` reaches, links followed, and changes nothing of an
+  // existing file: not its bytes, not its rights or attributes. A missing
+  // file is created, new and empty. A pipe or a device is connected once at
+  // most (Windows: one CreateFileW with write access, no sharing,
+  // OPEN_ALWAYS; POSIX: the open takes no side of a FIFO yet). Folders are
+  // refused with kAccessDenied, and on POSIX sockets and block devices too.
+  // An output reached before gives way. Returns kSuccess, or the error of
+  // the system's open; nothing is reached then.
+  ErrorCode Open(TextView name);
+  bool IsOpen() const { return reached_.IsOpen(); }
+  // As File::IsStream and File::Stamp of what Open reached.
+  bool IsStream() const { return reached_.IsStream(); }
+  ErrorCode Stamp(FileStamp& stamp) const { return reached_.Stamp(stamp); }
+
+  // Readies what Open reached for the save and hands it to `output`, always
+  // through the open file and never by its name again: a regular file that
+  // is write-protected loses the protection (POSIX: owner write permission;
+  // Windows: its attributes are set to normal, as for every disk file), is
+  // opened for writing where the first open could not, and is held
+  // exclusively (Windows: no sharing; POSIX: an exclusive flock), so that a
+  // second run on it fails here with kSharingViolation; it must still be the
+  // file that Open reached. A FIFO is opened for writing now, and one
+  // without a reader fails at once. Devices and pipes keep their rights and
+  // attributes. Nothing of the file's bytes changes. Returns kSuccess with
+  // `output` open for writing, or the error (`output` is then closed); what
+  // was reached is let go either way.
+  ErrorCode MakeWritable(File& output);
+
+ private:
+  File reached_;
+  // The handle that Open got cannot write (POSIX: it reaches the file
+  // without any access; Windows: a write-protected file, of which only the
+  // attributes were opened): MakeWritable opens the file again.
+  bool reopen_for_writing_ = false;
 };
 
 // While it lives, an interruption of the process (POSIX: SIGINT, SIGTERM and

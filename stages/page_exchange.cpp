@@ -44,6 +44,26 @@ class DiscardingSink : public braille::BookSink {
   void Write(std::span<const std::string_view>) override {}
 };
 
+// Raises InOutError unless the output, open or reached, is neither the input
+// nor the file of the console's standard output.
+template <typename Output>
+void CheckNeitherInputNorConsole(const console::Console& console, const Output& output,
+                                 const platform::FileIdentity& input) {
+  // A device may have no identity to tell (NUL on Windows): it is no file,
+  // and so neither of the two.
+  platform::FileStamp stamp;
+  const platform::ErrorCode stamped = output.Stamp(stamp);
+  if (!output.IsStream()) errors::ThrowOnError(stamped);
+  if (stamped != platform::ErrorCode::kSuccess) return;
+  if (stamp.identity == input) throw errors::InOutError(errors::FailureReason::kOutputIsInput);
+  // The run decided where its text goes from what the name reached then;
+  // a name that has come to reach the console's file since is taken by it.
+  if (console.WritesToStandardOutput() &&
+      platform::IdentityOf(platform::StandardStream::kOutput) == stamp.identity) {
+    throw errors::InOutError(platform::ErrorCode::kSharingViolation);
+  }
+}
+
 // Opens the output and readies it for the save. Which file it is, is asked
 // of the open file before anything about it changes, its rights included:
 // never the input, whatever route the name takes to it, and never the
@@ -51,25 +71,17 @@ class DiscardingSink : public braille::BookSink {
 // standard output is written where it stands.
 platform::File ReachOutput(const console::Console& console, platform::TextView name,
                            const platform::FileIdentity& input) {
-  platform::File output;
-  const bool standard_output = NamesStandardStream(name);
-  errors::ThrowOnError(standard_output ? output.OpenStandardOutput() : output.OpenOutput(name));
-  // A device may have no identity to tell (NUL on Windows): it is no file,
-  // and so neither of the two.
-  platform::FileStamp stamp;
-  const platform::ErrorCode stamped = output.Stamp(stamp);
-  if (!output.IsStream()) errors::ThrowOnError(stamped);
-  if (stamped == platform::ErrorCode::kSuccess) {
-    if (stamp.identity == input) throw errors::InOutError(errors::FailureReason::kOutputIsInput);
-    // The run decided where its text goes from what the name reached then;
-    // a name that has come to reach the console's file since is taken by it.
-    if (console.WritesToStandardOutput() &&
-        platform::IdentityOf(platform::StandardStream::kOutput) == stamp.identity) {
-      throw errors::InOutError(platform::ErrorCode::kSharingViolation);
-    }
+  if (NamesStandardStream(name)) {
+    platform::File output;
+    errors::ThrowOnError(output.OpenStandardOutput());
+    CheckNeitherInputNorConsole(console, output, input);
+    return output;
   }
-  if (standard_output) return output;
-  errors::ThrowOnError(output.MakeWritable());
+  platform::ReachedOutput reached;
+  errors::ThrowOnError(reached.Open(name));
+  CheckNeitherInputNorConsole(console, reached, input);
+  platform::File output;
+  errors::ThrowOnError(reached.MakeWritable(output));
   if (!output.IsStream()) errors::ThrowOnError(output.Truncate(0));
   return output;
 }
@@ -158,7 +170,9 @@ LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
     console.WriteLine(u"OK.");
     return *std::move(loaded);
   }
-  input.Close();
+  // Nothing was written to the input: its close can report nothing the
+  // failed load has not.
+  platform::IgnoreError(input.Close());
   if (nothing_read) {
     ReportStageFailure(console, u"Die Indatei \"%s\" ist leer!", input_name);
     return ExitStatus::kRefused;

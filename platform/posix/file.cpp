@@ -129,7 +129,7 @@ ErrorCode LockExclusively(int descriptor) {
 }  // namespace
 
 ErrorCode File::Open(TextView name) {
-  Close();  // a file still open gives way to the new one
+  GiveWay();
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
 
@@ -152,8 +152,9 @@ ErrorCode File::Open(TextView name) {
   return ErrorCode::kSuccess;
 }
 
-ErrorCode File::OpenOutput(TextView name) {
-  Close();
+ErrorCode ReachedOutput::Open(TextView name) {
+  reached_.GiveWay();
+  reopen_for_writing_ = false;
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
   bool writable = false;
@@ -164,16 +165,18 @@ ErrorCode File::OpenOutput(TextView name) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
   if (!Admits(status.st_mode)) return ErrorCode::kAccessDenied;
-  handle_ = descriptor.Release();
-  stream_ = !S_ISREG(status.st_mode);
+  reached_.handle_ = descriptor.Release();
+  reached_.stream_ = !S_ISREG(status.st_mode);
   reopen_for_writing_ = !writable;
   return ErrorCode::kSuccess;
 }
 
-ErrorCode File::MakeWritable() {
-  if (!IsOpen()) return ErrorCode::kInvalidParameter;
-  if (reopen_for_writing_) {
-    const int reached = static_cast<int>(handle_);
+ErrorCode ReachedOutput::MakeWritable(File& output) {
+  output.GiveWay();
+  if (!reached_.IsOpen()) return ErrorCode::kInvalidParameter;
+  File file = std::move(reached_);
+  if (std::exchange(reopen_for_writing_, false)) {
+    const int reached = static_cast<int>(file.handle_);
     struct stat status {};
     if (fstat(reached, &status) != 0) {
       return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
@@ -192,11 +195,10 @@ ErrorCode File::MakeWritable() {
       return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
     }
     if (posix::IdentityFrom(again) != posix::IdentityFrom(status)) return ErrorCode::kAccessDenied;
-    close(std::exchange(handle_, writer.Release()));
-    reopen_for_writing_ = false;
+    close(std::exchange(file.handle_, writer.Release()));
   }
-  const int descriptor = static_cast<int>(handle_);
-  if (!stream_) {
+  const int descriptor = static_cast<int>(file.handle_);
+  if (!file.IsStream()) {
     const ErrorCode locked = LockExclusively(descriptor);
     if (locked != ErrorCode::kSuccess) return locked;
   }
@@ -206,11 +208,12 @@ ErrorCode File::MakeWritable() {
   if (fcntl(descriptor, F_SETFL, 0) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
+  output = std::move(file);
   return ErrorCode::kSuccess;
 }
 
 ErrorCode File::OpenStandardInput() {
-  Close();
+  GiveWay();
   if (posix::WasClosedAtStart(STDIN_FILENO)) return ErrorCode::kReadFault;
   struct stat status {};
   if (fstat(STDIN_FILENO, &status) != 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
@@ -240,7 +243,7 @@ ErrorCode File::OpenStandardInput() {
 }
 
 ErrorCode File::OpenTemporary() {
-  Close();
+  GiveWay();
   // In $TMPDIR, else in the system's temporary folder.
   const char* folder = std::getenv("TMPDIR");
   if (folder == nullptr || *folder == '\0') folder = P_tmpdir;
@@ -253,7 +256,7 @@ ErrorCode File::OpenTemporary() {
 }
 
 ErrorCode File::OpenStandardOutput() {
-  Close();
+  GiveWay();
   if (posix::WasClosedAtStart(STDOUT_FILENO)) return ErrorCode::kWriteFault;
   posix::UniqueDescriptor duplicate(fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3));
   if (!duplicate.IsValid()) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);

@@ -31,10 +31,12 @@ ErrorCode WriteText(File& file, std::string_view text) {
 TEST(PosixFileTest, FifoWithoutAReaderIsRefusedAtOnce) {
   test_support::TempFolder folder;
   ASSERT_EQ(mkfifo(folder.PathOf("fifo").c_str(), 0666), 0);
+  ReachedOutput reached;
+  ASSERT_EQ(reached.Open(folder.NameOf("fifo")), ErrorCode::kSuccess);
+  EXPECT_TRUE(reached.IsStream());
   File file;
-  ASSERT_EQ(file.OpenOutput(folder.NameOf("fifo")), ErrorCode::kSuccess);
-  EXPECT_TRUE(file.IsStream());
-  EXPECT_NE(file.MakeWritable(), ErrorCode::kSuccess);
+  EXPECT_NE(reached.MakeWritable(file), ErrorCode::kSuccess);
+  EXPECT_FALSE(file.IsOpen());
 }
 
 // Reads to the end of a stream, in order.
@@ -108,7 +110,8 @@ TEST(PosixFileTest, FileInThePlaceOfAFolder) {
   folder.Write("in.brl", "x");
   File file;
   EXPECT_EQ(file.Open(folder.NameOf("in.brl/x")), ErrorCode::kPathNotFound);
-  EXPECT_EQ(file.OpenOutput(folder.NameOf("in.brl/x")), ErrorCode::kPathNotFound);
+  ReachedOutput reached;
+  EXPECT_EQ(reached.Open(folder.NameOf("in.brl/x")), ErrorCode::kPathNotFound);
 }
 
 TEST(PosixFileTest, DanglingLinkIsAMissingFile) {
@@ -135,8 +138,8 @@ TEST(PosixFileTest, OutputThroughALinkThatLeadsNowhere) {
 TEST(PosixFileTest, NewFileHonoursTheUmask) {
   test_support::TempFolder folder;
   const mode_t old_mask = umask(022);
-  File file;
-  EXPECT_EQ(file.OpenOutput(folder.NameOf("out.brl")), ErrorCode::kSuccess);
+  ReachedOutput reached;
+  EXPECT_EQ(reached.Open(folder.NameOf("out.brl")), ErrorCode::kSuccess);
   umask(old_mask);
   struct stat status {};
   ASSERT_EQ(stat(folder.PathOf("out.brl").c_str(), &status), 0);
