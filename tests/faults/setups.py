@@ -106,12 +106,12 @@ def run_failing(scene, args, syscall, path, error, first, **options):
     return run
 
 
-def run_holding_open(scene, args, name, while_held, hold_seconds=3, timeout=120):
+def run_holding_open(scene, args, name, while_held, hold_seconds=3, timeout=120, **options):
     """Runs the program and holds its first open of `name` for `hold_seconds`
     before the system sees it; `while_held` runs in that time. Returns the run
     and whether the open was reached at all."""
     return run_holding_call(scene, args, name, "openat", b'openat(AT_FDCWD, "%s"'
-                            % os.fsencode(name), while_held, hold_seconds, timeout)
+                            % os.fsencode(name), while_held, hold_seconds, timeout, **options)
 
 
 def run_holding_call(scene, args, path, syscall, shown, while_held, hold_seconds=3,
