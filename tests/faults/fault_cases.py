@@ -293,6 +293,38 @@ def _(scene, expect):
         return "%d calls" % sweep(scene, expect, run_from, on_failure, stdout_seen=False)
 
 
+@case("standard output on a terminal fails at the save's \"OK.\" alone: the book is saved")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    with terminal() as (master, slave, name):
+        def run_from(first):
+            run = run_failing(scene, [IN, OUT], "write", name, "EIO", first, only=True,
+                              stdout=slave)
+            os.set_blocking(master, False)
+            run.stdout = b""
+            try:
+                while chunk := os.read(master, 1 << 16):
+                    run.stdout += chunk
+            except BlockingIOError:
+                pass
+            return run
+
+        clean = run_from(None)
+        expect.ended_cleanly(clean, 0, beeps=0)
+        expect.stdout(clean, success())
+        # A terminal takes each text at once: the run's last write is the
+        # save's "OK.", and the save is done when it is written.
+        remove(scene, OUT)
+        run = run_from(clean.calls)
+        expect.that(run.met, "the last write never failed")
+        expect.holds(scene, OUT, EXCHANGED)
+        # A failure of the console, reported as the run reports one, and no
+        # failed save.
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save() + 'Speichere Outdatei "out.brl"...\n'
+                      "EInOutError: E/A-Fehler 29\n")
+
+
 # ------------------------------------------------------------------ failing file calls
 
 def failing_file_call(scene, syscall, name, error):
