@@ -46,12 +46,24 @@ using TextView = std::u16string_view;
 // whatever number a call reports (GetLastError), so a code may hold a value
 // that has no name here; the POSIX layer translates errno into the named ones.
 // A code must be looked at: one let go on purpose goes through IgnoreError.
-enum class [[nodiscard]] ErrorCode : std::uint32_t{
-    kSuccess = 0,           kFileNotFound = 2,      kPathNotFound = 3, kTooManyOpenFiles = 4,
-    kAccessDenied = 5,      kNotEnoughMemory = 8,   kWriteFault = 29,  kReadFault = 30,
-    kSharingViolation = 32, kInvalidParameter = 87, kBrokenPipe = 109, kDiskFull = 112,
-    kInvalidName = 123,
+// (clang-format 14 would lay out an enum with an attribute as a table.)
+// clang-format off
+enum class [[nodiscard]] ErrorCode : std::uint32_t {
+  kSuccess = 0,
+  kFileNotFound = 2,
+  kPathNotFound = 3,
+  kTooManyOpenFiles = 4,
+  kAccessDenied = 5,
+  kNotEnoughMemory = 8,
+  kWriteFault = 29,
+  kReadFault = 30,
+  kSharingViolation = 32,
+  kInvalidParameter = 87,
+  kBrokenPipe = 109,
+  kDiskFull = 112,
+  kInvalidName = 123,
 };
+// clang-format on
 
 // Lets a failure go on purpose, where it changes nothing about what
 // follows; each call says why beside it.
