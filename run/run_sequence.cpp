@@ -32,12 +32,13 @@ void ReportFailure(console::Console& console, const errors::Exception& failure) 
 }
 
 // Each book into an output beside it, one ordinary run after the other, an
-// empty line between two; a book refused does not stop the others. Ends
-// with the worst outcome.
+// empty line between two; a book refused does not stop the others, and a
+// quiet run is quiet again for each book. Ends with the worst outcome.
 ExitStatus ExchangeEachBeside(console::Console& console, const Request& request) {
   ExitStatus worst = ExitStatus::kSuccess;
   bool first = true;
   for (const platform::Text& input : request.inputs) {
+    console.ResumeQuiet();
     if (!first) console.WriteLine(u"");
     first = false;
     const FileNames names{input, BesideName(input)};
