@@ -95,11 +95,10 @@ CheckedArguments Check(console::Console& console, std::span<const platform::Text
 // own).
 CheckedArguments Check(console::Console& console, std::span<const platform::Text> files,
                        const ChosenOptions& chosen) {
-  const braille::ExchangeChoices choices{chosen.blank_partner, chosen.sheets};
   constexpr std::u16string_view kTwoNames = u"Es muss In- und Outdatei angegeben werden!";
   if (chosen.beside) {
     if (files.empty()) return RefuseMisuse(console, kTwoNames);
-    return BesideRequest{{files.begin(), files.end()}, choices, chosen.format};
+    return BesideRequest{{files.begin(), files.end()}, chosen.choices, chosen.format};
   }
   if (chosen.report) {
     if (files.size() != 1) {
@@ -111,7 +110,7 @@ CheckedArguments Check(console::Console& console, std::span<const platform::Text
   if (files.size() != 2) return RefuseMisuse(console, kTwoNames);
   const FileNames names{files[0], files[1]};
   if (const auto refused = CheckBook(console, names, false)) return *refused;
-  return ExchangeRequest{names, choices, chosen.format};
+  return ExchangeRequest{names, chosen.choices, chosen.format};
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ bool ReadTogether(std::span<const platform::Text> tokens) {
 }
 
 // What an option that decides alone asks for.
-std::variant<OptionReading, VersionAsked> AskedAlone(Option option) {
+AskedFor AskedAlone(Option option) {
   switch (option) {
     case Option::kVersion:
       return VersionAsked{};
@@ -36,8 +36,7 @@ std::variant<OptionReading, VersionAsked> AskedAlone(Option option) {
 
 // The first option that is not one of the program's own decides alone;
 // nothing where every option is one of them.
-std::optional<std::variant<OptionReading, VersionAsked>> DecidedAlone(
-    std::span<const platform::Text> tokens) {
+std::optional<AskedFor> DecidedAlone(std::span<const platform::Text> tokens) {
   for (const platform::Text& token : tokens) {
     const auto named = Recognise(token);
     if (IsOwn(named)) continue;

@@ -13,7 +13,7 @@
 #include <span>
 #include <variant>
 
-#include "exchange/sheet_selection.h"
+#include "exchange/exchange_plan.h"
 #include "platform/platform.h"
 #include "report/target_format.h"
 #include "request/option_table.h"
@@ -23,9 +23,9 @@ namespace run {
 // What the program's own options choose for the request.
 struct ChosenOptions {
   bool report = false;
-  bool blank_partner = false;
-  bool beside = false;             // each file name an input, its output beside it
-  braille::SheetSelection sheets;  // every sheet where none is chosen
+  bool beside = false;  // each file name an input, its output beside it
+  // How the pages are exchanged: every sheet where none is chosen.
+  braille::ExchangeChoices choices;
   // The format the book must fit, where one is given (the last, where
   // several are).
   std::optional<braille::TargetFormat> format;
@@ -52,13 +52,15 @@ struct OptionsClash {
 using OptionReading =
     std::variant<ChosenOptions, HelpAsked, SendToAsked, UnknownOption, InvalidValue, OptionsClash>;
 
+// What the options ask for: the version alone, answered before the banner,
+// or what the argument check decides from.
+using AskedFor = std::variant<OptionReading, VersionAsked>;
+
 struct RunOptions {
   // A quiet run: the options are read together and one of them asks for it,
   // whatever else they hold (a refusal too).
   bool quiet = false;
-  // What the options ask for: the version alone, answered before the
-  // banner, or what the argument check decides from.
-  std::variant<OptionReading, VersionAsked> asked;
+  AskedFor asked;
 };
 
 // Reads the option tokens as the parameter list delivers them.

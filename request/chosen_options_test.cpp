@@ -46,10 +46,10 @@ Text Described(const RunOptions& read) {
   const ChosenOptions& chosen = std::get<ChosenOptions>(reading);
   Text text;
   if (chosen.report) text += u"report ";
-  if (chosen.blank_partner) text += u"blank ";
+  if (chosen.choices.blank_partner) text += u"blank ";
   if (read.quiet) text += u"quiet ";
   if (chosen.beside) text += u"beside ";
-  for (const braille::SheetRange& range : chosen.sheets.Ranges()) {
+  for (const braille::SheetRange& range : chosen.choices.sheets.Ranges()) {
     text += console::Format(u"%s-%s ",
                             {console::DecimalText(range.first), console::DecimalText(range.last)});
   }

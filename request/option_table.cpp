@@ -17,7 +17,7 @@ bool ChooseReport(std::u16string_view, ChosenOptions& chosen) {
 }
 
 bool ChooseBlankPartner(std::u16string_view, ChosenOptions& chosen) {
-  chosen.blank_partner = true;
+  chosen.choices.blank_partner = true;
   return true;
 }
 
@@ -25,9 +25,9 @@ bool ChooseBlankPartner(std::u16string_view, ChosenOptions& chosen) {
 bool ChooseSheets(std::u16string_view list, ChosenOptions& chosen) {
   const auto ranges = ParseSheetList(list);
   if (!ranges) return false;
-  std::vector<braille::SheetRange> sheets = chosen.sheets.Ranges();
+  std::vector<braille::SheetRange> sheets = chosen.choices.sheets.Ranges();
   sheets.insert(sheets.end(), ranges->begin(), ranges->end());
-  chosen.sheets = braille::SheetSelection(std::move(sheets));
+  chosen.choices.sheets = braille::SheetSelection(std::move(sheets));
   return true;
 }
 
