@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "console/format.h"
 #include "params/process_arguments.h"
