@@ -5,7 +5,7 @@
 #include "console/format.h"
 #include "exchange/sheet_selection.h"
 #include "report/book_report.h"
-#include "request/option_texts.h"
+#include "request/option_table.h"
 #include "stages/page_exchange.h"
 #include "words/page_number_texts.h"
 #include "words/target_format_texts.h"
@@ -89,7 +89,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
     console.WriteRequestedLine(
         console::Format(u"Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Tausch "
                         u"ohne Partner (%s setzt eine Leerseite davor).",
-                        {OptionTextsInUse().blank_partner_option}));
+                        {OptionName(Option::kBlankPartner)}));
   }
   if (nothing_to_exchange) {
     console.WriteRequestedLine(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");

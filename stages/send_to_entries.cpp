@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/format.h"
-#include "request/option_texts.h"
+#include "request/option_table.h"
 
 namespace run {
 namespace {
@@ -43,13 +43,12 @@ ExitStatus LaySendToEntries(console::Console& console, const SendToShell& shell)
   if (folder.empty()) return Fail(console, u"Der Ordner \"Senden an\" wurde nicht gefunden!");
   const platform::Text program = shell.program();
   const platform::Text working_folder = FolderOf(program);
-  const OptionTexts& texts = OptionTextsInUse();
   struct Entry {
     std::u16string_view title;
     std::u16string_view arguments;
   };
-  const Entry entries[] = {{u"Seiten tauschen", texts.beside_option},
-                           {u"Buch prüfen", texts.report_option}};
+  const Entry entries[] = {{u"Seiten tauschen", OptionName(Option::kBeside)},
+                           {u"Buch prüfen", OptionName(Option::kReport)}};
   for (const Entry& entry : entries) {
     const platform::Text link = InFolder(folder, console::Format(u"%s.lnk", {entry.title}));
     if (shell.create_shortcut(link, program, entry.arguments, working_folder) !=
