@@ -150,6 +150,10 @@ TEST(PageNumberAnalysisTest, ABookAlreadyExchanged) {
       {"2 1 4 3 6 5 9 8", "bottom exchanged; runs 1-6,8-9; gap 6..8@8"},
       // Too few pairs prove it.
       {"2 1 4 3", "none"},
+      // Nine pairs in ten that run (n, n-1) prove it; eight in nine do not.
+      {"2 1 4 3 6 5 8 7 10 9 12 11 14 13 16 15 18 17 19 20",
+       "bottom exchanged; runs 1-20; order 19<20@19"},
+      {"2 1 4 3 6 5 8 7 10 9 12 11 14 13 16 15 17 18", "none"},
       // Numbers on every second page do not show the order.
       {"x 1 x 3 x 5 x 7", "bottom every-second; runs 1-7; text 1"},
   });
@@ -176,6 +180,25 @@ TEST(PageNumberAnalysisTest, ALongBookKeepsFewRecords) {
     analysis.Add({std::nullopt, BraillePageNumber{PageNumberKind::kMain, number}, false});
   }
   EXPECT_EQ(Describe(analysis.Finish()), "bottom exchanged; runs 1-100000");
+}
+
+// Numbers on every second page leave a run of pages without one as long as
+// the book, which must stay one record however long the book is.
+TEST(PageNumberAnalysisTest, ALongBookNumberedOnEverySecondPage) {
+  struct Case {
+    std::uint32_t pages;
+    const char* findings;
+  };
+  for (const Case& c : {Case{9000, "bottom every-second; runs 1-8999"},
+                        Case{9001, "bottom every-second; runs 1-9001"}}) {
+    PageNumberAnalysis analysis;
+    for (std::uint32_t page = 1; page <= c.pages; ++page) {
+      std::optional<BraillePageNumber> number;
+      if (page % 2 == 1) number = BraillePageNumber{PageNumberKind::kMain, page};
+      analysis.Add({std::nullopt, number, false});
+    }
+    EXPECT_EQ(Describe(analysis.Finish()), c.findings) << c.pages;
+  }
 }
 
 }  // namespace
