@@ -22,12 +22,12 @@ void PageTally<Unit>::Add(std::basic_string_view<Unit> units,
       std::size_t at = 0;
       for (; at + kWideBlock <= units.size(); at += kWideBlock) {
         const char* const block = units.data() + at;
-        ByteMasks masks{BitsOf(block, '\r'), BitsOf(block, '\n'), 0, 0};
+        ByteMasks masks{BitsOf<'\r'>(block), BitsOf<'\n'>(block), 0, 0};
         for (; form_feed != form_feeds_end && *form_feed < at + kWideBlock; ++form_feed) {
           masks.form_feed |= std::uint64_t{1} << (*form_feed - at);
         }
         // Blanks matter only until a page shows a character.
-        if (page_blank_ || masks.form_feed != 0) masks.blank = BitsOf(block, ' ');
+        if (page_blank_ || masks.form_feed != 0) masks.blank = BitsOf<kBlank>(block);
         // The bits before each form feed, and those after the last.
         const auto add = [&](std::uint64_t from, std::uint64_t width) {
           const ByteMasks part = PartOf(masks, from, width);
@@ -174,7 +174,7 @@ void PageTally<Unit>::AddLine(std::basic_string_view<Unit> run) {
   line_length_ += CharactersIn(run);
   if (numbers_) numbers_->reader.Add(run);
   if (page_blank_) {
-    page_blank_ = std::all_of(run.begin(), run.end(), [](Unit unit) { return unit == Unit(' '); });
+    page_blank_ = std::all_of(run.begin(), run.end(), IsBlank<Unit>);
   }
   last_ = run.back();
 }

@@ -68,7 +68,18 @@ struct BookReport {
   bool operator==(const BookReport&) const = default;
 };
 
-struct ByteMasks;  // braille/unit_masks.h
+struct ByteMasks;  // report/unit_masks.h
+
+// Whether the count reads the Braille page numbers: the report shows them;
+// the exchange, which counts only against a target format, has no use for
+// them.
+enum class BraillePageNumbers : bool { kSkipped, kRead };
+
+// Which bytes are characters.
+enum class ByteCharacters {
+  kEveryByte,  // a byte of a code page that keeps bytes
+  kUtf8Leads,  // UTF-8: the bytes that do not continue a character
+};
 
 // Counts the lines and characters of the pages of a text, unit by unit (bytes
 // or UTF-16 code units) as they come. The page count itself is the load's:
@@ -76,16 +87,6 @@ struct ByteMasks;  // braille/unit_masks.h
 //
 // Which units are characters: of bytes, as ByteCharacters says; of UTF-16
 // code units, each but the second of a surrogate pair.
-// Whether the count reads the Braille page numbers: the report shows them;
-// the exchange, which counts only against a target format, has no use for
-// them.
-enum class BraillePageNumbers : bool { kSkipped, kRead };
-
-enum class ByteCharacters {
-  kEveryByte,  // a byte of a code page that keeps bytes
-  kUtf8Leads,  // UTF-8: the bytes that do not continue a character
-};
-
 template <typename Unit>
 class PageTally {
  public:
