@@ -60,8 +60,9 @@ struct BookReport {
   bool end_mark = false;
   // The last page is the rest after the last form feed: no form feed ends it.
   bool last_page_unended = false;
-  // What the Braille page numbers at the top and the bottom of the pages say.
-  PageNumberFindings page_numbers;
+  // What the Braille page numbers at the top and the bottom of the pages say;
+  // nothing where no reading of them is claimed, or they were not read.
+  std::optional<PageNumberFindings> page_numbers;
   // What does not fit the target format, where one was given.
   std::optional<FormatFindings> format;
 

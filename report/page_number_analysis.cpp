@@ -91,7 +91,7 @@ void PageNumberAnalysis::AddPair(const PageNumberSighting& second) {
   }
 }
 
-PageNumberFindings PageNumberAnalysis::Finish() {
+std::optional<PageNumberFindings> PageNumberAnalysis::Finish() {
   if (pages_ % 2 == 1) {
     for (const std::size_t place : {kTop, kBottom}) {
       exchanged_[place].Add(At(held_, place), held_.blank, pages_);
@@ -126,19 +126,18 @@ PageNumberFindings PageNumberAnalysis::Finish() {
       std::none_of(candidates.begin(), candidates.end(), [&](const Candidate& other) {
         return &other != &*best && other.reading->Explained() >= explained;
       });
-  PageNumberFindings findings;
   if (explained == 0 || 2 * explained < pages_ || !beats_every_other || best->reading->GivenUp()) {
-    return findings;
+    return std::nullopt;
   }
   if (best->exchanged) {
     const Pairs& pairs = pairs_[best->place];
     if (pairs.exchanged < kExchangedPairs || 10 * pairs.exchanged < 9 * pairs.decided) {
-      return findings;
+      return std::nullopt;
     }
   }
 
   const PageNumberReading& reading = *best->reading;
-  findings.recognised = true;
+  PageNumberFindings findings;
   findings.place = best->place == kTop ? PageNumberPlace::kTop : PageNumberPlace::kBottom;
   findings.every_second_page = reading.EverySecondPage();
   findings.already_exchanged = best->exchanged;

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "report/braille_page_number.h"
 #include "report/page_number_findings.h"
@@ -28,8 +29,9 @@ class PageNumberAnalysis {
 
   // The book's next page.
   void Add(const PageNumberSighting& page);
-  // What the numbers of the pages given say; call once.
-  PageNumberFindings Finish();
+  // What the numbers of the pages given say; nothing where no reading is
+  // claimed. Call once.
+  std::optional<PageNumberFindings> Finish();
 
  private:
   // What the pairs of pages show at one place.

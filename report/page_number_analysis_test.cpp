@@ -12,7 +12,7 @@ namespace {
 // A book, page by page, separated by blanks: "x" a page with text and no
 // number, "-" a blank page, "7" a page with 7 at the bottom, "^7" at the
 // top; "p7" and "t7" the other kinds.
-PageNumberFindings Analyse(const std::string& book) {
+std::optional<PageNumberFindings> Analyse(const std::string& book) {
   PageNumberAnalysis analysis;
   std::istringstream pages(book);
   for (std::string page; pages >> page;) {
@@ -52,8 +52,9 @@ std::string Text(const std::vector<PageRange>& ranges) {
 // The findings in short: "bottom every-second exchanged; runs p1-p4,1-15;
 // text 1; blank 2,6-7; gap 12..14@13, dup 14@14+15, order 14<15@15,
 // stray 5 in 19..21@20, restart 1@18".
-std::string Describe(const PageNumberFindings& findings) {
-  if (!findings.recognised) return "none";
+std::string Describe(const std::optional<PageNumberFindings>& claimed) {
+  if (!claimed) return "none";
+  const PageNumberFindings& findings = *claimed;
   std::string text = findings.place == PageNumberPlace::kTop ? "top" : "bottom";
   if (findings.every_second_page) text += " every-second";
   if (findings.already_exchanged) text += " exchanged";
