@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "book/book_form.h"
 #include "book/book_layout.h"
@@ -110,8 +111,13 @@ class PageTally {
  private:
   // Line and page ends one by one.
   void AddEnds(std::basic_string_view<Unit> units);
-  // Where every byte is a character: up to 64 bytes without a form feed at
-  // once, given as masks of `width` bits.
+  // Where every byte is a character, the bytes go kWideBlock at a time, as
+  // masks: the whole blocks of `bytes`, whose form feeds the load found at
+  // `form_feeds`; returns where the blocks end.
+  std::size_t AddWideBlocks(std::string_view bytes,
+                            const std::vector<std::size_t>& form_feeds) requires(sizeof(Unit) == 1);
+  // Up to 64 bytes without a form feed at once, given as masks of `width`
+  // bits.
   void AddBits(const ByteMasks& masks, std::uint64_t width);
   // The lines that the line ends `ends` of such bytes complete, one by one,
   // for the format; `counted` are those ends that count as line ends.
