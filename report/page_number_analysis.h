@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -40,7 +41,19 @@ class PageNumberAnalysis {
     std::uint64_t exchanged = 0;  // of those, the second is the lower
   };
 
+  // A reading that competes for the claim.
+  struct Candidate {
+    const PageNumberReading* reading;
+    std::size_t place;
+    bool exchanged;
+  };
+
   void AddPair(const PageNumberSighting& second);
+  // Ends the four readings, an odd last page given to the exchanged ones.
+  void FinishReadings();
+  // The reading claimed, if one is.
+  std::optional<Candidate> Claim() const;
+  PageNumberFindings FindingsOf(const Candidate& claimed) const;
 
   std::uint64_t pages_ = 0;
   PageNumberSighting held_;  // an odd page, until its partner comes
