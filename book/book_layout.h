@@ -42,8 +42,9 @@ struct BookLayout {
   bool crlf_only = true;
   // The last character of the text is an LF.
   bool ends_with_lf = false;
-  // The pages' fingerprint (PageHashes): the save must find the same.
-  // Nothing where the load skipped it.
+  // The pages' fingerprint (PageHashes): the save must find the same, and
+  // refuses a layout without it. Nothing where the load skipped it, for a
+  // report, which writes nothing.
   std::optional<std::uint64_t> page_hash;
   // The ANSI code page the book was read with, and whether it holds every
   // character of the text.

@@ -95,6 +95,9 @@ class ExchangedBookWriter {
 };
 
 void ExchangedBookWriter::Run() {
+  // Without the pages' fingerprint the save cannot show that it writes the
+  // book the load found: such a layout is refused before a byte is written.
+  if (!layout_.page_hash) ThrowChanged();
   if (plan_.output == TextEncoding::kUtf8 && plan_.sheets.HoldsAnyOf(SheetCount(layout_.pages))) {
     output_.AddCopy(ByteOrderMarkOf(TextEncoding::kUtf8));
   }
@@ -122,8 +125,7 @@ void ExchangedBookWriter::Run() {
   // Nothing that is a page may follow, and every page must be the one the
   // load read, those of the sheets left out too.
   if (at < layout_.text_end && IsPage(window_.FindPage(at))) ThrowChanged();
-  // A layout without the fingerprint cannot show that the book is the same.
-  if (page_hashes_.Sum() != layout_.page_hash) ThrowChanged();
+  if (page_hashes_.Sum() != *layout_.page_hash) ThrowChanged();
   if (layout_.end_mark) {
     // The end-of-file mark must still stand where the load found it, and it
     // goes out once more after the book's last byte.

@@ -11,6 +11,8 @@
 // up to 256 bytes are copied together first (and the sink may copy too: the
 // Windows write gathers small slices into large writes).
 //
+// The layout must hold the pages' fingerprint (PageFingerprint::kTaken);
+// one without it is refused as a changed book before anything is written.
 // The book must be what the load found: a page more or less, bytes missing,
 // or text that no longer decodes or fits the code page raise InOutError for
 // a changed book (never a mixed book), and the failures of the source and

@@ -67,6 +67,23 @@ TEST(ExchangedBookWriterTest, ABookThatChangedAfterTheLoadIsNotWritten) {
             errors::FailureReason::kBookChanged);
 }
 
+// A layout that the load learnt without the pages' fingerprint cannot show
+// that the book is the one it found: nothing of it is written.
+TEST(ExchangedBookWriterTest, ALayoutWithoutTheFingerprintIsNotWritten) {
+  const std::string book = "A\r\n\fB\r\n\fC";
+  const BookLayout layout = *test_support::ScanBytes(
+      book, {.ansi_code_page = SystemCodePage(), .fingerprint = PageFingerprint::kSkipped});
+  test_support::MemorySource source(book);
+  test_support::StringSink sink;
+  try {
+    WriteExchangedBook(source, layout, PlanExchange(layout, {}), sink, 2);
+    ADD_FAILURE() << "written";
+  } catch (const errors::InOutError& failure) {
+    EXPECT_EQ(failure.reason(), errors::FailureReason::kBookChanged);
+  }
+  EXPECT_EQ(sink.bytes, "");
+}
+
 // A change that leaves every form feed where it was, which neither the size
 // nor the time of the file need show, is found by the pages' hashes and the
 // end-of-file mark read again: one byte anywhere in the text or its mark, a
