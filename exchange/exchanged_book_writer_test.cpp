@@ -23,10 +23,11 @@ using test_support::Bytes;
 // The save of a book read again after the load has learnt `loaded`.
 std::string SaveAfterChange(const std::string& loaded, const std::string& read_again,
                             std::size_t window = kBookWindowSize) {
-  const BookLayout layout = *test_support::ScanBytes(loaded, {.ansi_code_page = SystemCodePage()});
+  const FingerprintedLayout book =
+      *test_support::ScanBytesForSave(loaded, {.ansi_code_page = SystemCodePage()});
   test_support::MemorySource source(read_again);
   test_support::StringSink sink;
-  WriteExchangedBook(source, layout, PlanExchange(layout, {}), sink, window);
+  WriteExchangedBook(source, book, PlanExchange(book.layout, {}), sink, window);
   return sink.bytes;
 }
 
@@ -65,23 +66,6 @@ TEST(ExchangedBookWriterTest, ABookThatChangedAfterTheLoadIsNotWritten) {
             errors::FailureReason::kBookChanged);
   EXPECT_EQ(SaveFailure("\xEF\xBB\xBFok\fA", "\xEF\xBB\xBF\xD0\xAF\fA"),
             errors::FailureReason::kBookChanged);
-}
-
-// A layout that the load learnt without the pages' fingerprint cannot show
-// that the book is the one it found: nothing of it is written.
-TEST(ExchangedBookWriterTest, ALayoutWithoutTheFingerprintIsNotWritten) {
-  const std::string book = "A\r\n\fB\r\n\fC";
-  const BookLayout layout = *test_support::ScanBytes(
-      book, {.ansi_code_page = SystemCodePage(), .fingerprint = PageFingerprint::kSkipped});
-  test_support::MemorySource source(book);
-  test_support::StringSink sink;
-  try {
-    WriteExchangedBook(source, layout, PlanExchange(layout, {}), sink, 2);
-    ADD_FAILURE() << "written";
-  } catch (const errors::InOutError& failure) {
-    EXPECT_EQ(failure.reason(), errors::FailureReason::kBookChanged);
-  }
-  EXPECT_EQ(sink.bytes, "");
 }
 
 // A change that leaves every form feed where it was, which neither the size

@@ -366,9 +366,7 @@ TEST(BookReportTest, LeavesThePageNumbersUnreadWhereTheyAreSkipped) {
     ASSERT_TRUE(read.page_numbers.has_value());
     BookReportScanner skipping({{1, 6}}, BraillePageNumbers::kSkipped);
     const std::optional<BookLayout> layout =
-        test_support::ScanBytes(file, {.ansi_code_page = kKeeping,
-                                       .fingerprint = PageFingerprint::kSkipped,
-                                       .watcher = &skipping});
+        test_support::ScanBytes(file, {.ansi_code_page = kKeeping, .watcher = &skipping});
     ASSERT_TRUE(layout.has_value());
     BookReport expected = read;
     expected.page_numbers = std::nullopt;

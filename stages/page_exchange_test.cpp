@@ -70,13 +70,13 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
   const platform::Text input_name = Write("in.brl", "A\fB");
   const platform::Text output_name = Write("out.brl", "old");
   platform::File input;
-  const LoadOutcome loaded =
-      LoadInput(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
+  const LoadOutcome<braille::FingerprintedLayout> loaded =
+      LoadForSave(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   ASSERT_NE(book, nullptr);
   Write("in.brl", "A\fBC");
   const bool saved =
-      SaveOutput(console_, output_name, input, *book, *PlanSwap(console_, book->layout));
+      SaveOutput(console_, output_name, input, *book, *PlanSwap(console_, book->layout.layout));
   if (Read("in.brl") == "A\fB") {
     // Windows lets no writer in while the input is open.
     EXPECT_TRUE(saved);
@@ -91,15 +91,15 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
 TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
   const platform::Text input_name = Write("in.brl", "A\fB");
   platform::File input;
-  const LoadOutcome loaded =
-      LoadInput(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
+  const LoadOutcome<braille::FingerprintedLayout> loaded =
+      LoadForSave(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   ASSERT_NE(book, nullptr);
   std::error_code error;
   std::filesystem::create_hard_link(PathOf("in.brl"), PathOf("out.brl"), error);
   if (error) GTEST_SKIP() << "no hard links here: " << error.message();
-  EXPECT_FALSE(
-      SaveOutput(console_, NameOf("out.brl"), input, *book, *PlanSwap(console_, book->layout)));
+  EXPECT_FALSE(SaveOutput(console_, NameOf("out.brl"), input, *book,
+                          *PlanSwap(console_, book->layout.layout)));
   EXPECT_EQ(Read("in.brl"), "A\fB");
 }
 
