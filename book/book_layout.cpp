@@ -79,7 +79,7 @@ std::optional<BookLayout> BookScanner::Finish() {
   layout.pages = findings->pages;
   layout.crlf_only = findings->crlf_only;
   layout.ends_with_lf = findings->ends_with_lf;
-  layout.page_hash = findings->page_hash;
+  page_hash_ = findings->page_hash;
   layout.ansi_code_page = options_.ansi_code_page.number;
   layout.fits_ansi_code_page = findings->fits_ansi_code_page;
   return layout;
@@ -91,7 +91,7 @@ bool BookScanner::ChooseScan(std::string_view first_bytes) {
   if (options_.watcher) options_.watcher->Start(form);
   const std::string_view body = first_bytes.substr(std::min(mark.length, first_bytes.size()));
   std::optional<TextEncoding> hashed;
-  if (options_.fingerprint == PageFingerprint::kTaken) hashed = mark.encoding;
+  if (fingerprint_ == PageFingerprint::kTaken) hashed = mark.encoding;
   const std::uint32_t code_page = options_.ansi_code_page.number;
   switch (form) {
     case BookForm::kBytesAreText:
@@ -107,9 +107,12 @@ bool BookScanner::ChooseScan(std::string_view first_bytes) {
   return false;
 }
 
-std::optional<BookLayout> ScanBook(BookStream& stream, const LoadOptions& options,
-                                   std::optional<std::uint64_t> size) {
-  BookScanner scanner(options);
+namespace {
+
+// Reads the whole book into `scanner`; false when the bytes cannot be
+// decoded.
+bool ScanInto(BookScanner& scanner, BookStream& stream, const LoadOptions& options,
+              std::optional<std::uint64_t> size) {
   // A book smaller than a block is read in one block of its size and one
   // read that finds its end. The block is not filled with zeros first: the
   // reads fill it.
@@ -119,9 +122,28 @@ std::optional<BookLayout> ScanBook(BookStream& stream, const LoadOptions& option
   for (;;) {
     const std::size_t read = stream.Read({block.get(), block_size});
     if (read == 0) break;
-    if (!scanner.Add({block.get(), read})) return std::nullopt;
+    if (!scanner.Add({block.get(), read})) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<BookLayout> ScanBook(BookStream& stream, const LoadOptions& options,
+                                   std::optional<std::uint64_t> size) {
+  BookScanner scanner(options, PageFingerprint::kSkipped);
+  if (!ScanInto(scanner, stream, options, size)) return std::nullopt;
   return scanner.Finish();
+}
+
+std::optional<FingerprintedLayout> ScanBookForSave(BookStream& stream, const LoadOptions& options,
+                                                   std::optional<std::uint64_t> size) {
+  BookScanner scanner(options, PageFingerprint::kTaken);
+  if (!ScanInto(scanner, stream, options, size)) return std::nullopt;
+  std::optional<BookLayout> layout = scanner.Finish();
+  if (!layout) return std::nullopt;
+  // The scans take the fingerprint wherever they are asked to.
+  return FingerprintedLayout{*layout, *scanner.page_hash()};
 }
 
 }  // namespace braille

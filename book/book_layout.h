@@ -42,9 +42,6 @@ struct BookLayout {
   bool crlf_only = true;
   // The last character of the text is an LF.
   bool ends_with_lf = false;
-  // The pages' fingerprint (PageHashes): the save must find the same.
-  // Nothing where the load skipped it.
-  std::optional<std::uint64_t> page_hash;
   // The ANSI code page the book was read with, and whether it holds every
   // character of the text.
   std::uint32_t ansi_code_page = 0;
@@ -53,9 +50,18 @@ struct BookLayout {
   bool operator==(const BookLayout&) const = default;
 };
 
-// Whether the load takes the pages' fingerprint (BookLayout::page_hash): the
-// save needs it to know that it writes the book the load found; a report,
-// which writes nothing, does not.
+// A book as the load found it for a save: its layout and the pages'
+// fingerprint (PageHashes), which the save must find again to know that it
+// writes the book the load found.
+struct FingerprintedLayout {
+  BookLayout layout;
+  std::uint64_t page_hash = 0;
+
+  bool operator==(const FingerprintedLayout&) const = default;
+};
+
+// Whether the load takes the pages' fingerprint: the save needs it; a
+// report, which writes nothing, does not.
 enum class PageFingerprint : bool { kSkipped, kTaken };
 
 // The size of the blocks the load reads.
@@ -65,7 +71,6 @@ inline constexpr std::size_t kLoadBlockSize = std::size_t{128} << 10;
 struct LoadOptions {
   // The code page of a text without a mark.
   CodePage ansi_code_page;
-  PageFingerprint fingerprint = PageFingerprint::kTaken;
   // Shown the text where one is given.
   TextWatcher* watcher = nullptr;
   // The blocks the book is read in: a book smaller than them is read in one
@@ -78,13 +83,15 @@ struct LoadOptions {
 // the byte-order mark is known.
 class BookScanner {
  public:
-  explicit BookScanner(const LoadOptions& options)
-      : options_(options), decoder_(options.ansi_code_page.number) {}
+  BookScanner(const LoadOptions& options, PageFingerprint fingerprint)
+      : options_(options), fingerprint_(fingerprint), decoder_(options.ansi_code_page.number) {}
 
   // False when the bytes cannot be decoded.
   bool Add(std::string_view block);
   // The layout; nothing when the end of the file cannot be decoded.
   std::optional<BookLayout> Finish();
+  // The pages' fingerprint after Finish, where it is taken.
+  std::optional<std::uint64_t> page_hash() const { return page_hash_; }
 
  private:
   // Chooses the scan once the mark is known, and gives it the first bytes
@@ -92,6 +99,8 @@ class BookScanner {
   bool ChooseScan(std::string_view first_bytes);
 
   LoadOptions options_;
+  PageFingerprint fingerprint_;
+  std::optional<std::uint64_t> page_hash_;
   std::uint64_t size_ = 0;
   // Decodes the bytes until the mark is known, and after it where the text
   // is decoded.
@@ -105,8 +114,12 @@ class BookScanner {
 // The load's pass: reads the book in `stream` from its first byte to its
 // end, as `options` say, and returns its layout; nothing when the bytes
 // cannot be decoded. `size`, where it is known (a regular file), sizes the
-// block to the book. The stream's failures pass on.
+// block to the book. The stream's failures pass on. ScanBook takes no
+// fingerprint, for a report; ScanBookForSave takes it, for the save.
 std::optional<BookLayout> ScanBook(BookStream& stream, const LoadOptions& options,
                                    std::optional<std::uint64_t> size = std::nullopt);
+std::optional<FingerprintedLayout> ScanBookForSave(
+    BookStream& stream, const LoadOptions& options,
+    std::optional<std::uint64_t> size = std::nullopt);
 
 }  // namespace braille

@@ -41,7 +41,7 @@ TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.bytes));
     for (std::size_t block = 1; block <= 4; ++block) {
-      BookScanner scanner({.ansi_code_page = kKeeping});
+      BookScanner scanner({.ansi_code_page = kKeeping}, PageFingerprint::kTaken);
       for (std::size_t at = 0; at < c.bytes.size(); at += block) {
         ASSERT_TRUE(scanner.Add(std::string_view(c.bytes).substr(at, block)));
       }
@@ -123,17 +123,12 @@ TEST(BookLayoutTest, ASkippedFingerprintChangesNothingElse) {
   for (const std::string& bytes : books) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
     for (const CodePage code_page : {kKeeping, kDecoding}) {
-      const std::optional<BookLayout> taken = test_support::ScanBytes(
-          bytes,
-          {.ansi_code_page = code_page, .fingerprint = PageFingerprint::kTaken, .block_size = 3});
-      std::optional<BookLayout> skipped = test_support::ScanBytes(
-          bytes,
-          {.ansi_code_page = code_page, .fingerprint = PageFingerprint::kSkipped, .block_size = 3});
+      const std::optional<FingerprintedLayout> taken =
+          test_support::ScanBytesForSave(bytes, {.ansi_code_page = code_page, .block_size = 3});
+      const std::optional<BookLayout> skipped =
+          test_support::ScanBytes(bytes, {.ansi_code_page = code_page, .block_size = 3});
       ASSERT_TRUE(taken.has_value() && skipped.has_value());
-      EXPECT_TRUE(taken->page_hash.has_value());
-      EXPECT_EQ(skipped->page_hash, std::nullopt);
-      skipped->page_hash = taken->page_hash;
-      EXPECT_EQ(skipped, taken);
+      EXPECT_EQ(*skipped, taken->layout);
     }
   }
 }

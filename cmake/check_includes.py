@@ -12,7 +12,10 @@ A module's files may include from its own folder and from the folders of
 the libraries it links (libs); its tests (*_test.cpp) also from those of the
 test libraries, its benchmarks (*_bench.cpp) from those of the bench
 libraries. A project include is one in quotes that names a module's folder:
-#include "platform/platform.h". Prints each breach; exits 1 when there is one.
+#include "platform/platform.h". Operating system headers (<unistd.h>,
+<windows.h>, ...: OS_HEADERS, OS_HEADER_FOLDERS) belong to platform/ alone,
+which stands between them and every other module. Prints each breach; exits 1
+when there is one.
 """
 
 import os
@@ -20,7 +23,28 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.MULTILINE)
 SUFFIXES = (".cpp", ".h")
+
+# The one module that may include operating system headers.
+PLATFORM_FOLDER = "platform"
+# Operating system headers, compared in lower case (Windows' names are written
+# in either): POSIX's and Linux's, then Windows'. The C and C++ standard
+# headers and the compiler's intrinsics (<emmintrin.h>) are no system's.
+OS_HEADERS = {
+    "unistd.h", "fcntl.h", "dirent.h", "poll.h", "pwd.h", "grp.h", "termios.h", "dlfcn.h",
+    "pthread.h", "spawn.h", "sched.h", "syslog.h", "utime.h", "glob.h", "fnmatch.h",
+    "windows.h", "winbase.h", "winnt.h", "winerror.h", "winternl.h", "io.h", "direct.h",
+    "process.h", "conio.h", "tchar.h", "shlobj.h", "shobjidl.h", "shellapi.h", "objbase.h",
+    "knownfolders.h", "combaseapi.h", "fileapi.h", "handleapi.h", "processenv.h",
+}
+# Folders of operating system headers: <sys/stat.h>, <linux/fs.h>, ...
+OS_HEADER_FOLDERS = {"sys", "linux", "asm", "arpa", "netinet", "net"}
+
+
+def is_os_header(header):
+    header = header.lower()
+    return header in OS_HEADERS or ("/" in header and header.split("/")[0] in OS_HEADER_FOLDERS)
 
 
 def read_rules(path):
@@ -76,6 +100,13 @@ def main():
                     if top in module_folders and top not in allowed:
                         breaches.append("%s includes %s, but %s does not link %s"
                                         % (os.path.relpath(path, source_dir), header, folder, top))
+                if folder != PLATFORM_FOLDER:
+                    for header in SYSTEM_INCLUDE.findall(text):
+                        if is_os_header(header):
+                            breaches.append("%s includes <%s>, an operating system header, which "
+                                            "only %s/ may include"
+                                            % (os.path.relpath(path, source_dir), header,
+                                               PLATFORM_FOLDER))
     for breach in breaches:
         print(breach)
     print("%d files of %d modules checked, %d breaches"

@@ -50,7 +50,7 @@ bool Console::WritesToStandardOutput() const {
 Console::~Console() = default;
 
 void Console::WriteText(std::u16string_view text) {
-  if (!quiet_) {
+  if (quiet_ != Quiet::kHoldingBack) {
     channel_.Write(text);
     return;
   }
@@ -86,8 +86,8 @@ void Console::Flush() { errors::ThrowOnError(channel_.Flush()); }
 void Console::Beep() {
   // A problem is reported from here on: the line it ends goes out first.
   std::optional<errors::InOutError> held_failure;
-  if (quiet_) {
-    quiet_ = false;
+  if (quiet_ == Quiet::kHoldingBack) {
+    quiet_ = Quiet::kAfterBeep;
     try {
       if (!held_.empty()) channel_.Write(std::exchange(held_, {}));
     } catch (const errors::InOutError& failure) {
@@ -105,9 +105,7 @@ bool Console::FlushAtExit() { return channel_.Flush() == platform::ErrorCode::kS
 
 platform::Text ExecutableFileName() {
   const platform::Text path = platform::ExecutablePath();
-  std::size_t start = path.size();
-  while (start > 0 && !platform::IsPathSeparator(path[start - 1])) --start;
-  return path.substr(start);
+  return path.substr(platform::FileNameStart(path));
 }
 
 }  // namespace console

@@ -31,8 +31,17 @@ class Console {
   // A quiet run: from here on, what reports no problem is held back. A line
   // that ends before any beep is dropped; a beep writes the line that is
   // still open (a progress line that is about to end in "Fehler!"), and
-  // every text after it goes out as usual. Called before any text is written.
-  void BeQuiet() { quiet_ = true; }
+  // every text after it goes out as usual, until ResumeQuiet. Called before
+  // any text is written.
+  void BeQuiet() { quiet_ = Quiet::kHoldingBack; }
+
+  // In a quiet run, holds back again what reports no problem, as before the
+  // last beep: a run of several books calls it before each book, so that a
+  // problem of one book shows that book's lines and not those of the books
+  // after it. Nothing changes in a run that is not quiet.
+  void ResumeQuiet() {
+    if (quiet_ == Quiet::kAfterBeep) quiet_ = Quiet::kHoldingBack;
+  }
 
   ~Console();
   Console(const Console&) = delete;
@@ -74,8 +83,13 @@ class Console {
  private:
   std::unique_ptr<PlatformOutputDevice> platform_device_;  // empty when another device was given
   OutputChannel channel_;
-  bool quiet_ = false;
-  platform::Text held_;  // the open line of a quiet run
+  enum class Quiet {
+    kNo,           // not a quiet run: every text goes out
+    kHoldingBack,  // what reports no problem is held back
+    kAfterBeep,    // quiet, but a beep came: every text goes out until ResumeQuiet
+  };
+  Quiet quiet_ = Quiet::kNo;
+  platform::Text held_;  // the open line while holding back
 };
 
 // The running program's file name: its full path after the last path

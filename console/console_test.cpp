@@ -9,6 +9,22 @@
 namespace console {
 namespace {
 
+// What was written, the console's own line end (LF on POSIX and CR LF on
+// Windows) as "|".
+std::string Shown(const std::string& written) {
+  const std::string line_end(platform::kConsoleLineEnd.begin(), platform::kConsoleLineEnd.end());
+  std::string lines;
+  for (std::size_t at = 0; at < written.size();) {
+    if (written.compare(at, line_end.size(), line_end) == 0) {
+      lines += '|';
+      at += line_end.size();
+    } else {
+      lines += written[at++];
+    }
+  }
+  return lines;
+}
+
 // The lines of a run: banner, a stage that succeeds, a report line the user
 // asked for, then a stage that fails.
 std::string Lines(bool quiet, bool fail) {
@@ -30,18 +46,7 @@ std::string Lines(bool quiet, bool fail) {
     }
     console.FlushAtExit();
   }
-  // The console's own line end, LF on POSIX and CR LF on Windows, as "|".
-  const std::string line_end(platform::kConsoleLineEnd.begin(), platform::kConsoleLineEnd.end());
-  std::string lines;
-  for (std::size_t at = 0; at < output.written.size();) {
-    if (output.written.compare(at, line_end.size(), line_end) == 0) {
-      lines += '|';
-      at += line_end.size();
-    } else {
-      lines += output.written[at++];
-    }
-  }
-  return lines;
+  return Shown(output.written);
 }
 
 TEST(ConsoleTest, AQuietRunWritesOnlyWhatReportsAProblemAndWhatWasAskedFor) {
@@ -50,6 +55,35 @@ TEST(ConsoleTest, AQuietRunWritesOnlyWhatReportsAProblemAndWhatWasAskedFor) {
   EXPECT_EQ(Lines(true, true), "Seiten: 2|Speichere...Fehler!|Nicht gespeichert!|");
   EXPECT_EQ(Lines(false, true),
             "Banner|Lade...OK.|Seiten: 2|Speichere...Fehler!|Nicht gespeichert!|");
+}
+
+// Three books in one run, each begun with ResumeQuiet: one refused, one
+// that goes well, one whose load fails. Each problem shows that book's lines
+// from its beep on, and no book's lines after it.
+TEST(ConsoleTest, AQuietRunHoldsBackAgainForEachBook) {
+  for (const bool quiet : {true, false}) {
+    SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+    test_support::KeptOutput output;
+    Console console(output);
+    if (quiet) console.BeQuiet();
+    console.WriteLine(u"Banner");
+    console.ResumeQuiet();
+    console.Beep();
+    console.WriteLine(u"Fehlt!");
+    console.ResumeQuiet();
+    console.WriteLine(u"");
+    console.WriteText(u"Lade gut...");
+    console.WriteLine(u"OK.");
+    console.ResumeQuiet();
+    console.WriteLine(u"");
+    console.WriteText(u"Lade kaputt...");
+    console.Beep();
+    console.WriteLine(u"Fehler!");
+    console.FlushAtExit();
+    EXPECT_EQ(Shown(output.written), quiet
+                                         ? "Fehlt!|Lade kaputt...Fehler!|"
+                                         : "Banner|Fehlt!||Lade gut...OK.||Lade kaputt...Fehler!|");
+  }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(OutputChannel, CodePageFollowsTheKindOfOutput) {
     device.kind = c.kind;
     OutputChannel channel(device);
     channel.Write(u"ü");
-    channel.Flush();
+    EXPECT_EQ(channel.Flush(), platform::ErrorCode::kSuccess);
     ASSERT_EQ(device.writes.size(), 1u);
     EXPECT_EQ(device.writes[0], c.bytes);
   }

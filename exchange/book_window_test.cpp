@@ -50,5 +50,34 @@ TEST(BookWindowTest, FindPageFailsWhereTheBookEndsEarly) {
   }
 }
 
+// A page larger than the window is read again window by window, each move
+// taking the next bytes: a move that finds the book shorter fails at once,
+// or the save would move to the same place again and again. A copy that
+// finds it shorter fails too.
+TEST(BookWindowTest, MovesAndCopiesFailWhereTheBookEndsEarly) {
+  const std::string book = std::string(40, 'a') + "\fB";
+  const BookLayout layout = *test_support::ScanBytes(book, {.ansi_code_page = {1252, true}});
+  const struct {
+    const char* call;
+    void (*make)(BookWindow&);
+  } calls[] = {
+      {"MoveTo", [](BookWindow& window) { window.MoveTo(16); }},
+      {"CopyOf", [](BookWindow& window) { window.CopyOf(16, 32); }},
+  };
+  for (const auto& call : calls) {
+    SCOPED_TRACE(call.call);
+    ShortenedSource source(book, 20);
+    test_support::StringSink sink;
+    OutputGatherer output(sink, 16);
+    BookWindow window(source, layout, 8, output);
+    try {
+      call.make(window);
+      ADD_FAILURE() << "no failure";
+    } catch (const errors::InOutError& failure) {
+      EXPECT_EQ(failure.reason(), errors::FailureReason::kBookChanged);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace braille

@@ -16,7 +16,7 @@ void Scan(benchmark::State& state, TextEncoding encoding) {
   const std::string file = test_support::BrailleBook(encoding);
   const CodePage code_page = SystemCodePage();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(test_support::ScanBytes(file, {.ansi_code_page = code_page}));
+    benchmark::DoNotOptimize(test_support::ScanBytesForSave(file, {.ansi_code_page = code_page}));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }

@@ -35,9 +35,19 @@ constexpr std::string_view kBlankPage = "\f";
 
 class ExchangedBookWriter {
  public:
-  ExchangedBookWriter(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
+  ExchangedBookWriter(BookSource& source, const FingerprintedLayout& book, const ExchangePlan& plan,
                       BookSink& sink, std::size_t window_size, std::size_t part_size)
+      : ExchangedBookWriter(source, book.layout, book.page_hash, plan, sink, window_size,
+                            part_size) {}
+
+  void Run();
+
+ private:
+  ExchangedBookWriter(BookSource& source, const BookLayout& layout, std::uint64_t page_hash,
+                      const ExchangePlan& plan, BookSink& sink, std::size_t window_size,
+                      std::size_t part_size)
       : layout_(layout),
+        page_hash_(page_hash),
         plan_(plan),
         part_size_(static_cast<std::size_t>(
             std::clamp<std::uint64_t>(TextSize(layout), 1, std::max<std::size_t>(part_size, 1)))),
@@ -49,9 +59,6 @@ class ExchangedBookWriter {
         window_(source, layout, window_size, output_),
         unit_size_(UnitSize(layout.encoding)) {}
 
-  void Run();
-
- private:
   static std::uint64_t TextSize(const BookLayout& layout) {
     return layout.text_end - layout.text_begin;
   }
@@ -73,6 +80,7 @@ class ExchangedBookWriter {
   void Encode(platform::TextView text);
 
   const BookLayout& layout_;
+  std::uint64_t page_hash_;  // the load's fingerprint of the pages
   const ExchangePlan& plan_;
   const std::size_t part_size_;  // pages are converted in parts of this size
   const std::size_t part_room_;  // the room the converted bytes of a part may take
@@ -122,8 +130,7 @@ void ExchangedBookWriter::Run() {
   // Nothing that is a page may follow, and every page must be the one the
   // load read, those of the sheets left out too.
   if (at < layout_.text_end && IsPage(window_.FindPage(at))) ThrowChanged();
-  // A layout without the fingerprint cannot show that the book is the same.
-  if (page_hashes_.Sum() != layout_.page_hash) ThrowChanged();
+  if (page_hashes_.Sum() != page_hash_) ThrowChanged();
   if (layout_.end_mark) {
     // The end-of-file mark must still stand where the load found it, and it
     // goes out once more after the book's last byte.
@@ -287,9 +294,10 @@ void ExchangedBookWriter::Encode(platform::TextView text) {
 
 }  // namespace
 
-void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
-                        BookSink& sink, std::size_t window_size, std::size_t part_size) {
-  ExchangedBookWriter(source, layout, plan, sink, window_size, part_size).Run();
+void WriteExchangedBook(BookSource& source, const FingerprintedLayout& book,
+                        const ExchangePlan& plan, BookSink& sink, std::size_t window_size,
+                        std::size_t part_size) {
+  ExchangedBookWriter(source, book, plan, sink, window_size, part_size).Run();
 }
 
 }  // namespace braille

@@ -11,10 +11,10 @@
 // up to 256 bytes are copied together first (and the sink may copy too: the
 // Windows write gathers small slices into large writes).
 //
-// The book must be what the load found: a page more or less, bytes missing,
-// or text that no longer decodes or fits the code page raise InOutError for
-// a changed book (never a mixed book), and the failures of the source and
-// the sink pass on. Returns when every page is written.
+// The book must be what the load found, its pages' fingerprint included: a page more or less, bytes
+// missing, or text that no longer decodes or fits the code page raise InOutError for a changed book
+// (never a mixed book), and the failures of the source and the sink pass on. Returns when every
+// page is written.
 #pragma once
 
 #include <cstddef>
@@ -31,8 +31,9 @@ inline constexpr std::size_t kBookWindowSize = std::size_t{512} << 10;
 // Pages that are converted go in parts of at most this many bytes.
 inline constexpr std::size_t kBookPartSize = std::size_t{64} << 10;
 
-void WriteExchangedBook(BookSource& source, const BookLayout& layout, const ExchangePlan& plan,
-                        BookSink& sink, std::size_t window_size = kBookWindowSize,
+void WriteExchangedBook(BookSource& source, const FingerprintedLayout& book,
+                        const ExchangePlan& plan, BookSink& sink,
+                        std::size_t window_size = kBookWindowSize,
                         std::size_t part_size = kBookPartSize);
 
 }  // namespace braille

@@ -23,10 +23,11 @@ using test_support::Bytes;
 // The save of a book read again after the load has learnt `loaded`.
 std::string SaveAfterChange(const std::string& loaded, const std::string& read_again,
                             std::size_t window = kBookWindowSize) {
-  const BookLayout layout = *test_support::ScanBytes(loaded, {.ansi_code_page = SystemCodePage()});
+  const FingerprintedLayout book =
+      *test_support::ScanBytesForSave(loaded, {.ansi_code_page = SystemCodePage()});
   test_support::MemorySource source(read_again);
   test_support::StringSink sink;
-  WriteExchangedBook(source, layout, PlanExchange(layout, {}), sink, window);
+  WriteExchangedBook(source, book, PlanExchange(book.layout, {}), sink, window);
   return sink.bytes;
 }
 

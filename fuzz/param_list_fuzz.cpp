@@ -1,11 +1,10 @@
 // Fuzz target: the parameter list under both conventions, with any prefix
 // set, against a reference that follows the rules step by step.
 //
-// Input layout: byte 0 holds the choices (bit 0 the POSIX convention, bit 1
-// options with their second character upper-cased, bit 2 raw arguments
-// instead of process arguments), byte 1 the number of prefix characters (0 to
-// 3) and the bytes after it those characters; the rest is UTF-16 little-endian text in which U+0000
-// ends each argument.
+// Input layout: byte 0 holds the choices (bit 0 the POSIX convention, bit 2
+// raw arguments instead of process arguments; bit 1 is left unread), byte 1 the number of prefix
+// characters (0 to 3) and the bytes after it those characters; the rest is UTF-16 little-endian
+// text in which U+0000 ends each argument.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -38,14 +37,15 @@ struct Tokens {
   std::vector<Text> options;
 };
 
-void File(Text token, bool option, bool raise_letter, Tokens& tokens) {
+// Every option token has its second character upper-cased.
+void File(Text token, bool option, Tokens& tokens) {
   token = Trimmed(token);
   if (token.empty()) return;
   if (!option) {
     tokens.files.push_back(token);
     return;
   }
-  if (raise_letter && token.size() >= 2) {
+  if (token.size() >= 2) {
     const Text upper = platform::UpperCase(token.substr(1, 1));
     if (upper.size() == 1) token[1] = upper[0];
   }
@@ -54,8 +54,7 @@ void File(Text token, bool option, bool raise_letter, Tokens& tokens) {
 
 // Windows: every prefix character opens a token; the text before the first
 // is a file token.
-void WalkWindows(const std::vector<Text>& raw, const params::PrefixSet& prefixes, bool raise_letter,
-                 Tokens& tokens) {
+void WalkWindows(const std::vector<Text>& raw, const params::PrefixSet& prefixes, Tokens& tokens) {
   for (const Text& argument : raw) {
     std::vector<std::size_t> starts{0};
     for (std::size_t i = 0; i < argument.size(); ++i) {
@@ -63,7 +62,7 @@ void WalkWindows(const std::vector<Text>& raw, const params::PrefixSet& prefixes
     }
     starts.push_back(argument.size());
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
-      File(argument.substr(starts[k], starts[k + 1] - starts[k]), k > 0, raise_letter, tokens);
+      File(argument.substr(starts[k], starts[k + 1] - starts[k]), k > 0, tokens);
     }
   }
 }
@@ -92,8 +91,7 @@ std::vector<Text> JoinedAndSplit(const std::vector<Text>& arguments) {
 // POSIX: each argument is one token, an option when it starts with a prefix
 // character and has more, until a lone "--"; a prefix character alone is a
 // file name.
-void WalkPosix(const std::vector<Text>& raw, const params::PrefixSet& prefixes, bool raise_letter,
-               Tokens& tokens) {
+void WalkPosix(const std::vector<Text>& raw, const params::PrefixSet& prefixes, Tokens& tokens) {
   bool options = true;
   for (const Text& argument : raw) {
     const Text token = Trimmed(argument);
@@ -101,7 +99,7 @@ void WalkPosix(const std::vector<Text>& raw, const params::PrefixSet& prefixes, 
       options = false;
       continue;
     }
-    File(token, options && token.size() > 1 && IsPrefix(prefixes, token[0]), raise_letter, tokens);
+    File(token, options && token.size() > 1 && IsPrefix(prefixes, token[0]), tokens);
   }
 }
 
@@ -120,7 +118,6 @@ void Expect(std::span<const Text> tokens, const std::vector<Text>& expected) {
 FUZZ_TARGET(data, size) {
   if (size < 2) return 0;
   const bool posix = data[0] & 1;
-  const bool raise_letter = data[0] & 2;
   const bool raw = data[0] & 4;
   const std::size_t prefix_count = data[1] % 4;
   if (size < 2 + prefix_count) return 0;
@@ -142,17 +139,15 @@ FUZZ_TARGET(data, size) {
       posix ? platform::ArgumentConvention::kPosix : platform::ArgumentConvention::kWindows;
   // Raw arguments are walked as they stand; process arguments are, under the
   // Windows convention, first joined with "|" and split there again.
-  const params::OptionCase option_case =
-      raise_letter ? params::OptionCase::kSecondUpper : params::OptionCase::kAsWritten;
   const params::ParamList params =
-      raw ? params::ParamList(convention, arguments, prefixes, option_case)
-          : params::ParamList::OfProcessArguments(convention, arguments, prefixes, option_case);
+      raw ? params::ParamList(convention, arguments, prefixes)
+          : params::ParamList::OfProcessArguments(convention, arguments, prefixes);
 
   Tokens expected;
   if (posix) {
-    WalkPosix(arguments, prefixes, raise_letter, expected);
+    WalkPosix(arguments, prefixes, expected);
   } else {
-    WalkWindows(raw ? arguments : JoinedAndSplit(arguments), prefixes, raise_letter, expected);
+    WalkWindows(raw ? arguments : JoinedAndSplit(arguments), prefixes, expected);
   }
   Expect(params.Files(), expected.files);
   Expect(params.Options(), expected.options);

@@ -6,9 +6,6 @@
 namespace params {
 namespace {
 
-// Ends the options under the POSIX convention; every later argument is a file.
-constexpr platform::TextView kEndOfOptions = u"--";
-
 // The upper-case form of one code unit, or the code unit itself when it has
 // no upper-case form of one code unit.
 char16_t UpperCaseOf(char16_t c) {
@@ -18,12 +15,18 @@ char16_t UpperCaseOf(char16_t c) {
 
 }  // namespace
 
+platform::Text AsFiled(platform::TextView option) {
+  platform::Text filed(option);
+  if (filed.size() >= 2) filed[1] = UpperCaseOf(filed[1]);
+  return filed;
+}
+
 ParamList::ParamList(platform::ArgumentConvention convention,
                      std::span<const platform::Text> raw_arguments, const PrefixSet& prefixes,
-                     OptionCase option_case, std::span<const ValueOption> value_options) {
+                     std::span<const ValueOption> value_options) {
   if (convention == platform::ArgumentConvention::kWindows) {
     for (const platform::Text& raw_argument : raw_arguments) {
-      ParseWindowsArgument(raw_argument, prefixes, option_case);
+      ParseWindowsArgument(raw_argument, prefixes);
     }
     return;
   }
@@ -37,10 +40,10 @@ ParamList::ParamList(platform::ArgumentConvention convention,
     // A prefix character alone is a file name: standard input or output.
     const bool option =
         options_recognised && token.size() > 1 && InPrefixSet(prefixes, token.front());
-    AddToken(token, option, option_case);
+    AddToken(token, option);
     if (!option || i + 1 == raw_arguments.size()) continue;
     for (const ValueOption& value_option : value_options) {
-      if (options_.back() != value_option.option) continue;
+      if (options_.back() != AsFiled(value_option.option)) continue;
       options_.back().append(value_option.joiner).append(Trim(raw_arguments[++i]));
       break;
     }
@@ -49,39 +52,35 @@ ParamList::ParamList(platform::ArgumentConvention convention,
 
 ParamList ParamList::OfProcessArguments(platform::ArgumentConvention convention,
                                         std::span<const platform::Text> process_arguments,
-                                        const PrefixSet& prefixes, OptionCase option_case,
+                                        const PrefixSet& prefixes,
                                         std::span<const ValueOption> value_options) {
   if (convention == platform::ArgumentConvention::kWindows) {
-    return ParamList(convention, SplitParamString(process_arguments), prefixes, option_case);
+    return ParamList(convention, SplitParamString(process_arguments), prefixes);
   }
-  return ParamList(convention, process_arguments, prefixes, option_case, value_options);
+  return ParamList(convention, process_arguments, prefixes, value_options);
 }
 
 // The option mark holds only within one raw argument: the text before its
 // first prefix character is a file token, every later token an option token.
-void ParamList::ParseWindowsArgument(platform::TextView raw_argument, const PrefixSet& prefixes,
-                                     OptionCase option_case) {
+void ParamList::ParseWindowsArgument(platform::TextView raw_argument, const PrefixSet& prefixes) {
   bool option = false;
   std::size_t token_start = 0;
   for (std::size_t i = 0; i < raw_argument.size(); ++i) {
     if (!InPrefixSet(prefixes, raw_argument[i])) continue;
-    AddToken(raw_argument.substr(token_start, i - token_start), option, option_case);
+    AddToken(raw_argument.substr(token_start, i - token_start), option);
     option = true;
     token_start = i;
   }
-  AddToken(raw_argument.substr(token_start), option, option_case);
+  AddToken(raw_argument.substr(token_start), option);
 }
 
-void ParamList::AddToken(platform::TextView token, bool option, OptionCase option_case) {
+void ParamList::AddToken(platform::TextView token, bool option) {
   token = Trim(token);
   if (token.empty()) return;
-  if (!option) {
+  if (option) {
+    options_.push_back(AsFiled(token));
+  } else {
     files_.emplace_back(token);
-    return;
-  }
-  platform::Text& filed = options_.emplace_back(token);
-  if (option_case == OptionCase::kSecondUpper && filed.size() >= 2) {
-    filed[1] = UpperCaseOf(filed[1]);
   }
 }
 

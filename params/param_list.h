@@ -9,24 +9,26 @@
 
 namespace params {
 
-// How an option token's letters are kept.
-enum class OptionCase {
-  kAsWritten,
-  kSecondUpper,  // the second character upper-cased: "/help" becomes "/Help"
-};
+// Ends the options under the POSIX convention; every later argument is a file.
+inline constexpr platform::TextView kEndOfOptions = u"--";
+
+// An option token as the list files it: its second character upper-cased,
+// the rest as written ("/help" becomes "/Help", "-h" becomes "-H", "--info"
+// stays), so that an option's letter may be typed in either case.
+platform::Text AsFiled(platform::TextView option);
 
 // POSIX convention: an option that takes a value. Where its token stands
 // alone, the next argument is its value, joined to the token with `joiner`:
 // "-b" "2" is filed as "-B2" and "--blaetter" "2" as "--blaetter=2", just as
 // if each had been written as one argument.
 struct ValueOption {
-  platform::TextView option;  // as filed, its second character upper-cased where asked
+  platform::TextView option;  // as written ("-b"); filed as AsFiled says
   platform::TextView joiner;
 };
 
 // Splits the raw arguments once, when it is built, into file tokens and
 // option tokens, and answers read-only questions about them. Every token is
-// non-empty and trimmed.
+// non-empty and trimmed; every option token is filed as AsFiled says.
 //
 // Windows convention: the process arguments are joined with "|" and split
 // there again into raw arguments. Within a raw argument every prefix
@@ -44,8 +46,7 @@ class ParamList {
   // Walks `raw_arguments` as they stand under `convention`: they are never
   // joined or split at "|".
   ParamList(platform::ArgumentConvention convention, std::span<const platform::Text> raw_arguments,
-            const PrefixSet& prefixes, OptionCase option_case,
-            std::span<const ValueOption> value_options = {});
+            const PrefixSet& prefixes, std::span<const ValueOption> value_options = {});
 
   // The list of a process's arguments: under the Windows convention they are
   // first joined with "|" and split there again into raw arguments
@@ -53,7 +54,7 @@ class ParamList {
   // argument.
   static ParamList OfProcessArguments(platform::ArgumentConvention convention,
                                       std::span<const platform::Text> process_arguments,
-                                      const PrefixSet& prefixes, OptionCase option_case,
+                                      const PrefixSet& prefixes,
                                       std::span<const ValueOption> value_options = {});
 
   // The file tokens and the option tokens, each in the order met.
@@ -61,11 +62,10 @@ class ParamList {
   std::span<const platform::Text> Options() const { return options_; }
 
  private:
-  void ParseWindowsArgument(platform::TextView raw_argument, const PrefixSet& prefixes,
-                            OptionCase option_case);
+  void ParseWindowsArgument(platform::TextView raw_argument, const PrefixSet& prefixes);
   // Files the trimmed token, if anything is left of it, as an option token
   // when `option` is set and as a file token otherwise.
-  void AddToken(platform::TextView token, bool option, OptionCase option_case);
+  void AddToken(platform::TextView token, bool option);
 
   std::vector<platform::Text> files_;    // file tokens, in the order met
   std::vector<platform::Text> options_;  // option tokens, in the order met

@@ -40,16 +40,14 @@ PrefixSet Prefixes(char16_t prefix) {
 
 // Built as the argument check builds it on Windows, from the command line
 // that follows the program's name.
-Tokens WindowsTokens(TextView command_line, OptionCase option_case = OptionCase::kSecondUpper) {
+Tokens WindowsTokens(TextView command_line) {
   const Text line = u"prog " + Text(command_line);
   return Read(ParamList::OfProcessArguments(ArgumentConvention::kWindows, SplitCommandLine(line),
-                                            Prefixes(u'/'), option_case));
+                                            Prefixes(u'/')));
 }
 
-Tokens PosixTokens(const std::vector<Text>& arguments,
-                   OptionCase option_case = OptionCase::kSecondUpper) {
-  return Read(ParamList::OfProcessArguments(ArgumentConvention::kPosix, arguments, Prefixes(u'-'),
-                                            option_case));
+Tokens PosixTokens(const std::vector<Text>& arguments) {
+  return Read(ParamList::OfProcessArguments(ArgumentConvention::kPosix, arguments, Prefixes(u'-')));
 }
 
 struct WindowsCase {
@@ -99,18 +97,16 @@ TEST(ParamListWindowsTest, SplitsTheCommandLineIntoTokens) {
   }
 }
 
-TEST(ParamListWindowsTest, OptionsAsWrittenKeepTheirCase) {
-  EXPECT_EQ(WindowsTokens(u"/h /help x/y", OptionCase::kAsWritten),
-            (Tokens{{u"x"}, {u"/h", u"/help", u"/y"}}));
+TEST(ParamListWindowsTest, OnlyTheSecondCharacterOfAnOptionIsRaised) {
+  EXPECT_EQ(WindowsTokens(u"/h /hELP x/y /1a"), (Tokens{{u"x"}, {u"/H", u"/HELP", u"/Y", u"/1a"}}));
 }
 
 TEST(ParamListWindowsTest, RawArgumentsAreWalkedAsTheyStand) {
   const ParamList two(ArgumentConvention::kWindows, std::vector<Text>{u"x/y", u" b "},
-                      Prefixes(u'/'), OptionCase::kSecondUpper);
+                      Prefixes(u'/'));
   EXPECT_EQ(Read(two), (Tokens{{u"x", u"b"}, {u"/Y"}}));
 
-  const ParamList bar(ArgumentConvention::kWindows, std::vector<Text>{u"a|b"}, Prefixes(u'/'),
-                      OptionCase::kSecondUpper);
+  const ParamList bar(ArgumentConvention::kWindows, std::vector<Text>{u"a|b"}, Prefixes(u'/'));
   EXPECT_EQ(Read(bar), (Tokens{{u"a|b"}, {}}));
 }
 
@@ -118,24 +114,21 @@ TEST(ParamListWindowsTest, PrefixSetDecidesWhatOpensAnOption) {
   PrefixSet set = Prefixes(u'/');
   set.set(u'-');
   const ParamList params = ParamList::OfProcessArguments(ArgumentConvention::kWindows,
-                                                         std::vector<Text>{u"a-b/c", u"-d"}, set,
-                                                         OptionCase::kSecondUpper);
+                                                         std::vector<Text>{u"a-b/c", u"-d"}, set);
   EXPECT_EQ(Read(params), (Tokens{{u"a"}, {u"-B", u"/C", u"-D"}}));
 
-  const ParamList none =
-      ParamList::OfProcessArguments(ArgumentConvention::kWindows, std::vector<Text>{u"/a"},
-                                    PrefixSet(), OptionCase::kSecondUpper);
+  const ParamList none = ParamList::OfProcessArguments(ArgumentConvention::kWindows,
+                                                       std::vector<Text>{u"/a"}, PrefixSet());
   EXPECT_EQ(Read(none), (Tokens{{u"/a"}, {}}));
 }
 
 TEST(ParamListTest, AnArgumentOfBothKindsAndNoArgumentsAtAll) {
-  const ParamList params =
-      ParamList::OfProcessArguments(ArgumentConvention::kWindows, std::vector<Text>{u"a b /c"},
-                                    Prefixes(u'/'), OptionCase::kSecondUpper);
+  const ParamList params = ParamList::OfProcessArguments(
+      ArgumentConvention::kWindows, std::vector<Text>{u"a b /c"}, Prefixes(u'/'));
   EXPECT_EQ(Read(params), (Tokens{{u"a b"}, {u"/C"}}));
 
-  const ParamList empty = ParamList::OfProcessArguments(ArgumentConvention::kWindows, {},
-                                                        Prefixes(u'/'), OptionCase::kSecondUpper);
+  const ParamList empty =
+      ParamList::OfProcessArguments(ArgumentConvention::kWindows, {}, Prefixes(u'/'));
   EXPECT_EQ(Read(empty), (Tokens{{}, {}}));
 }
 
@@ -174,7 +167,8 @@ TEST(ParamListPosixTest, EachArgumentIsOneToken) {
 }
 
 TEST(ParamListPosixTest, AnOptionAloneTakesTheNextArgumentAsItsValue) {
-  const ValueOption value_options[] = {{u"-B", u""}, {u"--blaetter", u"="}};
+  // Named as written: "-b" takes its value as the list files it, "-B".
+  const ValueOption value_options[] = {{u"-b", u""}, {u"--blaetter", u"="}};
   const PosixCase cases[] = {
       {{u"-b", u"2", u"a", u"b"}, {{u"a", u"b"}, {u"-B2"}}},
       {{u"a", u"--blaetter", u" 1,4-6 ", u"b"}, {{u"a", u"b"}, {u"--blaetter=1,4-6"}}},
@@ -188,20 +182,28 @@ TEST(ParamListPosixTest, AnOptionAloneTakesTheNextArgumentAsItsValue) {
   };
   for (const PosixCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
-    EXPECT_EQ(
-        Read(ParamList::OfProcessArguments(ArgumentConvention::kPosix, c.arguments, Prefixes(u'-'),
-                                           OptionCase::kSecondUpper, value_options)),
-        c.tokens);
+    EXPECT_EQ(Read(ParamList::OfProcessArguments(ArgumentConvention::kPosix, c.arguments,
+                                                 Prefixes(u'-'), value_options)),
+              c.tokens);
   }
 }
 
-TEST(ParamListPosixTest, OptionsAsWrittenKeepTheirCase) {
-  EXPECT_EQ(PosixTokens({u"-h", u"x"}, OptionCase::kAsWritten), (Tokens{{u"x"}, {u"-h"}}));
+TEST(ParamListPosixTest, OnlyTheSecondCharacterOfAnOptionIsRaised) {
+  EXPECT_EQ(PosixTokens({u"-h", u"x", u"-hELP", u"--info", u"-1a"}),
+            (Tokens{{u"x"}, {u"-H", u"-HELP", u"--info", u"-1a"}}));
+}
+
+TEST(ParamListTest, AnOptionIsFiledAsTheListFilesItsTokens) {
+  EXPECT_EQ(AsFiled(u"-b"), u"-B");
+  EXPECT_EQ(AsFiled(u"/i"), u"/I");
+  EXPECT_EQ(AsFiled(u"--blaetter"), u"--blaetter");
+  EXPECT_EQ(AsFiled(u"-"), u"-");
+  EXPECT_EQ(AsFiled(u""), u"");
 }
 
 TEST(ParamListPosixTest, RawArgumentsAreWalkedByTheSameConvention) {
   const ParamList params(ArgumentConvention::kPosix, std::vector<Text>{u"x/y", u"a|b", u"-z"},
-                         Prefixes(u'-'), OptionCase::kSecondUpper);
+                         Prefixes(u'-'));
   EXPECT_EQ(Read(params), (Tokens{{u"x/y", u"a|b"}, {u"-Z"}}));
 }
 
@@ -209,7 +211,7 @@ TEST(ParamListTest, RawArgumentsAreWalkedByTheConventionInUse) {
   const Text prefix(1, OptionPrefix());
   const ParamList params(platform::kArgumentConvention,
                          std::vector<Text>{u"x" + prefix + u"y", prefix + u"a"},
-                         Prefixes(OptionPrefix()), OptionCase::kSecondUpper);
+                         Prefixes(OptionPrefix()));
   const Tokens expected = platform::kArgumentConvention == ArgumentConvention::kWindows
                               ? Tokens{{u"x"}, {u"/Y", u"/A"}}
                               : Tokens{{u"x-y"}, {u"-A"}};

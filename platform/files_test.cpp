@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ErrorCode;
 using platform::File;
+using platform::ReachedOutput;
 using platform::Text;
 
 class FilesTest : public test_support::TempFolderTest {
@@ -49,7 +50,7 @@ TEST_F(FilesTest, WrittenBytesReadBack) {
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(file.Close(), ErrorCode::kSuccess);  // closing again does nothing
 
-  ASSERT_EQ(file.Open(NameOf("out.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(file.Open(NameOf("out.brl")), ErrorCode::kSuccess);
   platform::FileStamp stamp;
   EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, static_cast<std::int64_t>(bytes.size()));
@@ -59,7 +60,7 @@ TEST_F(FilesTest, WrittenBytesReadBack) {
 TEST_F(FilesTest, ReadAtReadsFromAnyOffset) {
   Write("in.brl", "0123456789");
   File file;
-  ASSERT_EQ(file.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(file.Open(NameOf("in.brl")), ErrorCode::kSuccess);
   char buffer[4];
   std::size_t done = 0;
   EXPECT_EQ(file.ReadAt(6, buffer, sizeof buffer, done), ErrorCode::kSuccess);
@@ -101,8 +102,8 @@ TEST_F(FilesTest, ManySlicesGoOutInOrder) {
 TEST_F(FilesTest, ReadersShareAFileButCannotWriteIt) {
   Write("in.brl", "abc");
   File first, second;
-  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
-  ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(first.Open(NameOf("in.brl")), ErrorCode::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("in.brl")), ErrorCode::kSuccess);
   EXPECT_EQ(ReadAll(second), "abc");
   EXPECT_NE(WriteText(first, "x"), ErrorCode::kSuccess);
   EXPECT_EQ(Read("in.brl"), "abc");
@@ -126,8 +127,8 @@ TEST_F(FilesTest, WritingKeepsAnExistingFileUntilItIsTruncated) {
 // existing one keeps its bytes and its protection until MakeWritable, which
 // lifts the protection of the file that was reached.
 TEST_F(FilesTest, AnOutputIsReachedUnchangedAndMadeWritableThroughTheOpenFile) {
-  File created;
-  ASSERT_EQ(created.OpenOutput(NameOf("new.brl")), ErrorCode::kSuccess);
+  ReachedOutput created;
+  ASSERT_EQ(created.Open(NameOf("new.brl")), ErrorCode::kSuccess);
   EXPECT_FALSE(created.IsStream());
   EXPECT_EQ(Read("new.brl"), "");
 
@@ -135,14 +136,16 @@ TEST_F(FilesTest, AnOutputIsReachedUnchangedAndMadeWritableThroughTheOpenFile) {
   fs::permissions(PathOf("out.brl"),
                   fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  File file;
-  ASSERT_EQ(file.OpenOutput(NameOf("out.brl")), ErrorCode::kSuccess);
+  ReachedOutput reached;
+  ASSERT_EQ(reached.Open(NameOf("out.brl")), ErrorCode::kSuccess);
   platform::FileStamp stamp;
-  ASSERT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
+  ASSERT_EQ(reached.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.identity, platform::IdentityOf(NameOf("out.brl")));
   EXPECT_EQ(stamp.size, 12);
   EXPECT_EQ(fs::status(PathOf("out.brl")).permissions() & fs::perms::owner_write, fs::perms::none);
-  ASSERT_EQ(file.MakeWritable(), ErrorCode::kSuccess);
+  File file;
+  ASSERT_EQ(reached.MakeWritable(file), ErrorCode::kSuccess);
+  EXPECT_FALSE(reached.IsOpen());
   EXPECT_NE(fs::status(PathOf("out.brl")).permissions() & fs::perms::owner_write, fs::perms::none);
   // Held while it is open: a second save of the same file cannot start.
   File second;
@@ -154,16 +157,16 @@ TEST_F(FilesTest, AnOutputIsReachedUnchangedAndMadeWritableThroughTheOpenFile) {
 TEST_F(FilesTest, AStampTellsTheFileAndItsChanges) {
   Write("in.brl", "abc");
   File first, second;
-  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
-  ASSERT_EQ(second.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(first.Open(NameOf("in.brl")), ErrorCode::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("in.brl")), ErrorCode::kSuccess);
   platform::FileStamp one, two;
   ASSERT_EQ(first.Stamp(one), ErrorCode::kSuccess);
   ASSERT_EQ(second.Stamp(two), ErrorCode::kSuccess);
   EXPECT_EQ(one, two);
   EXPECT_EQ(platform::IdentityOf(NameOf("in.brl")), one.identity);
-  second.Close();
+  ASSERT_EQ(second.Close(), ErrorCode::kSuccess);
   Write("other.brl", "abc");
-  ASSERT_EQ(second.Open(NameOf("other.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(second.Open(NameOf("other.brl")), ErrorCode::kSuccess);
   ASSERT_EQ(second.Stamp(two), ErrorCode::kSuccess);
   EXPECT_NE(one.identity, two.identity);
 }
@@ -172,23 +175,22 @@ TEST_F(FilesTest, OpenFailures) {
   fs::create_directory(PathOf("folder"));
   const struct {
     const char* name;
-    File::Mode mode;
     ErrorCode error;
   } cases[] = {
-      {"missing.brl", File::Mode::kReadShared, ErrorCode::kFileNotFound},
-      {"no folder/in.brl", File::Mode::kReadShared, ErrorCode::kPathNotFound},
-      {"folder", File::Mode::kReadShared, ErrorCode::kAccessDenied},
+      {"missing.brl", ErrorCode::kFileNotFound},
+      {"no folder/in.brl", ErrorCode::kPathNotFound},
+      {"folder", ErrorCode::kAccessDenied},
   };
   for (const auto& c : cases) {
     File file;
-    EXPECT_EQ(file.Open(NameOf(c.name), c.mode), c.error) << c.name;
+    EXPECT_EQ(file.Open(NameOf(c.name)), c.error) << c.name;
     EXPECT_FALSE(file.IsOpen());
   }
   for (const auto& [name, error] : {std::pair{"no folder/out.brl", ErrorCode::kPathNotFound},
                                     std::pair{"folder", ErrorCode::kAccessDenied}}) {
-    File file;
-    EXPECT_EQ(file.OpenOutput(NameOf(name)), error) << name;
-    EXPECT_FALSE(file.IsOpen());
+    ReachedOutput reached;
+    EXPECT_EQ(reached.Open(NameOf(name)), error) << name;
+    EXPECT_FALSE(reached.IsOpen());
   }
   EXPECT_FALSE(fs::exists(PathOf("no folder")));
 }
@@ -196,7 +198,7 @@ TEST_F(FilesTest, OpenFailures) {
 TEST_F(FilesTest, MovingHandsTheOpenFileOver) {
   Write("in.brl", "moved");
   File first;
-  ASSERT_EQ(first.Open(NameOf("in.brl"), File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(first.Open(NameOf("in.brl")), ErrorCode::kSuccess);
   File second(std::move(first));
   EXPECT_FALSE(first.IsOpen());  // NOLINT(bugprone-use-after-move): what a move leaves
   File third;

@@ -2,8 +2,9 @@
 //
 // The interface states what the program needs; two implementations, chosen
 // when the program is built, provide it: platform/win32/ calls the Win32
-// functions; platform/posix/ stands in for them on Linux and other POSIX
-// systems. The two folders mirror each other file for file: a file of one
+// functions; platform/posix/ stands in for them on Linux (the build refuses
+// other POSIX systems: the layer opens files again through /proc/self/fd).
+// The two folders mirror each other file for file: a file of one
 // side does the same part of the work as the file of that name on the other
 // (only win32/character_boundary.* has no counterpart: POSIX knows no
 // double-byte code page). Logic that needs no system call lives in
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "platform/common/argument_convention.h"
+#include "platform/common/file_name_start.h"
 #include "platform/posix/traits.h"
 #include "platform/win32/traits.h"
 
@@ -43,7 +45,10 @@ using TextView = std::u16string_view;
 // that a failure reads the same in both builds. The Windows layer passes on
 // whatever number a call reports (GetLastError), so a code may hold a value
 // that has no name here; the POSIX layer translates errno into the named ones.
-enum class ErrorCode : std::uint32_t {
+// A code must be looked at: one let go on purpose goes through IgnoreError.
+// (clang-format 14 would lay out an enum with an attribute as a table.)
+// clang-format off
+enum class [[nodiscard]] ErrorCode : std::uint32_t {
   kSuccess = 0,
   kFileNotFound = 2,
   kPathNotFound = 3,
@@ -58,6 +63,11 @@ enum class ErrorCode : std::uint32_t {
   kDiskFull = 112,
   kInvalidName = 123,
 };
+// clang-format on
+
+// Lets a failure go on purpose, where it changes nothing about what
+// follows; each call says why beside it.
+constexpr void IgnoreError(ErrorCode) {}
 
 // ---------------------------------------------------------------- traits
 
@@ -80,6 +90,14 @@ inline constexpr TextView kBuildTag = Traits::kBuildTag;
 // True for the characters after which a file name starts in a path:
 // "\" and ":" on Windows, "/" on POSIX.
 constexpr bool IsPathSeparator(char16_t c) { return Traits::IsPathSeparator(c); }
+
+// The separator this system writes between a folder and a name: "\" on
+// Windows, "/" on POSIX.
+inline constexpr char16_t kPathSeparator = Traits::kPathSeparator;
+
+// Where the file name starts in `path`: after its last path separator, or at
+// 0 where it has none.
+constexpr std::size_t FileNameStart(TextView path) { return common::FileNameStartBy<Traits>(path); }
 
 // True where the beep is a byte on a standard stream (POSIX: BEL on standard
 // error), which a log of both streams mixes with standard output: what
@@ -263,25 +281,17 @@ struct FileStamp {
 // An open file, closed by the destructor (CloseHandle).
 class File {
  public:
-  enum class Mode {
-    // GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING: the input, which no
-    // writer can open while it is held.
-    kReadShared,
-  };
-
   File() = default;
-  ~File() { Close(); }
+  ~File() { GiveWay(); }
   File(File&& other) noexcept
       : handle_(std::exchange(other.handle_, kClosed)),
         stream_(other.stream_),
-        reopen_for_writing_(other.reopen_for_writing_),
         origin_(other.origin_) {}
   File& operator=(File&& other) noexcept {
     if (this != &other) {
-      Close();
+      GiveWay();
       handle_ = std::exchange(other.handle_, kClosed);
       stream_ = other.stream_;
-      reopen_for_writing_ = other.reopen_for_writing_;
       origin_ = other.origin_;
     }
     return *this;
@@ -289,36 +299,17 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  // Opens the file `name` in `mode`, closing a file open before. Returns
-  // kSuccess, or the error of the system's open; the file is then closed.
+  // Opens the existing file `name` for reading, as the input, closing a
+  // file open before. Returns kSuccess, or the error of the system's open;
+  // the file is then closed. Windows opens it with GENERIC_READ and
+  // FILE_SHARE_READ, so that no writer can open it while it is held; POSIX
+  // has no share modes, and a writer may still change it (the save finds
+  // that by the input's stamp and its pages' fingerprint).
   // An input that is no regular file (POSIX: a FIFO, a pipe reached through
   // /dev/fd/N, a character device) is opened as a stream, to be read once in
   // order; a FIFO's open waits for its writer, as every reader of a FIFO
   // does.
-  ErrorCode Open(TextView name, Mode mode);
-
-  // The output is reached in two steps, so that nothing about it changes
-  // before the caller has seen which file it is (Stamp, IsStream):
-  //
-  // OpenOutput reaches what `name` reaches, links followed, and changes
-  // nothing of an existing file: not its bytes, not its rights or
-  // attributes. A missing file is created, new and empty. A pipe or a device
-  // is connected once at most (Windows: one CreateFileW with write access,
-  // no sharing, OPEN_ALWAYS; POSIX: the open takes no side of a FIFO yet).
-  // Folders are refused with kAccessDenied, and on POSIX sockets and block
-  // devices too. The file is not yet written to.
-  ErrorCode OpenOutput(TextView name);
-  // MakeWritable readies what OpenOutput reached for the save, always
-  // through the open file and never by its name again: a regular file that
-  // is write-protected loses the protection (POSIX: owner write permission;
-  // Windows: its attributes are set to normal, as for every disk file), is
-  // opened for writing where the first open could not, and is held
-  // exclusively (Windows: no sharing; POSIX: an exclusive flock), so that a
-  // second run on it fails here with kSharingViolation; it must still be the
-  // file that OpenOutput reached. A FIFO is opened for writing now, and one
-  // without a reader fails at once. Devices and pipes keep their rights and
-  // attributes. Nothing of the file's bytes changes.
-  ErrorCode MakeWritable();
+  ErrorCode Open(TextView name);
 
   // Standard input as the input. A regular file is opened anew and read
   // from where standard input stands to its end: its positions (Read,
@@ -376,15 +367,61 @@ class File {
 
  private:
   friend class CutOnInterruption;
+  friend class ReachedOutput;
+
+  // Closes the file where it goes, or gives way to another: what the close
+  // reports is let go, as nobody is left to tell (File's opens, its
+  // destructor and its assignment).
+  void GiveWay() { IgnoreError(Close()); }
 
   static constexpr std::intptr_t kClosed = -1;
   std::intptr_t handle_ = kClosed;
   bool stream_ = false;
-  // The output as OpenOutput left it: a handle that cannot write yet.
-  bool reopen_for_writing_ = false;
   // Where the file's position 0 lies in the file the system knows: where
   // standard input stood when it was opened, else 0.
   std::int64_t origin_ = 0;
+};
+
+// The output, reached in two steps, so that nothing about it changes before
+// the caller has seen which file it is (Stamp, IsStream): what Open reached
+// offers no write, and MakeWritable is its one way on, to the File that the
+// save writes.
+class ReachedOutput {
+ public:
+  // Reaches what `name` reaches, links followed, and changes nothing of an
+  // existing file: not its bytes, not its rights or attributes. A missing
+  // file is created, new and empty. A pipe or a device is connected once at
+  // most (Windows: one CreateFileW with write access, no sharing,
+  // OPEN_ALWAYS; POSIX: the open takes no side of a FIFO yet). Folders are
+  // refused with kAccessDenied, and on POSIX sockets and block devices too.
+  // An output reached before gives way. Returns kSuccess, or the error of
+  // the system's open; nothing is reached then.
+  ErrorCode Open(TextView name);
+  bool IsOpen() const { return reached_.IsOpen(); }
+  // As File::IsStream and File::Stamp of what Open reached.
+  bool IsStream() const { return reached_.IsStream(); }
+  ErrorCode Stamp(FileStamp& stamp) const { return reached_.Stamp(stamp); }
+
+  // Readies what Open reached for the save and hands it to `output`, always
+  // through the open file and never by its name again: a regular file that
+  // is write-protected loses the protection (POSIX: owner write permission;
+  // Windows: its attributes are set to normal, as for every disk file), is
+  // opened for writing where the first open could not, and is held
+  // exclusively (Windows: no sharing; POSIX: an exclusive flock), so that a
+  // second run on it fails here with kSharingViolation; it must still be the
+  // file that Open reached. A FIFO is opened for writing now, and one
+  // without a reader fails at once. Devices and pipes keep their rights and
+  // attributes. Nothing of the file's bytes changes. Returns kSuccess with
+  // `output` open for writing, or the error (`output` is then closed); what
+  // was reached is let go either way.
+  ErrorCode MakeWritable(File& output);
+
+ private:
+  File reached_;
+  // The handle that Open got cannot write (POSIX: it reaches the file
+  // without any access; Windows: a write-protected file, of which only the
+  // attributes were opened): MakeWritable opens the file again.
+  bool reopen_for_writing_ = false;
 };
 
 // While it lives, an interruption of the process (POSIX: SIGINT, SIGTERM and

@@ -10,46 +10,66 @@
 #include "report/unit_masks.h"
 
 namespace braille {
+namespace {
+
+// The form feeds among the kWideBlock bytes from `at` on, as a mask, from
+// the positions the load found, in order from `form_feed` on, which moves
+// past them.
+std::uint64_t FormFeedBits(const std::size_t*& form_feed, const std::size_t* form_feeds_end,
+                           std::size_t at) {
+  std::uint64_t bits = 0;
+  for (; form_feed != form_feeds_end && *form_feed < at + kWideBlock; ++form_feed) {
+    bits |= std::uint64_t{1} << (*form_feed - at);
+  }
+  return bits;
+}
+
+}  // namespace
 
 template <typename Unit>
 void PageTally<Unit>::Add(std::basic_string_view<Unit> units,
                           [[maybe_unused]] const PageAndLineEnds& found) {
   if constexpr (sizeof(Unit) == 1) {
     if (characters_ == ByteCharacters::kEveryByte) {
-      // The form feeds the load found, those of each block as a mask.
-      const std::size_t* form_feed = found.form_feeds.data();
-      const std::size_t* const form_feeds_end = form_feed + found.form_feeds.size();
-      std::size_t at = 0;
-      for (; at + kWideBlock <= units.size(); at += kWideBlock) {
-        const char* const block = units.data() + at;
-        ByteMasks masks{BitsOf(block, '\r'), BitsOf(block, '\n'), 0, 0};
-        for (; form_feed != form_feeds_end && *form_feed < at + kWideBlock; ++form_feed) {
-          masks.form_feed |= std::uint64_t{1} << (*form_feed - at);
-        }
-        // Blanks matter only until a page shows a character.
-        if (page_blank_ || masks.form_feed != 0) masks.blank = BitsOf(block, ' ');
-        // The bits before each form feed, and those after the last.
-        const auto add = [&](std::uint64_t from, std::uint64_t width) {
-          const ByteMasks part = PartOf(masks, from, width);
-          AddBits(part, width);
-          if (numbers_) numbers_->feed.Add(units, at + from, part.cr | part.lf, numbers_->reader);
-        };
-        std::uint64_t from = 0;
-        for (std::uint64_t ends = masks.form_feed; ends != 0; ends &= ends - 1) {
-          const auto page_end = static_cast<std::uint64_t>(std::countr_zero(ends));
-          if (page_end > from) add(from, page_end - from);
-          if (numbers_) numbers_->feed.EndPage(units, at + page_end, numbers_->reader);
-          TakeLineEnd(Unit('\f'));
-          from = page_end + 1;
-        }
-        if (from < kWideBlock) add(from, kWideBlock - from);
-      }
+      const std::size_t at = AddWideBlocks(units, found.form_feeds);
       if (numbers_) numbers_->feed.EndBlocks(units, at, numbers_->reader);
       AddEnds(units.substr(at));
       return;
     }
   }
   AddEnds(units);
+}
+
+template <typename Unit>
+std::size_t PageTally<Unit>::AddWideBlocks(
+    std::string_view bytes,
+    const std::vector<std::size_t>& form_feeds) requires(sizeof(Unit) == 1) {
+  const std::size_t* form_feed = form_feeds.data();
+  const std::size_t* const form_feeds_end = form_feed + form_feeds.size();
+  std::size_t at = 0;
+  for (; at + kWideBlock <= bytes.size(); at += kWideBlock) {
+    const char* const block = bytes.data() + at;
+    ByteMasks masks{BitsOf<'\r'>(block), BitsOf<'\n'>(block),
+                    FormFeedBits(form_feed, form_feeds_end, at), 0};
+    // Blanks matter only until a page shows a character.
+    if (page_blank_ || masks.form_feed != 0) masks.blank = BitsOf<kBlank>(block);
+    // The bits before each form feed, and those after the last.
+    const auto add = [&](std::uint64_t from, std::uint64_t width) {
+      const ByteMasks part = PartOf(masks, from, width);
+      AddBits(part, width);
+      if (numbers_) numbers_->feed.Add(bytes, at + from, part.cr | part.lf, numbers_->reader);
+    };
+    std::uint64_t from = 0;
+    for (std::uint64_t ends = masks.form_feed; ends != 0; ends &= ends - 1) {
+      const auto page_end = static_cast<std::uint64_t>(std::countr_zero(ends));
+      if (page_end > from) add(from, page_end - from);
+      if (numbers_) numbers_->feed.EndPage(bytes, at + page_end, numbers_->reader);
+      TakeLineEnd(Unit('\f'));
+      from = page_end + 1;
+    }
+    if (from < kWideBlock) add(from, kWideBlock - from);
+  }
+  return at;
 }
 
 template <typename Unit>
@@ -174,7 +194,7 @@ void PageTally<Unit>::AddLine(std::basic_string_view<Unit> run) {
   line_length_ += CharactersIn(run);
   if (numbers_) numbers_->reader.Add(run);
   if (page_blank_) {
-    page_blank_ = std::all_of(run.begin(), run.end(), [](Unit unit) { return unit == Unit(' '); });
+    page_blank_ = std::all_of(run.begin(), run.end(), IsBlank<Unit>);
   }
   last_ = run.back();
 }

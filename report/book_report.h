@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "book/book_form.h"
 #include "book/book_layout.h"
@@ -60,15 +61,27 @@ struct BookReport {
   bool end_mark = false;
   // The last page is the rest after the last form feed: no form feed ends it.
   bool last_page_unended = false;
-  // What the Braille page numbers at the top and the bottom of the pages say.
-  PageNumberFindings page_numbers;
+  // What the Braille page numbers at the top and the bottom of the pages say;
+  // nothing where no reading of them is claimed, or they were not read.
+  std::optional<PageNumberFindings> page_numbers;
   // What does not fit the target format, where one was given.
   std::optional<FormatFindings> format;
 
   bool operator==(const BookReport&) const = default;
 };
 
-struct ByteMasks;  // braille/unit_masks.h
+struct ByteMasks;  // report/unit_masks.h
+
+// Whether the count reads the Braille page numbers: the report shows them;
+// the exchange, which counts only against a target format, has no use for
+// them.
+enum class BraillePageNumbers : bool { kSkipped, kRead };
+
+// Which bytes are characters.
+enum class ByteCharacters {
+  kEveryByte,  // a byte of a code page that keeps bytes
+  kUtf8Leads,  // UTF-8: the bytes that do not continue a character
+};
 
 // Counts the lines and characters of the pages of a text, unit by unit (bytes
 // or UTF-16 code units) as they come. The page count itself is the load's:
@@ -76,16 +89,6 @@ struct ByteMasks;  // braille/unit_masks.h
 //
 // Which units are characters: of bytes, as ByteCharacters says; of UTF-16
 // code units, each but the second of a surrogate pair.
-// Whether the count reads the Braille page numbers: the report shows them;
-// the exchange, which counts only against a target format, has no use for
-// them.
-enum class BraillePageNumbers : bool { kSkipped, kRead };
-
-enum class ByteCharacters {
-  kEveryByte,  // a byte of a code page that keeps bytes
-  kUtf8Leads,  // UTF-8: the bytes that do not continue a character
-};
-
 template <typename Unit>
 class PageTally {
  public:
@@ -108,8 +111,13 @@ class PageTally {
  private:
   // Line and page ends one by one.
   void AddEnds(std::basic_string_view<Unit> units);
-  // Where every byte is a character: up to 64 bytes without a form feed at
-  // once, given as masks of `width` bits.
+  // Where every byte is a character, the bytes go kWideBlock at a time, as
+  // masks: the whole blocks of `bytes`, whose form feeds the load found at
+  // `form_feeds`; returns where the blocks end.
+  std::size_t AddWideBlocks(std::string_view bytes,
+                            const std::vector<std::size_t>& form_feeds) requires(sizeof(Unit) == 1);
+  // Up to 64 bytes without a form feed at once, given as masks of `width`
+  // bits.
   void AddBits(const ByteMasks& masks, std::uint64_t width);
   // The lines that the line ends `ends` of such bytes complete, one by one,
   // for the format; `counted` are those ends that count as line ends.

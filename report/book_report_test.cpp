@@ -224,7 +224,7 @@ TEST(BookReportTest, BytesAndTheirTextInUtf16GiveTheSameReport) {
 // The findings of the analysis on pages that show these numbers, separated
 // by blanks: "top/bottom", each a number ("3", "p3", "t3") or nothing, and
 // "-" for a blank page.
-PageNumberFindings FindingsOf(const std::string& pages) {
+std::optional<PageNumberFindings> FindingsOf(const std::string& pages) {
   const auto number = [](std::string text) -> std::optional<BraillePageNumber> {
     if (text.empty()) return std::nullopt;
     BraillePageNumber read;
@@ -287,7 +287,7 @@ TEST(BookReportTest, ReadsTheBraillePageNumbersOfEveryPage) {
       {"x|text  #a|\fx|text #b|\fx|text  #c|", "/1 / /3"},
   };
   for (const Case& c : cases) {
-    const PageNumberFindings expected = FindingsOf(c.pages);
+    const std::optional<PageNumberFindings> expected = FindingsOf(c.pages);
     for (const char* const line_end : {"\r\n", "\n", "\r"}) {
       std::string bytes;
       for (const char unit : c.book)
@@ -363,15 +363,13 @@ TEST(BookReportTest, LeavesThePageNumbersUnreadWhereTheyAreSkipped) {
   for (const std::string& file : {book, "\xEF\xBB\xBF" + book, Utf16Of(book)}) {
     SCOPED_TRACE(::testing::PrintToString(file));
     const BookReport read = *test_support::ReportOnBytes(file, kKeeping, kLoadBlockSize, {{1, 6}});
-    ASSERT_TRUE(read.page_numbers.recognised);
+    ASSERT_TRUE(read.page_numbers.has_value());
     BookReportScanner skipping({{1, 6}}, BraillePageNumbers::kSkipped);
     const std::optional<BookLayout> layout =
-        test_support::ScanBytes(file, {.ansi_code_page = kKeeping,
-                                       .fingerprint = PageFingerprint::kSkipped,
-                                       .watcher = &skipping});
+        test_support::ScanBytes(file, {.ansi_code_page = kKeeping, .watcher = &skipping});
     ASSERT_TRUE(layout.has_value());
     BookReport expected = read;
-    expected.page_numbers = {};
+    expected.page_numbers = std::nullopt;
     EXPECT_EQ(skipping.Finish(*layout), expected);
   }
 }

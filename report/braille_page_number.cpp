@@ -35,7 +35,7 @@ void LineTail::TakeUnits(const Unit* units, std::size_t end) {
     return;
   }
   for (std::uint64_t blank = 0; blank < std::min<std::uint64_t>(trailing_blanks_, kSize); ++blank) {
-    Push(' ');
+    Push(kBlank);
   }
   for (std::size_t at = 0; at < end; ++at) Push(AsAscii(units[at]));
 }
@@ -71,9 +71,8 @@ std::optional<BraillePageNumber> LineTail::Number() const {
   }
   // Two blanks before it, or nothing but blanks: a number alone on its line
   // has fewer than two before it only where the whole line is held.
-  const bool two_blanks = at >= 2 && first[at - 1] == ' ' && first[at - 2] == ' ';
-  const bool alone =
-      length_ <= kSize && std::all_of(first, first + at, [](char unit) { return unit == ' '; });
+  const bool two_blanks = at >= 2 && IsBlank(first[at - 1]) && IsBlank(first[at - 2]);
+  const bool alone = length_ <= kSize && std::all_of(first, first + at, IsBlank<char>);
   if (!two_blanks && !alone) return std::nullopt;
   return number;
 }

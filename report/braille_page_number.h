@@ -17,6 +17,8 @@
 #include <optional>
 #include <string_view>
 
+#include "report/unit_masks.h"
+
 namespace braille {
 
 // The three numberings a book may hold, each running on its own.
@@ -55,7 +57,7 @@ class LineTail {
   template <typename Unit>
   void Add(std::basic_string_view<Unit> units) {
     std::size_t end = units.size();
-    while (end > 0 && units[end - 1] == Unit{' '}) --end;
+    while (end > 0 && IsBlank(units[end - 1])) --end;
     if (end == 0) {
       trailing_blanks_ += units.size();
       return;

@@ -91,7 +91,14 @@ void PageNumberAnalysis::AddPair(const PageNumberSighting& second) {
   }
 }
 
-PageNumberFindings PageNumberAnalysis::Finish() {
+std::optional<PageNumberFindings> PageNumberAnalysis::Finish() {
+  FinishReadings();
+  const std::optional<Candidate> claimed = Claim();
+  if (!claimed) return std::nullopt;
+  return FindingsOf(*claimed);
+}
+
+void PageNumberAnalysis::FinishReadings() {
   if (pages_ % 2 == 1) {
     for (const std::size_t place : {kTop, kBottom}) {
       exchanged_[place].Add(At(held_, place), held_.blank, pages_);
@@ -101,15 +108,12 @@ PageNumberFindings PageNumberAnalysis::Finish() {
     as_is_[place].Finish();
     exchanged_[place].Finish();
   }
+}
 
+std::optional<PageNumberAnalysis::Candidate> PageNumberAnalysis::Claim() const {
   // The readings that compete: an exchanged one only where more pairs show
   // its order than the order of the file (numbers on every second page, for
   // one, explain as much in either order).
-  struct Candidate {
-    const PageNumberReading* reading;
-    std::size_t place;
-    bool exchanged;
-  };
   std::vector<Candidate> candidates;
   for (const std::size_t place : {kTop, kBottom}) {
     candidates.push_back({&as_is_[place], place, false});
@@ -126,28 +130,30 @@ PageNumberFindings PageNumberAnalysis::Finish() {
       std::none_of(candidates.begin(), candidates.end(), [&](const Candidate& other) {
         return &other != &*best && other.reading->Explained() >= explained;
       });
-  PageNumberFindings findings;
   if (explained == 0 || 2 * explained < pages_ || !beats_every_other || best->reading->GivenUp()) {
-    return findings;
+    return std::nullopt;
   }
   if (best->exchanged) {
     const Pairs& pairs = pairs_[best->place];
     if (pairs.exchanged < kExchangedPairs || 10 * pairs.exchanged < 9 * pairs.decided) {
-      return findings;
+      return std::nullopt;
     }
   }
+  return *best;
+}
 
-  const PageNumberReading& reading = *best->reading;
-  findings.recognised = true;
-  findings.place = best->place == kTop ? PageNumberPlace::kTop : PageNumberPlace::kBottom;
+PageNumberFindings PageNumberAnalysis::FindingsOf(const Candidate& claimed) const {
+  const PageNumberReading& reading = *claimed.reading;
+  PageNumberFindings findings;
+  findings.place = claimed.place == kTop ? PageNumberPlace::kTop : PageNumberPlace::kBottom;
   findings.every_second_page = reading.EverySecondPage();
-  findings.already_exchanged = best->exchanged;
+  findings.already_exchanged = claimed.exchanged;
   findings.runs = reading.Runs();
   for (const bool blank : {false, true}) {
     std::vector<PageRange> pages;
-    AddPages(reading.Unnumbered(blank), best->exchanged, pages_, pages);
+    AddPages(reading.Unnumbered(blank), claimed.exchanged, pages_, pages);
     if (!findings.every_second_page)
-      AddPages(reading.Skipped(blank), best->exchanged, pages_, pages);
+      AddPages(reading.Skipped(blank), claimed.exchanged, pages_, pages);
     (blank ? findings.unnumbered_blank : findings.unnumbered) = Merged(std::move(pages));
   }
   findings.hints = reading.Hints();

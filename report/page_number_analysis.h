@@ -14,7 +14,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "report/braille_page_number.h"
 #include "report/page_number_findings.h"
@@ -28,8 +30,9 @@ class PageNumberAnalysis {
 
   // The book's next page.
   void Add(const PageNumberSighting& page);
-  // What the numbers of the pages given say; call once.
-  PageNumberFindings Finish();
+  // What the numbers of the pages given say; nothing where no reading is
+  // claimed. Call once.
+  std::optional<PageNumberFindings> Finish();
 
  private:
   // What the pairs of pages show at one place.
@@ -38,7 +41,19 @@ class PageNumberAnalysis {
     std::uint64_t exchanged = 0;  // of those, the second is the lower
   };
 
+  // A reading that competes for the claim.
+  struct Candidate {
+    const PageNumberReading* reading;
+    std::size_t place;
+    bool exchanged;
+  };
+
   void AddPair(const PageNumberSighting& second);
+  // Ends the four readings, an odd last page given to the exchanged ones.
+  void FinishReadings();
+  // The reading claimed, if one is.
+  std::optional<Candidate> Claim() const;
+  PageNumberFindings FindingsOf(const Candidate& claimed) const;
 
   std::uint64_t pages_ = 0;
   PageNumberSighting held_;  // an odd page, until its partner comes

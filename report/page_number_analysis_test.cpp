@@ -12,7 +12,7 @@ namespace {
 // A book, page by page, separated by blanks: "x" a page with text and no
 // number, "-" a blank page, "7" a page with 7 at the bottom, "^7" at the
 // top; "p7" and "t7" the other kinds.
-PageNumberFindings Analyse(const std::string& book) {
+std::optional<PageNumberFindings> Analyse(const std::string& book) {
   PageNumberAnalysis analysis;
   std::istringstream pages(book);
   for (std::string page; pages >> page;) {
@@ -52,8 +52,9 @@ std::string Text(const std::vector<PageRange>& ranges) {
 // The findings in short: "bottom every-second exchanged; runs p1-p4,1-15;
 // text 1; blank 2,6-7; gap 12..14@13, dup 14@14+15, order 14<15@15,
 // stray 5 in 19..21@20, restart 1@18".
-std::string Describe(const PageNumberFindings& findings) {
-  if (!findings.recognised) return "none";
+std::string Describe(const std::optional<PageNumberFindings>& claimed) {
+  if (!claimed) return "none";
+  const PageNumberFindings& findings = *claimed;
   std::string text = findings.place == PageNumberPlace::kTop ? "top" : "bottom";
   if (findings.every_second_page) text += " every-second";
   if (findings.already_exchanged) text += " exchanged";
@@ -150,6 +151,10 @@ TEST(PageNumberAnalysisTest, ABookAlreadyExchanged) {
       {"2 1 4 3 6 5 9 8", "bottom exchanged; runs 1-6,8-9; gap 6..8@8"},
       // Too few pairs prove it.
       {"2 1 4 3", "none"},
+      // Nine pairs in ten that run (n, n-1) prove it; eight in nine do not.
+      {"2 1 4 3 6 5 8 7 10 9 12 11 14 13 16 15 18 17 19 20",
+       "bottom exchanged; runs 1-20; order 19<20@19"},
+      {"2 1 4 3 6 5 8 7 10 9 12 11 14 13 16 15 17 18", "none"},
       // Numbers on every second page do not show the order.
       {"x 1 x 3 x 5 x 7", "bottom every-second; runs 1-7; text 1"},
   });
@@ -176,6 +181,25 @@ TEST(PageNumberAnalysisTest, ALongBookKeepsFewRecords) {
     analysis.Add({std::nullopt, BraillePageNumber{PageNumberKind::kMain, number}, false});
   }
   EXPECT_EQ(Describe(analysis.Finish()), "bottom exchanged; runs 1-100000");
+}
+
+// Numbers on every second page leave a run of pages without one as long as
+// the book, which must stay one record however long the book is.
+TEST(PageNumberAnalysisTest, ALongBookNumberedOnEverySecondPage) {
+  struct Case {
+    std::uint32_t pages;
+    const char* findings;
+  };
+  for (const Case& c : {Case{9000, "bottom every-second; runs 1-8999"},
+                        Case{9001, "bottom every-second; runs 1-9001"}}) {
+    PageNumberAnalysis analysis;
+    for (std::uint32_t page = 1; page <= c.pages; ++page) {
+      std::optional<BraillePageNumber> number;
+      if (page % 2 == 1) number = BraillePageNumber{PageNumberKind::kMain, page};
+      analysis.Add({std::nullopt, number, false});
+    }
+    EXPECT_EQ(Describe(analysis.Finish()), c.findings) << c.pages;
+  }
 }
 
 }  // namespace

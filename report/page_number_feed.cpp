@@ -4,10 +4,6 @@
 
 #include "report/unit_masks.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace braille {
 namespace {
 
@@ -18,22 +14,11 @@ constexpr std::size_t kLineReach = kMaskBlock;
 
 bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
 
-bool IsBlankOrLineEnd(char byte) { return byte == ' ' || IsLineEnd(byte); }
+bool IsBlankOrLineEnd(char byte) { return IsBlank(byte) || IsLineEnd(byte); }
 
 // A bit for each blank, CR and LF among the kMaskBlock bytes from `data` on.
 std::uint32_t BlanksAndLineEnds(const char* data) {
-#if defined(__SSE2__)
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
-  const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
-                                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))),
-                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
-  return static_cast<std::uint32_t>(_mm_movemask_epi8(found));
-#else
-  std::uint32_t found = 0;
-  for (std::size_t i = 0; i < kMaskBlock; ++i)
-    found |= std::uint32_t{IsBlankOrLineEnd(data[i])} << i;
-  return found;
-#endif
+  return UnitsAmong<char, kBlank, '\r', '\n'>(data);
 }
 
 // The first byte from `at` on that is no blank and no line end; there is one

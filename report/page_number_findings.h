@@ -48,10 +48,8 @@ struct PageNumberHint {
   bool operator==(const PageNumberHint&) const = default;
 };
 
+// What the reading of the numbers that the analysis claims says.
 struct PageNumberFindings {
-  // Whether a reading of the numbers was claimed; nothing below holds
-  // without one.
-  bool recognised = false;
   PageNumberPlace place = PageNumberPlace::kBottom;
   // The numbers skip the page after each numbered one, which counts.
   bool every_second_page = false;

@@ -83,78 +83,88 @@ bool Fits(const Element& from, std::uint64_t passed, const Element& next) {
 }  // namespace
 
 void PageNumberReading::Judge(PageNumberKind kind, Chain& chain) {
-  const Element x = chain.in_view[0];
-  const Element* const y = chain.in_view_count > 1 ? &chain.in_view[1] : nullptr;
-  const Element* const z = chain.in_view_count > 2 ? &chain.in_view[2] : nullptr;
-  const auto number = [kind](const Element& element) {
-    return BraillePageNumber{kind, element.value};
-  };
-  if (!chain.anchor) {
-    // A first number higher than the next two, which run on from each other,
-    // is set aside: nothing before it shows what it should have been.
-    if (y != nullptr && z != nullptr && x.value > y->value && Fits(*y, 0, *z)) {
-      SetAside(chain, 1);
-      return;
-    }
-    // The first two numbers changed places.
-    if (y != nullptr && y->value + 1 == x.value && (z == nullptr || Fits(x, 0, *z))) {
-      Hint({PageNumberHint::Kind::kOutOfOrder, y->file_page, number(*y), number(x), {}, 0});
-      StartRun(kind, chain, *y);
-      if (chain.run != SIZE_MAX) runs_[chain.run].run.last = x.value;
-      chain.anchor = Anchor{x, 0};
-      SetAside(chain, 2);
-      return;
-    }
-    ++explained_;
-    StartRun(kind, chain, x);
-    SetAside(chain, 1);
-    return;
+  const InView view{kind, chain.in_view[0], chain.in_view_count > 1 ? &chain.in_view[1] : nullptr,
+                    chain.in_view_count > 2 ? &chain.in_view[2] : nullptr};
+  SetAside(chain, chain.anchor ? JudgeAfterAnchor(chain, view) : JudgeFirst(chain, view));
+}
+
+std::size_t PageNumberReading::JudgeFirst(Chain& chain, const InView& view) {
+  const Element& x = view.x;
+  const Element* const y = view.y;
+  const Element* const z = view.z;
+  // A first number higher than the next two, which run on from each other,
+  // is set aside: nothing before it shows what it should have been.
+  if (y != nullptr && z != nullptr && x.value > y->value && Fits(*y, 0, *z)) return 1;
+  // The first two numbers changed places.
+  if (y != nullptr && y->value + 1 == x.value && (z == nullptr || Fits(x, 0, *z))) {
+    Hint({PageNumberHint::Kind::kOutOfOrder, y->file_page, view.Number(*y), view.Number(x), {}, 0});
+    StartRun(view.kind, chain, *y);
+    RunOn(chain, x);
+    return 2;
   }
+  ++explained_;
+  StartRun(view.kind, chain, x);
+  return 1;
+}
+
+std::size_t PageNumberReading::JudgeAfterAnchor(Chain& chain, const InView& view) {
   Anchor& anchor = *chain.anchor;
   const Element& a = anchor.element;
+  const Element& x = view.x;
+  const Element* const y = view.y;
   if (Fits(a, anchor.passed, x)) {
-    if (x.value == a.value + 1) {
-      ++steps_by_one_;
-    } else if (x.value == a.value + 2 && x.unnumbered_before - a.unnumbered_before == 1) {
-      ++steps_over_one_;
-    }
+    CountStep(a, x);
     ++explained_;
-    if (chain.run != SIZE_MAX) runs_[chain.run].run.last = x.value;
-    chain.anchor = Anchor{x, 0};
-    SetAside(chain, 1);
-    return;
+    RunOn(chain, x);
+    return 1;
   }
   if (x.value == a.value) {
-    Hint({PageNumberHint::Kind::kDuplicate, x.file_page, number(x), {}, {}, a.file_page});
+    Hint({PageNumberHint::Kind::kDuplicate, x.file_page, view.Number(x), {}, {}, a.file_page});
     ++anchor.passed;
-    SetAside(chain, 1);
-    return;
+    return 1;
   }
   // Two numbers that change places: each fits where the other stands.
   if (y != nullptr && x.value == y->value + 1 && Fits(a, anchor.passed, *y) &&
-      (z == nullptr || Fits(x, 0, *z))) {
-    Hint({PageNumberHint::Kind::kOutOfOrder, y->file_page, number(*y), number(x), {}, 0});
-    if (chain.run != SIZE_MAX) runs_[chain.run].run.last = x.value;
-    chain.anchor = Anchor{x, 0};
-    SetAside(chain, 2);
-    return;
+      (view.z == nullptr || Fits(x, 0, *view.z))) {
+    Hint({PageNumberHint::Kind::kOutOfOrder, y->file_page, view.Number(*y), view.Number(x), {}, 0});
+    RunOn(chain, x);
+    return 2;
   }
   // A number between two that run on from each other across its page.
   if (y != nullptr && Fits(a, anchor.passed + 1, *y)) {
-    Hint({PageNumberHint::Kind::kStray, x.file_page, number(x), number(a), number(*y), 0});
+    Hint({PageNumberHint::Kind::kStray, x.file_page, view.Number(x), view.Number(a),
+          view.Number(*y), 0});
     ++anchor.passed;
-    SetAside(chain, 1);
-    return;
+    return 1;
   }
+  StartAgain(chain, view);
+  return 1;
+}
+
+void PageNumberReading::StartAgain(Chain& chain, const InView& view) {
+  const Element& a = chain.anchor->element;
+  const Element& x = view.x;
   PageNumberHint::Kind fault = PageNumberHint::Kind::kRestart;
   if (x.value == 1) {
-    if (y != nullptr && Fits(x, 0, *y)) ++explained_;  // a new part that runs on
+    if (view.y != nullptr && Fits(x, 0, *view.y)) ++explained_;  // a new part that runs on
   } else {
     fault = x.value > a.value ? PageNumberHint::Kind::kMissing : PageNumberHint::Kind::kOutOfOrder;
   }
-  Hint({fault, x.file_page, number(x), number(a), {}, 0});
-  StartRun(kind, chain, x);
-  SetAside(chain, 1);
+  Hint({fault, x.file_page, view.Number(x), view.Number(a), {}, 0});
+  StartRun(view.kind, chain, x);
+}
+
+void PageNumberReading::CountStep(const Element& from, const Element& next) {
+  if (next.value == from.value + 1) {
+    ++steps_by_one_;
+  } else if (next.value == from.value + 2 && next.unnumbered_before - from.unnumbered_before == 1) {
+    ++steps_over_one_;
+  }
+}
+
+void PageNumberReading::RunOn(Chain& chain, const Element& element) {
+  if (chain.run != SIZE_MAX) runs_[chain.run].run.last = element.value;
+  chain.anchor = Anchor{element, 0};
 }
 
 void PageNumberReading::SetAside(Chain& chain, std::size_t count) {

@@ -94,7 +94,30 @@ class PageNumberReading {
   void AddNumber(BraillePageNumber number, std::uint64_t file_page);
   void AddUnnumbered(bool blank);
   void List(PositionList& list, std::uint64_t position);
+  // The numbers of a chain in view: the one being judged, and the next two
+  // where they came.
+  struct InView {
+    PageNumberKind kind;
+    const Element& x;
+    const Element* y;
+    const Element* z;
+    BraillePageNumber Number(const Element& element) const { return {kind, element.value}; }
+  };
+
+  // Judges the first number in view and sets it aside, and the next with it
+  // where the two changed places.
   void Judge(PageNumberKind kind, Chain& chain);
+  // The judgement of a chain's first number, and of a number after the one
+  // the chain runs on from; each gives the numbers it judged.
+  std::size_t JudgeFirst(Chain& chain, const InView& view);
+  std::size_t JudgeAfterAnchor(Chain& chain, const InView& view);
+  // A number that fits nowhere: the chain starts again from it, a new part
+  // where it is 1, else after a fault.
+  void StartAgain(Chain& chain, const InView& view);
+  // Counts the step from one number to the next that fits it.
+  void CountStep(const Element& from, const Element& next);
+  // The chain runs on to `element`.
+  void RunOn(Chain& chain, const Element& element);
   void SetAside(Chain& chain, std::size_t count);
   void StartRun(PageNumberKind kind, Chain& chain, const Element& element);
   void Hint(const PageNumberHint& hint);

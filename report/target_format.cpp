@@ -1,19 +1,15 @@
 #include "report/target_format.h"
 
+#include "codec/decimal.h"
+
 namespace braille {
 namespace {
 
-// The number of `text` from `pos` up to the first unit that is no digit,
-// moving past it; nothing where it is empty or not 1 to TargetFormat::kMost.
+// A number of the format at `pos`, moving past it.
 std::optional<std::uint32_t> ReadNumber(std::u16string_view text, std::size_t& pos) {
-  const std::size_t start = pos;
-  std::uint32_t number = 0;
-  for (; pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9'; ++pos) {
-    number = number * 10 + (text[pos] - u'0');
-    if (number > TargetFormat::kMost) return std::nullopt;
-  }
-  if (pos == start || number == 0) return std::nullopt;
-  return number;
+  const std::optional<std::uint64_t> number = codec::ReadDecimal(text, pos, TargetFormat::kMost);
+  if (!number) return std::nullopt;
+  return static_cast<std::uint32_t>(*number);
 }
 
 }  // namespace

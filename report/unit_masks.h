@@ -14,6 +14,15 @@
 
 namespace braille {
 
+// The blank (U+0020): a page that holds nothing but blanks, line ends and
+// its form feed is a blank page, and a line of nothing but blanks is empty.
+inline constexpr char kBlank = ' ';
+
+template <typename Unit>
+constexpr bool IsBlank(Unit unit) {
+  return unit == Unit(kBlank);
+}
+
 template <typename Unit>
 constexpr bool IsLineOrPageEnd(Unit unit) {
   return unit == Unit('\r') || unit == Unit('\n') || unit == Unit('\f');
@@ -22,36 +31,44 @@ constexpr bool IsLineOrPageEnd(Unit unit) {
 // The units a mask of line and page ends covers.
 inline constexpr std::size_t kMaskBlock = 16;
 
+// A bit for each of the kMaskBlock units from `data` on that is one of
+// `kWanted`: every mask the scans use is made here.
+template <typename Unit, Unit... kWanted>
+std::uint32_t UnitsAmong(const Unit* data) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(Unit) == 1) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+    __m128i found = _mm_setzero_si128();
+    ((found = _mm_or_si128(found, _mm_cmpeq_epi8(units, _mm_set1_epi8(kWanted)))), ...);
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(found));
+  } else {
+    const auto found_from = [](const Unit* from) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      __m128i found = _mm_setzero_si128();
+      ((found = _mm_or_si128(found,
+                             _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(kWanted))))),
+       ...);
+      return found;
+    };
+    // Each 16-bit finding is 0 or -1, which packs into one byte.
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_packs_epi16(found_from(data), found_from(data + kMaskBlock / 2))));
+  }
+#else
+  std::uint32_t found = 0;
+  for (std::size_t i = 0; i < kMaskBlock; ++i) {
+    found |= std::uint32_t{((data[i] == kWanted) || ...)} << i;
+  }
+  return found;
+#endif
+}
+
 // A bit for each CR, LF and form feed among the kMaskBlock units from `data`
 // on. A book has one about every twenty units, so each must cost next to
 // nothing to find.
 template <typename Unit>
 std::uint32_t LineAndPageEnds(const Unit* data) {
-#if defined(__SSE2__)
-  if constexpr (sizeof(Unit) == 1) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
-    const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(units, _mm_set1_epi8('\r')),
-                                                   _mm_cmpeq_epi8(units, _mm_set1_epi8('\n'))),
-                                      _mm_cmpeq_epi8(units, _mm_set1_epi8('\f')));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(ends));
-  } else {
-    const auto ends_of = [](const Unit* from) {
-      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-      return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')),
-                                       _mm_cmpeq_epi16(units, _mm_set1_epi16('\n'))),
-                          _mm_cmpeq_epi16(units, _mm_set1_epi16('\f')));
-    };
-    // Each 16-bit finding is 0 or -1, which packs into one byte.
-    return static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_packs_epi16(ends_of(data), ends_of(data + kMaskBlock / 2))));
-  }
-#else
-  std::uint32_t ends = 0;
-  for (std::size_t i = 0; i < kMaskBlock; ++i) {
-    ends |= std::uint32_t{IsLineOrPageEnd(data[i])} << i;
-  }
-  return ends;
-#endif
+  return UnitsAmong<Unit, Unit('\r'), Unit('\n'), Unit('\f')>(data);
 }
 
 // The bytes a ByteMasks covers.
@@ -65,20 +82,14 @@ struct ByteMasks {
   std::uint64_t blank = 0;
 };
 
-// A bit for each byte of the kWideBlock bytes from `data` on that equals
-// `byte`.
-inline std::uint64_t BitsOf(const char* data, char byte) {
+// A bit for each byte of the kWideBlock bytes from `data` on that is
+// `kByte`.
+template <char kByte>
+std::uint64_t BitsOf(const char* data) {
   std::uint64_t bits = 0;
-#if defined(__SSE2__)
-  const __m128i wanted = _mm_set1_epi8(byte);
-  for (std::size_t part = 0; part < kWideBlock / 16; ++part) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * part));
-    const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted));
-    bits |= std::uint64_t{static_cast<std::uint16_t>(found)} << (16 * part);
+  for (std::size_t part = 0; part < kWideBlock / kMaskBlock; ++part) {
+    bits |= std::uint64_t{UnitsAmong<char, kByte>(data + kMaskBlock * part)} << (kMaskBlock * part);
   }
-#else
-  for (std::size_t i = 0; i < kWideBlock; ++i) bits |= std::uint64_t{data[i] == byte} << i;
-#endif
   return bits;
 }
 

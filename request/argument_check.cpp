@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "console/format.h"
 #include "params/process_arguments.h"
 #include "platform/platform.h"
 #include "request/beside_name.h"
-#include "request/chosen_options.h"
-#include "request/option_texts.h"
-#include "words/target_format_texts.h"
-#include "words/version.h"
+#include "request/help_screen.h"
+#include "request/option_table.h"
 
 namespace run {
 namespace {
@@ -55,82 +52,78 @@ bool KnownEmpty(const FileNames& names,
   return standard_input && !standard_input->stream && standard_input->remaining == 0;
 }
 
+// Refuses misuse of the command line: the help screen, then why.
+ExitStatus RefuseMisuse(console::Console& console, std::u16string_view message) {
+  ShowHelp(console, true);
+  console.WriteLine(message);
+  return ExitStatus::kRefused;
+}
+
+// What the check decides for each reading of the options.
+
+CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
+                       const HelpAsked&) {
+  ShowHelp(console, false);
+  return ExitStatus::kSuccess;
+}
+
+CheckedArguments Check(console::Console&, std::span<const platform::Text>, const SendToAsked&) {
+  return SendToRequest{};
+}
+
+CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
+                       const UnknownOption& unknown) {
+  return RefuseMisuse(console,
+                      console::Format(u"Der Parameter \"%s\" existiert nicht!", {unknown.option}));
+}
+
+CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
+                       const InvalidValue& invalid) {
+  return RefuseMisuse(console, SpecOf(invalid.option).refuse_value(invalid.value));
+}
+
+CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
+                       const OptionsClash& clash) {
+  return RefuseMisuse(console,
+                      console::Format(u"Die Optionen \"%s\" und \"%s\" passen nicht zusammen!",
+                                      {OptionName(clash.first), OptionName(clash.second)}));
+}
+
+// The program's own options: the count of file names they need, then the
+// input (where the outputs go beside their inputs, each book later on its
+// own).
+CheckedArguments Check(console::Console& console, std::span<const platform::Text> files,
+                       const ChosenOptions& chosen) {
+  constexpr std::u16string_view kTwoNames = u"Es muss In- und Outdatei angegeben werden!";
+  if (chosen.beside) {
+    if (files.empty()) return RefuseMisuse(console, kTwoNames);
+    return BesideRequest{{files.begin(), files.end()}, chosen.choices, chosen.format};
+  }
+  if (chosen.report) {
+    if (files.size() != 1) {
+      return RefuseMisuse(console, u"Es muss genau eine Indatei angegeben werden!");
+    }
+    if (const auto refused = CheckBook(console, {files[0], {}}, true)) return *refused;
+    return ReportRequest{files[0], chosen.format};
+  }
+  if (files.size() != 2) return RefuseMisuse(console, kTwoNames);
+  const FileNames names{files[0], files[1]};
+  if (const auto refused = CheckBook(console, names, false)) return *refused;
+  return ExchangeRequest{names, chosen.choices, chosen.format};
+}
+
 }  // namespace
 
 params::ParamList ProcessParameters() {
   params::PrefixSet prefixes;
   prefixes.set(params::OptionPrefix());
   return params::ParamList::OfProcessArguments(
-      platform::kArgumentConvention, params::ProcessArguments(), prefixes,
-      params::OptionCase::kSecondUpper, ValueOptionsInUse());
+      platform::kArgumentConvention, params::ProcessArguments(), prefixes, ValueOptionsInUse());
 }
 
-bool VersionRequested(const params::ParamList& params) {
-  return std::holds_alternative<VersionAsked>(ReadOptions(params.Options()));
-}
-
-bool QuietRequested(const params::ParamList& params) { return QuietAsked(params.Options()); }
-
-void ShowVersion(console::Console& console) {
-  console.WriteRequestedLine(console::Format(u"%s %s", {kProgramName, kProgramVersion}));
-  // Scripts read this line: it must be out, or the run is a failure.
-  console.Flush();
-}
-
-CheckedArguments CheckArguments(console::Console& console, const params::ParamList& params) {
-  const OptionReading reading = ReadOptions(params.Options());
-  if (std::holds_alternative<HelpAsked>(reading)) {
-    ShowHelp(console, false);
-    return ExitStatus::kSuccess;
-  }
-  if (std::holds_alternative<VersionAsked>(reading)) {
-    ShowVersion(console);
-    return ExitStatus::kSuccess;
-  }
-  if (std::holds_alternative<SendToAsked>(reading)) {
-    Request request;
-    request.work = Request::Work::kSendTo;
-    return request;
-  }
-  const auto* chosen = std::get_if<ChosenOptions>(&reading);
-  if (!chosen) {
-    ShowHelp(console, true);
-    if (const auto* unknown = std::get_if<UnknownOption>(&reading)) {
-      console.WriteLine(
-          console::Format(u"Der Parameter \"%s\" existiert nicht!", {unknown->option}));
-    } else if (const auto* invalid = std::get_if<InvalidSheetList>(&reading)) {
-      console.WriteLine(console::Format(u"Die Blattliste \"%s\" ist ungültig!", {invalid->list}));
-    } else if (const auto* format = std::get_if<InvalidFormat>(&reading)) {
-      console.WriteLine(InvalidFormatMessage(format->format));
-    } else {
-      const auto& clash = std::get<OptionsClash>(reading);
-      console.WriteLine(console::Format(u"Die Optionen \"%s\" und \"%s\" passen nicht zusammen!",
-                                        {clash.first, clash.second}));
-    }
-    return ExitStatus::kRefused;
-  }
-  Request request;
-  if (chosen->report) request.work = Request::Work::kReport;
-  request.choices = {chosen->blank_partner, chosen->sheets};
-  request.format = chosen->format;
-  const bool report = request.work == Request::Work::kReport;
-  const std::size_t count = params.Files().size();
-  if (chosen->beside ? count == 0 : count != (report ? 1u : 2u)) {
-    ShowHelp(console, true);
-    console.WriteLine(report ? u"Es muss genau eine Indatei angegeben werden!"
-                             : u"Es muss In- und Outdatei angegeben werden!");
-    return ExitStatus::kRefused;
-  }
-  if (chosen->beside) {
-    request.work = Request::Work::kBeside;
-    request.inputs.assign(params.Files().begin(), params.Files().end());
-    return request;
-  }
-
-  request.names.input = params.Files()[0];
-  if (!report) request.names.output = params.Files()[1];
-  if (const auto refused = CheckBook(console, request.names, report)) return *refused;
-  return request;
+CheckedArguments CheckArguments(console::Console& console, std::span<const platform::Text> files,
+                                const OptionReading& reading) {
+  return std::visit([&](const auto& asked) { return Check(console, files, asked); }, reading);
 }
 
 std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& names,
@@ -150,10 +143,9 @@ std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& 
   return std::nullopt;
 }
 
-bool TextGoesToStandardError(const params::ParamList& params) {
-  const std::span<const platform::Text> files = params.Files();
-  const OptionReading reading = ReadOptions(params.Options());
-  const auto* chosen = std::get_if<ChosenOptions>(&reading);
+bool TextGoesToStandardError(std::span<const platform::Text> files, const RunOptions& options) {
+  const auto* reading = std::get_if<OptionReading>(&options.asked);
+  const auto* chosen = reading ? std::get_if<ChosenOptions>(reading) : nullptr;
   const bool beside = chosen && chosen->beside;
   if (!beside && files.size() >= 2 && NamesStandardStream(files[1])) return true;
   const auto standard_output = platform::IdentityOf(platform::StandardStream::kOutput);
@@ -175,30 +167,6 @@ bool TextGoesToStandardError(const params::ParamList& params) {
     if (reaches_standard_output(files[i], i == 0)) return true;
   }
   return false;
-}
-
-void ShowHelp(console::Console& console, bool beep) {
-  if (beep) console.Beep();
-  const OptionTexts& options = OptionTextsInUse();
-  const platform::Text program = console::ExecutableFileName();
-  console.WriteRequestedLine(u"Dieses Programm tauscht ungerade mit gerade Brailleseiten.");
-  console.WriteRequestedLine(u"");
-  console.WriteRequestedLine(
-      console::Format(u"Syntax: %s <Indatei> <Outdatei> [%s|%s]",
-                      {program, options.help_question, options.help_letter}));
-  console.WriteRequestedLine(u"");
-  console.WriteRequestedLine(
-      console::Format(u"%s     =  Einzulesende Brailledatei.", {u"Indatei"}));
-  console.WriteRequestedLine(
-      console::Format(u"%s    =  Zu erstellende Brailledatei.", {u"Outdatei"}));
-  console.WriteRequestedLine(
-      console::Format(u"%s oder %s  =  Zeigt diese Hilfe%s.",
-                      {options.help_question, options.help_letter, options.help_also}));
-  for (const platform::Text& line : options.further_option_lines) console.WriteRequestedLine(line);
-  console.WriteRequestedLine(u"");
-  console.WriteRequestedLine(
-      console::Format(u"Beispiel: %s %s %s", {program, u"test.brl", u"test2.brl"}));
-  console.WriteRequestedLine(u"");
 }
 
 std::int64_t FileSizeByName(platform::TextView name) noexcept {

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "params/process_arguments.h"
+#include "request/option_table.h"
 #include "testing/temp_folder.h"
 
 namespace run {
@@ -20,12 +22,20 @@ using platform::Text;
 
 class ArgumentCheckTest : public test_support::TempFolderTest {
  protected:
-  // The check of these arguments, given as the process arguments would be.
+  // The check of these arguments, given as the process arguments would be
+  // and read as a run reads them.
   CheckedArguments Check(const std::vector<Text>& arguments) {
     params::PrefixSet prefixes;
     prefixes.set(params::OptionPrefix());
-    return CheckArguments(console_, params::ParamList(platform::kArgumentConvention, arguments,
-                                                      prefixes, params::OptionCase::kSecondUpper));
+    const params::ParamList params(platform::kArgumentConvention, arguments, prefixes,
+                                   ValueOptionsInUse());
+    const RunOptions options = ReadOptions(params.Options());
+    const auto* reading = std::get_if<OptionReading>(&options.asked);
+    if (!reading) {
+      ADD_FAILURE() << "the version is answered by the run, not by the check";
+      return ExitStatus::kSuccess;
+    }
+    return CheckArguments(console_, params.Files(), *reading);
   }
 
   console::Console console_;
@@ -78,8 +88,34 @@ TEST_F(ArgumentCheckTest, PassesTheTwoNamesAsTheyWereGiven) {
   const Text out = NameOf("out.brl");
   const CheckedArguments checked = Check({in, out});
   ASSERT_TRUE(std::holds_alternative<Request>(checked));
-  EXPECT_EQ(std::get<Request>(checked).names.input, in);
-  EXPECT_EQ(std::get<Request>(checked).names.output, out);
+  const auto* exchange = std::get_if<ExchangeRequest>(&std::get<Request>(checked));
+  ASSERT_NE(exchange, nullptr);
+  EXPECT_EQ(exchange->names.input, in);
+  EXPECT_EQ(exchange->names.output, out);
+}
+
+// The request in words, so that a table can say what it expects.
+std::string Described(const Request& request) {
+  const auto sheets = [](const braille::ExchangeChoices& choices) {
+    return std::string(choices.blank_partner ? " blank" : "") + " last sheet " +
+           std::to_string(choices.sheets.Last());
+  };
+  const auto format = [](const std::optional<braille::TargetFormat>& target) {
+    return target ? " format " + std::to_string(target->lines) + "x" +
+                        std::to_string(target->characters)
+                  : std::string();
+  };
+  if (const auto* exchange = std::get_if<ExchangeRequest>(&request)) {
+    return "exchange" + sheets(exchange->choices) + format(exchange->format);
+  }
+  if (const auto* report = std::get_if<ReportRequest>(&request)) {
+    return "report" + format(report->format);
+  }
+  if (const auto* beside = std::get_if<BesideRequest>(&request)) {
+    return "beside " + std::to_string(beside->inputs.size()) + sheets(beside->choices) +
+           format(beside->format);
+  }
+  return "send to";
 }
 
 TEST_F(ArgumentCheckTest, TheOptionsChooseTheWork) {
@@ -90,30 +126,31 @@ TEST_F(ArgumentCheckTest, TheOptionsChooseTheWork) {
   struct Case {
     const char* what;
     std::vector<Text> arguments;
-    Request::Work work;
-    bool blank_partner;
-    std::uint64_t last_sheet;  // 0: every sheet
+    std::string request;
   };
   const Case cases[] = {
-      {"exchange", {in, out}, Request::Work::kExchange, false, 0},
+      {"exchange", {in, out}, "exchange last sheet 0"},
       {"blank partner and sheets",
        {prefix + u"l", in, prefix + (windows ? u"b:2,5" : u"b2,5"), out},
-       Request::Work::kExchange,
-       true,
-       5},
-      {"report", {in, prefix + u"i", prefix + u"q"}, Request::Work::kReport, false, 0},
+       "exchange blank last sheet 5"},
+      {"report", {in, prefix + u"i", prefix + u"q"}, "report"},
+      {"report against a format",
+       {prefix + (windows ? u"f:25x40" : u"f25x40"), prefix + u"i", in},
+       "report format 25x40"},
+      // Beside: every name an input, whether it exists or not.
+      {"beside",
+       {prefix + u"n", prefix + u"l", in, NameOf("missing.brl")},
+       "beside 2 blank last sheet 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const CheckedArguments checked = Check(c.arguments);
     ASSERT_TRUE(std::holds_alternative<Request>(checked));
-    const Request& request = std::get<Request>(checked);
-    EXPECT_EQ(request.work, c.work);
-    EXPECT_EQ(request.choices.blank_partner, c.blank_partner);
-    EXPECT_EQ(request.choices.sheets.Last(), c.last_sheet);
-    EXPECT_EQ(request.names.input, in);
-    EXPECT_EQ(request.names.output, c.work == Request::Work::kReport ? Text() : out);
+    EXPECT_EQ(Described(std::get<Request>(checked)), c.request);
   }
+  const CheckedArguments report = Check({prefix + u"i", in});
+  ASSERT_TRUE(std::holds_alternative<Request>(report));
+  EXPECT_EQ(std::get<ReportRequest>(std::get<Request>(report)).input, in);
 }
 
 class FileSizeByNameTest : public test_support::TempFolderTest {

@@ -10,8 +10,7 @@ constexpr std::u16string_view kBesideMark = u"_getauscht";
 }  // namespace
 
 platform::Text BesideName(platform::TextView input) {
-  std::size_t file_start = input.size();
-  while (file_start > 0 && !platform::IsPathSeparator(input[file_start - 1])) --file_start;
+  const std::size_t file_start = platform::FileNameStart(input);
   // A dot that opens the file name (".brl") starts no extension.
   const std::size_t dot = input.rfind(u'.');
   const std::size_t stem_end =

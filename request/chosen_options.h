@@ -1,31 +1,31 @@
-// The options of a command line, read together.
+// The options of a command line, read once for the whole run.
 //
-// The first option that is not one of the program's own (report, blank
-// partner, sheets, target format, quiet, outputs beside their inputs) decides alone: help,
-// the version, the "Senden an" entries, or a refusal of an option that does
-// not exist. So where the first option is help or
-// unknown, nothing else is looked at; where it is one of the program's own,
-// every option is read, and the program's own ones combine, but for the
-// report, which goes with a quiet run and a target format only.
+// The first option that is not one of the program's own (the table's
+// OptionRole::kOwn) decides alone: help, the version, the "Senden an"
+// entries, or a refusal of an option that does not exist. So where the first
+// option is help or unknown, nothing else is looked at; where it is one of
+// the program's own, the options are read together: every option is read,
+// and the program's own ones combine, but for those that the table says
+// refuse each other.
 #pragma once
 
 #include <optional>
 #include <span>
-#include <string_view>
 #include <variant>
 
-#include "exchange/sheet_selection.h"
+#include "exchange/exchange_plan.h"
 #include "platform/platform.h"
 #include "report/target_format.h"
+#include "request/option_table.h"
 
 namespace run {
 
+// What the program's own options choose for the request.
 struct ChosenOptions {
   bool report = false;
-  bool blank_partner = false;
-  bool quiet = false;
-  bool beside = false;             // each file name an input, its output beside it
-  braille::SheetSelection sheets;  // every sheet where none is chosen
+  bool beside = false;  // each file name an input, its output beside it
+  // How the pages are exchanged: every sheet where none is chosen.
+  braille::ExchangeChoices choices;
   // The format the book must fit, where one is given (the last, where
   // several are).
   std::optional<braille::TargetFormat> format;
@@ -35,29 +35,35 @@ struct HelpAsked {};
 struct VersionAsked {};
 struct SendToAsked {};
 struct UnknownOption {
-  platform::Text option;
+  platform::Text option;  // as the parameter list filed it
 };
-struct InvalidSheetList {
-  platform::Text list;  // as written
+// A value that is none, as written after its option's name.
+struct InvalidValue {
+  Option option;
+  platform::Text value;
 };
-struct InvalidFormat {
-  platform::Text format;  // as written
-};
-// Two options that do not go together, as the user types them, in the
-// order they stand.
+// Two options that do not go together, in the order they stand.
 struct OptionsClash {
-  std::u16string_view first;
-  std::u16string_view second;
+  Option first;
+  Option second;
 };
 
-using OptionReading = std::variant<ChosenOptions, HelpAsked, VersionAsked, SendToAsked,
-                                   UnknownOption, InvalidSheetList, InvalidFormat, OptionsClash>;
+// What the options ask the argument check for.
+using OptionReading =
+    std::variant<ChosenOptions, HelpAsked, SendToAsked, UnknownOption, InvalidValue, OptionsClash>;
+
+// What the options ask for: the version alone, answered before the banner,
+// or what the argument check decides from.
+using AskedFor = std::variant<OptionReading, VersionAsked>;
+
+struct RunOptions {
+  // A quiet run: the options are read together and one of them asks for it,
+  // whatever else they hold (a refusal too).
+  bool quiet = false;
+  AskedFor asked;
+};
 
 // Reads the option tokens as the parameter list delivers them.
-OptionReading ReadOptions(std::span<const platform::Text> options);
-
-// Whether a quiet run is asked for: the options are read together and one
-// of them asks for it, whatever else they hold.
-bool QuietAsked(std::span<const platform::Text> options);
+RunOptions ReadOptions(std::span<const platform::Text> options);
 
 }  // namespace run

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/format.h"
-#include "request/option_texts.h"
+#include "request/option_table.h"
 #include "request/sheet_list.h"
 
 namespace run {
@@ -17,39 +17,39 @@ using platform::Text;
 constexpr bool kWindows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
 
 // An option token as the parameter list delivers it: "/L" or "-L".
-Text Option(char16_t letter) { return Text(1, kWindows ? u'/' : u'-') + letter; }
+Text Token(char16_t letter) { return Text(1, kWindows ? u'/' : u'-') + letter; }
 // An option token that chooses the sheets of `list`: "/B:1,3" or "-B1,3".
-Text Sheets(std::u16string_view list) {
-  return Option(u'B') + (kWindows ? u":" : u"") + Text(list);
-}
+Text Sheets(std::u16string_view list) { return Token(u'B') + (kWindows ? u":" : u"") + Text(list); }
 // An option token that gives a format: "/F:25x40" or "-F25x40".
 Text Format(std::u16string_view format) {
-  return Option(u'F') + (kWindows ? u":" : u"") + Text(format);
+  return Token(u'F') + (kWindows ? u":" : u"") + Text(format);
 }
 
-// The reading in words, so that a table can say what it expects.
-Text Described(const OptionReading& reading) {
+// What the options ask for in words, so that a table can say what it
+// expects: the program's own options as they combine, with the quiet run
+// among them.
+Text Described(const RunOptions& read) {
+  if (std::holds_alternative<VersionAsked>(read.asked)) return u"version";
+  const OptionReading& reading = std::get<OptionReading>(read.asked);
   if (std::holds_alternative<HelpAsked>(reading)) return u"help";
-  if (std::holds_alternative<VersionAsked>(reading)) return u"version";
   if (std::holds_alternative<SendToAsked>(reading)) return u"send to";
   if (const auto* unknown = std::get_if<UnknownOption>(&reading))
     return u"unknown " + unknown->option;
-  if (const auto* invalid = std::get_if<InvalidSheetList>(&reading)) {
-    return u"invalid \"" + invalid->list + u"\"";
-  }
-  if (const auto* invalid = std::get_if<InvalidFormat>(&reading)) {
-    return u"invalid format \"" + invalid->format + u"\"";
+  if (const auto* invalid = std::get_if<InvalidValue>(&reading)) {
+    const Text what = invalid->option == Option::kFormat ? u"invalid format" : u"invalid";
+    return what + u" \"" + invalid->value + u"\"";
   }
   if (const auto* clash = std::get_if<OptionsClash>(&reading)) {
-    return console::Format(u"%s clashes with %s", {clash->first, clash->second});
+    return console::Format(u"%s clashes with %s",
+                           {OptionName(clash->first), OptionName(clash->second)});
   }
   const ChosenOptions& chosen = std::get<ChosenOptions>(reading);
   Text text;
   if (chosen.report) text += u"report ";
-  if (chosen.blank_partner) text += u"blank ";
-  if (chosen.quiet) text += u"quiet ";
+  if (chosen.choices.blank_partner) text += u"blank ";
+  if (read.quiet) text += u"quiet ";
   if (chosen.beside) text += u"beside ";
-  for (const braille::SheetRange& range : chosen.sheets.Ranges()) {
+  for (const braille::SheetRange& range : chosen.choices.sheets.Ranges()) {
     text += console::Format(u"%s-%s ",
                             {console::DecimalText(range.first), console::DecimalText(range.last)});
   }
@@ -61,43 +61,42 @@ Text Described(const OptionReading& reading) {
 }
 
 TEST(ChosenOptionsTest, TheFirstOptionNotOfTheProgramsOwnDecidesTheRestCombine) {
-  const OptionTexts& texts = OptionTextsInUse();
-  const Text report(texts.report_option);
-  const Text blank(texts.blank_partner_option);
-  const Text sheets(texts.sheet_option);
-  const Text beside(texts.beside_option);
+  const Text report(OptionName(Option::kReport));
+  const Text blank(OptionName(Option::kBlankPartner));
+  const Text sheets(OptionName(Option::kSheets));
+  const Text beside(OptionName(Option::kBeside));
   struct Case {
     std::vector<Text> options;
     Text reading;
   };
   const Case cases[] = {
       {{}, u""},
-      {{Option(u'L'), Sheets(u"3,1"), Option(u'Q')}, u"blank quiet 1-1 3-3 "},
-      {{Sheets(u"2-3"), Option(u'L'), Sheets(u"1"), Sheets(u"3")}, u"blank 1-3 "},
-      {{Option(u'Q'), Option(u'I'), Option(u'Q')}, u"report quiet "},
-      {{Option(u'N'), Option(u'L'), Sheets(u"2"), Option(u'Q')}, u"blank quiet beside 2-2 "},
+      {{Token(u'L'), Sheets(u"3,1"), Token(u'Q')}, u"blank quiet 1-1 3-3 "},
+      {{Sheets(u"2-3"), Token(u'L'), Sheets(u"1"), Sheets(u"3")}, u"blank 1-3 "},
+      {{Token(u'Q'), Token(u'I'), Token(u'Q')}, u"report quiet "},
+      {{Token(u'N'), Token(u'L'), Sheets(u"2"), Token(u'Q')}, u"blank quiet beside 2-2 "},
       // Help or an unknown option: the first one met decides alone.
-      {{Option(u'?')}, u"help"},
-      {{Option(u'?'), Option(u'X')}, u"help"},
-      {{Option(u'L'), Option(u'H')}, u"help"},
-      {{Option(u'X'), Option(u'?')}, u"unknown " + Option(u'X')},
-      {{Option(u'Q'), Option(u'X'), Option(u'H')}, u"unknown " + Option(u'X')},
-      {{Option(u'X'), Sheets(u"0")}, u"unknown " + Option(u'X')},
+      {{Token(u'?')}, u"help"},
+      {{Token(u'?'), Token(u'X')}, u"help"},
+      {{Token(u'L'), Token(u'H')}, u"help"},
+      {{Token(u'X'), Token(u'?')}, u"unknown " + Token(u'X')},
+      {{Token(u'Q'), Token(u'X'), Token(u'H')}, u"unknown " + Token(u'X')},
+      {{Token(u'X'), Sheets(u"0")}, u"unknown " + Token(u'X')},
       // What does not go together, named as typed, in the order met.
-      {{Option(u'I'), Option(u'L')}, report + u" clashes with " + blank},
-      {{Sheets(u"2"), Option(u'Q'), Option(u'I')}, sheets + u" clashes with " + report},
-      {{Option(u'I'), Option(u'N')}, report + u" clashes with " + beside},
-      {{Option(u'N'), Option(u'L'), Option(u'I')}, beside + u" clashes with " + report},
-      {{Option(u'I'), Sheets(u"x")}, u"invalid \"x\""},
-      {{Option(u'L'), Sheets(u"1"), Sheets(u"")}, u"invalid \"\""},
+      {{Token(u'I'), Token(u'L')}, report + u" clashes with " + blank},
+      {{Sheets(u"2"), Token(u'Q'), Token(u'I')}, sheets + u" clashes with " + report},
+      {{Token(u'I'), Token(u'N')}, report + u" clashes with " + beside},
+      {{Token(u'N'), Token(u'L'), Token(u'I')}, beside + u" clashes with " + report},
+      {{Token(u'I'), Sheets(u"x")}, u"invalid \"x\""},
+      {{Token(u'L'), Sheets(u"1"), Sheets(u"")}, u"invalid \"\""},
       // A format goes with every option of the program's own, the report
       // too; of several, the last counts.
-      {{Option(u'I'), Format(u"25x40"), Option(u'Q')}, u"report quiet format 25x40 "},
-      {{Format(u"2x3"), Option(u'L'), Sheets(u"1"), Option(u'N'), Format(u"28X36")},
+      {{Token(u'I'), Format(u"25x40"), Token(u'Q')}, u"report quiet format 25x40 "},
+      {{Format(u"2x3"), Token(u'L'), Sheets(u"1"), Token(u'N'), Format(u"28X36")},
        u"blank beside 1-1 format 28x36 "},
-      {{Option(u'X'), Format(u"0x1")}, u"unknown " + Option(u'X')},
-      {{Option(u'L'), Format(u"25")}, u"invalid format \"25\""},
-      {{Option(u'I'), Format(u"0x40")}, u"invalid format \"0x40\""},
+      {{Token(u'X'), Format(u"0x1")}, u"unknown " + Token(u'X')},
+      {{Token(u'L'), Format(u"25")}, u"invalid format \"25\""},
+      {{Token(u'I'), Format(u"0x40")}, u"invalid format \"0x40\""},
       {{Format(u"25x")}, u"invalid format \"25x\""},
       {{Format(u"axb"), Sheets(u"x")}, u"invalid format \"axb\""},
       {{Format(u"")}, u"invalid format \"\""},
@@ -132,12 +131,20 @@ TEST(ChosenOptionsTest, Forms) {
   EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--formatx"})), u"unknown --formatx");
 }
 
+// Quiet wherever the options are read together, whatever decides: help, an
+// unknown option, a value that is none or a clash, also after the quiet
+// option.
 TEST(ChosenOptionsTest, QuietOnlyWhereTheOptionsAreReadTogether) {
-  EXPECT_TRUE(QuietAsked(std::vector<Text>{Option(u'Q')}));
-  EXPECT_TRUE(QuietAsked(std::vector<Text>{Sheets(u"1"), Option(u'X'), Option(u'Q')}));
-  EXPECT_FALSE(QuietAsked(std::vector<Text>{Option(u'X'), Option(u'Q')}));
-  EXPECT_FALSE(QuietAsked(std::vector<Text>{Option(u'L')}));
-  EXPECT_FALSE(QuietAsked({}));
+  const auto quiet = [](const std::vector<Text>& options) { return ReadOptions(options).quiet; };
+  EXPECT_TRUE(quiet({Token(u'Q')}));
+  EXPECT_TRUE(quiet({Sheets(u"1"), Token(u'X'), Token(u'Q')}));
+  EXPECT_TRUE(quiet({Token(u'Q'), Token(u'?')}));
+  EXPECT_TRUE(quiet({Sheets(u"x"), Token(u'Q')}));
+  EXPECT_TRUE(quiet({Token(u'I'), Token(u'L'), Token(u'Q')}));
+  EXPECT_FALSE(quiet({Token(u'X'), Token(u'Q')}));
+  EXPECT_FALSE(quiet({Token(u'?'), Token(u'Q')}));
+  EXPECT_FALSE(quiet({Token(u'L')}));
+  EXPECT_FALSE(quiet({}));
 }
 
 TEST(SheetListTest, NumbersAndRangesSeparatedByCommas) {

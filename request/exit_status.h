@@ -4,8 +4,11 @@
 namespace run {
 
 enum class ExitStatus : int {
-  kSuccess = 0,       // pages exchanged, or help or the version asked for
-  kStageFailed = 1,   // a stage ended in "Fehler!", or the failure report ran
+  kSuccess = 0,  // the work done, or help or the version asked for
+  // A stage failed: its progress line ended in "Fehler!", the report found a
+  // book that does not fit the target format, the "Senden an" entries could
+  // not be laid; or the failure report ran.
+  kStageFailed = 1,
   kRefused = 2,       // the arguments or the input file were refused
   kOutputBroken = 3,  // standard output could not be written, not even the report
 };

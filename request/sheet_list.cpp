@@ -3,22 +3,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "codec/decimal.h"
+
 namespace run {
 namespace {
 
-// Reads a sheet number at `pos` and moves past it; nothing where no digit
-// stands there, the number is 0 or it does not fit.
-std::optional<std::uint64_t> ReadSheet(std::u16string_view list, std::size_t& pos) {
-  const std::size_t start = pos;
-  std::uint64_t number = 0;
-  for (; pos < list.size() && list[pos] >= u'0' && list[pos] <= u'9'; ++pos) {
-    const unsigned digit = list[pos] - u'0';
-    if (number > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
-    number = number * 10 + digit;
-  }
-  if (pos == start || number == 0) return std::nullopt;
-  return number;
-}
+// A sheet number is 1 or more, and any that fits.
+constexpr std::uint64_t kMostSheet = std::numeric_limits<std::uint64_t>::max();
 
 }  // namespace
 
@@ -27,11 +18,11 @@ std::optional<std::vector<braille::SheetRange>> ParseSheetList(std::u16string_vi
   std::size_t pos = 0;
   do {
     if (!ranges.empty()) ++pos;  // past the comma
-    const std::optional<std::uint64_t> first = ReadSheet(list, pos);
+    const std::optional<std::uint64_t> first = codec::ReadDecimal(list, pos, kMostSheet);
     if (!first) return std::nullopt;
     std::optional<std::uint64_t> last = first;
     if (pos < list.size() && list[pos] == u'-') {
-      last = ReadSheet(list, ++pos);
+      last = codec::ReadDecimal(list, ++pos, kMostSheet);
       if (!last || *last < *first) return std::nullopt;
     }
     ranges.push_back({*first, *last});

@@ -7,6 +7,8 @@
 #include "platform/platform.h"
 #include "request/argument_check.h"
 #include "request/beside_name.h"
+#include "request/chosen_options.h"
+#include "request/request.h"
 #include "stages/book_info.h"
 #include "stages/page_exchange.h"
 #include "stages/send_to_entries.h"
@@ -31,13 +33,30 @@ void ReportFailure(console::Console& console, const errors::Exception& failure) 
   console.WriteLine(console::Format(u"%s: %s", {failure.ClassName(), FailureMessage(failure)}));
 }
 
+// The program's name and version on one line, nothing else; raises
+// InOutError when standard output cannot take it.
+void ShowVersion(console::Console& console) {
+  console.WriteRequestedLine(console::Format(u"%s %s", {kProgramName, kProgramVersion}));
+  // Scripts read this line: it must be out, or the run is a failure.
+  console.Flush();
+}
+
+ExitStatus Carry(console::Console& console, const ExchangeRequest& request) {
+  return ExchangePages(console, request.names, request.choices, request.format);
+}
+
+ExitStatus Carry(console::Console& console, const ReportRequest& request) {
+  return ShowBookInfo(console, request.input, request.format);
+}
+
 // Each book into an output beside it, one ordinary run after the other, an
-// empty line between two; a book refused does not stop the others. Ends
-// with the worst outcome.
-ExitStatus ExchangeEachBeside(console::Console& console, const Request& request) {
+// empty line between two; a book refused does not stop the others, and a
+// quiet run is quiet again for each book. Ends with the worst outcome.
+ExitStatus Carry(console::Console& console, const BesideRequest& request) {
   ExitStatus worst = ExitStatus::kSuccess;
   bool first = true;
   for (const platform::Text& input : request.inputs) {
+    console.ResumeQuiet();
     if (!first) console.WriteLine(u"");
     first = false;
     const FileNames names{input, BesideName(input)};
@@ -46,6 +65,10 @@ ExitStatus ExchangeEachBeside(console::Console& console, const Request& request)
         worst, refused ? *refused : ExchangePages(console, names, request.choices, request.format));
   }
   return worst;
+}
+
+ExitStatus Carry(console::Console& console, const SendToRequest&) {
+  return LaySendToEntries(console);
 }
 
 // Where the window closes with the program, the last line asks for Enter and
@@ -67,28 +90,20 @@ void KeepWindowOpen(console::Console& console, const ConsoleWindow& window) {
 
 ExitStatus ExchangeMainSequence(console::Console& console) {
   const params::ParamList params = ProcessParameters();
-  if (TextGoesToStandardError(params)) console.UseStandardError();
-  if (QuietRequested(params)) console.BeQuiet();
+  const RunOptions options = ReadOptions(params.Options());
+  if (TextGoesToStandardError(params.Files(), options)) console.UseStandardError();
+  if (options.quiet) console.BeQuiet();
+  const auto* reading = std::get_if<OptionReading>(&options.asked);
   // A request for the version is answered alone, without the banner.
-  if (VersionRequested(params)) {
+  if (!reading) {
     ShowVersion(console);
     return ExitStatus::kSuccess;
   }
   ShowTitle(console);
-  CheckedArguments checked = CheckArguments(console, params);
-  auto* request = std::get_if<Request>(&checked);
+  const CheckedArguments checked = CheckArguments(console, params.Files(), *reading);
+  const auto* request = std::get_if<Request>(&checked);
   if (!request) return std::get<ExitStatus>(checked);
-  switch (request->work) {
-    case Request::Work::kReport:
-      return ShowBookInfo(console, request->names.input, request->format);
-    case Request::Work::kBeside:
-      return ExchangeEachBeside(console, *request);
-    case Request::Work::kSendTo:
-      return LaySendToEntries(console);
-    case Request::Work::kExchange:
-      break;
-  }
-  return ExchangePages(console, request->names, request->choices, request->format);
+  return std::visit([&](const auto& work) { return Carry(console, work); }, *request);
 }
 
 ExitStatus RunSequence(console::Console& console, const MainSequence& main_sequence,

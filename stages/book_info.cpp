@@ -5,8 +5,8 @@
 #include "console/format.h"
 #include "exchange/sheet_selection.h"
 #include "report/book_report.h"
-#include "request/option_texts.h"
-#include "stages/page_exchange.h"
+#include "request/option_table.h"
+#include "stages/book_load.h"
 #include "words/page_number_texts.h"
 #include "words/target_format_texts.h"
 
@@ -89,7 +89,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
     console.WriteRequestedLine(
         console::Format(u"Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Tausch "
                         u"ohne Partner (%s setzt eine Leerseite davor).",
-                        {OptionTextsInUse().blank_partner_option}));
+                        {OptionName(Option::kBlankPartner)}));
   }
   if (nothing_to_exchange) {
     console.WriteRequestedLine(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
@@ -112,13 +112,10 @@ ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name
   console.WriteLine(u"");
   braille::BookReportScanner report(format);
   platform::File input;
-  // The report writes nothing, so it needs no fingerprint of the pages, and
-  // a stream is read once, without a copy.
-  const LoadOutcome loaded = LoadInput(console, input_name, input,
-                                       {.ansi_code_page = braille::SystemCodePage(),
-                                        .fingerprint = braille::PageFingerprint::kSkipped,
-                                        .watcher = &report});
-  const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
+  const LoadOutcome<braille::BookLayout> loaded =
+      LoadForReport(console, input_name, input,
+                    {.ansi_code_page = braille::SystemCodePage(), .watcher = &report});
+  const auto* const book = std::get_if<Loaded<braille::BookLayout>>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
   const braille::BookReport shown = report.Finish(book->layout);
   ShowBookReport(console, shown, format);

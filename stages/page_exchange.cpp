@@ -9,32 +9,19 @@
 #include "errors/exception.h"
 #include "exchange/exchanged_book_writer.h"
 #include "report/format_check.h"
+#include "stages/book_load.h"
 #include "stages/provisional_output.h"
+#include "stages/stage_work.h"
 #include "words/target_format_texts.h"
 
 namespace run {
 namespace {
 
-// Completes the open progress line of a failed stage and names the file.
-void ReportStageFailure(console::Console& console, std::u16string_view message_format,
-                        std::u16string_view file_name) {
-  console.Beep();
-  console.WriteLine(u"Fehler!");
-  console.WriteLine(console::Format(message_format, {file_name}));
-}
-
-// Does a stage's work; false when a failure of the program's family ended
-// it, a lack of memory included. This is the one place where a stage drops
-// the cause of its failure: the message the stage shows after "Fehler!" is
-// fixed and names the file, never the cause.
-template <typename Work>
-bool StageWorkDone(Work&& work) {
-  try {
-    errors::RaisingOutOfMemory(std::forward<Work>(work));
-    return true;
-  } catch (const errors::Exception&) {
-    return false;
-  }
+// Writes the two file names and an empty line.
+void ShowFileNames(console::Console& console, const FileNames& names) {
+  console.WriteLine(console::Format(u"Indatei: \"%s\"", {names.input}));
+  console.WriteLine(console::Format(u"Outdatei: \"%s\"", {names.output}));
+  console.WriteLine(u"");
 }
 
 // Where the save goes: the bytes are dropped, and only the failures of
@@ -44,6 +31,26 @@ class DiscardingSink : public braille::BookSink {
   void Write(std::span<const std::string_view>) override {}
 };
 
+// Raises InOutError unless the output, open or reached, is neither the input
+// nor the file of the console's standard output.
+template <typename Output>
+void CheckNeitherInputNorConsole(const console::Console& console, const Output& output,
+                                 const platform::FileIdentity& input) {
+  // A device may have no identity to tell (NUL on Windows): it is no file,
+  // and so neither of the two.
+  platform::FileStamp stamp;
+  const platform::ErrorCode stamped = output.Stamp(stamp);
+  if (!output.IsStream()) errors::ThrowOnError(stamped);
+  if (stamped != platform::ErrorCode::kSuccess) return;
+  if (stamp.identity == input) throw errors::InOutError(errors::FailureReason::kOutputIsInput);
+  // The run decided where its text goes from what the name reached then;
+  // a name that has come to reach the console's file since is taken by it.
+  if (console.WritesToStandardOutput() &&
+      platform::IdentityOf(platform::StandardStream::kOutput) == stamp.identity) {
+    throw errors::InOutError(platform::ErrorCode::kSharingViolation);
+  }
+}
+
 // Opens the output and readies it for the save. Which file it is, is asked
 // of the open file before anything about it changes, its rights included:
 // never the input, whatever route the name takes to it, and never the
@@ -51,25 +58,17 @@ class DiscardingSink : public braille::BookSink {
 // standard output is written where it stands.
 platform::File ReachOutput(const console::Console& console, platform::TextView name,
                            const platform::FileIdentity& input) {
-  platform::File output;
-  const bool standard_output = NamesStandardStream(name);
-  errors::ThrowOnError(standard_output ? output.OpenStandardOutput() : output.OpenOutput(name));
-  // A device may have no identity to tell (NUL on Windows): it is no file,
-  // and so neither of the two.
-  platform::FileStamp stamp;
-  const platform::ErrorCode stamped = output.Stamp(stamp);
-  if (!output.IsStream()) errors::ThrowOnError(stamped);
-  if (stamped == platform::ErrorCode::kSuccess) {
-    if (stamp.identity == input) throw errors::InOutError(errors::FailureReason::kOutputIsInput);
-    // The run decided where its text goes from what the name reached then;
-    // a name that has come to reach the console's file since is taken by it.
-    if (console.WritesToStandardOutput() &&
-        platform::IdentityOf(platform::StandardStream::kOutput) == stamp.identity) {
-      throw errors::InOutError(platform::ErrorCode::kSharingViolation);
-    }
+  if (NamesStandardStream(name)) {
+    platform::File output;
+    errors::ThrowOnError(output.OpenStandardOutput());
+    CheckNeitherInputNorConsole(console, output, input);
+    return output;
   }
-  if (standard_output) return output;
-  errors::ThrowOnError(output.MakeWritable());
+  platform::ReachedOutput reached;
+  errors::ThrowOnError(reached.Open(name));
+  CheckNeitherInputNorConsole(console, reached, input);
+  platform::File output;
+  errors::ThrowOnError(reached.MakeWritable(output));
   if (!output.IsStream()) errors::ThrowOnError(output.Truncate(0));
   return output;
 }
@@ -93,79 +92,19 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
   std::optional<braille::FormatCheck> format_check;
   if (format) format_check.emplace(*format);
   // The code page is asked for once: the layout keeps it for the save.
-  const LoadOutcome loaded = LoadInput(console, names.input, input,
-                                       {.ansi_code_page = braille::SystemCodePage(),
-                                        .watcher = format_check ? &*format_check : nullptr});
+  const LoadOutcome<braille::FingerprintedLayout> loaded =
+      LoadForSave(console, names.input, input,
+                  {.ansi_code_page = braille::SystemCodePage(),
+                   .watcher = format_check ? &*format_check : nullptr});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
   std::optional<braille::FormatFindings> findings;
-  if (format_check) findings = format_check->Finish(book->layout);
+  if (format_check) findings = format_check->Finish(book->layout.layout);
   const std::optional<braille::ExchangePlan> plan =
-      PlanSwap(console, book->layout, choices, format, findings);
+      PlanSwap(console, book->layout.layout, choices, format, findings);
   if (!plan) return ExitStatus::kStageFailed;
   return SaveOutput(console, names.output, input, *book, *plan) ? ExitStatus::kSuccess
                                                                 : ExitStatus::kStageFailed;
-}
-
-void ShowFileNames(console::Console& console, const FileNames& names) {
-  console.WriteLine(console::Format(u"Indatei: \"%s\"", {names.input}));
-  console.WriteLine(console::Format(u"Outdatei: \"%s\"", {names.output}));
-  console.WriteLine(u"");
-}
-
-LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
-                      platform::File& input, const braille::LoadOptions& options) {
-  console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
-  bool nothing_read = false;  // a stream that delivered no byte
-  std::optional<LoadedBook> loaded;
-  StageWorkDone([&] {
-    errors::ThrowOnError(NamesStandardStream(input_name)
-                             ? input.OpenStandardInput()
-                             : input.Open(input_name, platform::File::Mode::kReadShared));
-    const auto scan = [&](braille::BookStream& stream,
-                          std::optional<std::uint64_t> size = std::nullopt) {
-      return braille::ScanBook(stream, options, size);
-    };
-    LoadedBook book;
-    std::optional<braille::BookLayout> layout;
-    if (!input.IsStream()) {
-      errors::ThrowOnError(input.Stamp(book.stamp));
-      braille::FileReader reader(input);
-      layout = scan(reader, static_cast<std::uint64_t>(book.stamp.size));
-    } else if (options.fingerprint == braille::PageFingerprint::kSkipped) {
-      // Without the fingerprint no save follows, and nothing reads the
-      // book again: the stream is read once, without a copy.
-      braille::FileReader reader(input);
-      layout = scan(reader);
-      nothing_read = reader.BytesRead() == 0;
-    } else {
-      // A stream can be read only once: the load copies it as it reads,
-      // and the save reads the copy.
-      platform::File copy;
-      errors::ThrowOnError(copy.OpenTemporary());
-      braille::CopyingReader reader(input, copy);
-      layout = scan(reader);
-      nothing_read = reader.BytesRead() == 0;
-      // From here on the input is the copy, which the save reads again.
-      input = std::move(copy);
-      errors::ThrowOnError(input.Stamp(book.stamp));
-    }
-    if (nothing_read) return;
-    if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
-    book.layout = *layout;
-    loaded = book;
-  });
-  if (loaded) {
-    console.WriteLine(u"OK.");
-    return *loaded;
-  }
-  input.Close();
-  if (nothing_read) {
-    ReportStageFailure(console, u"Die Indatei \"%s\" ist leer!", input_name);
-    return ExitStatus::kRefused;
-  }
-  ReportStageFailure(console, u"Die Indatei \"%s\" konnte nicht geladen werden!", input_name);
-  return ExitStatus::kStageFailed;
 }
 
 std::optional<braille::ExchangePlan> PlanSwap(
@@ -211,14 +150,18 @@ bool SaveOutput(console::Console& console, platform::TextView output_name, platf
     braille::WriteExchangedBook(source, book.layout, plan, sink);
     CheckUnchanged(input, book.stamp);
     // An empty text leaves an empty file, which is no saved book.
-    if (book.layout.pages == 0) {
+    if (book.layout.layout.pages == 0) {
       throw errors::InOutError(errors::FailureReason::kEmptyText);
     }
     provisional.Keep();
     errors::ThrowOnError(output.Close());
-    console.WriteLine(u"OK.");
   });
-  if (saved) return true;
+  // The book is saved whatever the console does now: a console that cannot
+  // take the "OK." fails as the console, not as the save.
+  if (saved) {
+    console.WriteLine(u"OK.");
+    return true;
+  }
   ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);
   return false;
 }

@@ -22,6 +22,7 @@
 #include "report/target_format.h"
 #include "request/exit_status.h"
 #include "request/file_names.h"
+#include "stages/book_load.h"
 
 namespace run {
 
@@ -34,31 +35,9 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
                          const braille::ExchangeChoices& choices = {},
                          const std::optional<braille::TargetFormat>& format = std::nullopt);
 
-// The stages of ExchangePages, in the order it calls them.
+// The stages of ExchangePages after the load (LoadForSave), in the order it
+// calls them.
 
-struct LoadedBook {
-  braille::BookLayout layout;
-  platform::FileStamp stamp;  // the input as the load found it
-};
-
-// What the load gives: the book, or the status the run ends with after the
-// load's "Fehler!".
-using LoadOutcome = std::variant<LoadedBook, ExitStatus>;
-
-// Writes the two file names and an empty line.
-void ShowFileNames(console::Console& console, const FileNames& names);
-
-// Opens the input file into `input` (standard input where its name stands
-// for it) and learns its layout as `options` say (a regular file is read in
-// blocks no larger than itself); the file stays open for the save.
-// A stream input (a pipe, a FIFO, a device) can be read only once: where the
-// fingerprint is taken, for the save, the load copies it as it reads into an
-// unnamed temporary file, which `input` then holds; else it reads it without
-// a copy. After "Fehler!" and a message: kRefused for a stream that
-// delivered no byte ("ist leer", as the argument check says of an empty
-// file), kStageFailed when the file cannot be opened or loaded.
-LoadOutcome LoadInput(console::Console& console, platform::TextView input_name,
-                      platform::File& input, const braille::LoadOptions& options);
 // Decides how the exchanged pages are written (PlanExchange), as `choices`
 // says, between the stage's progress line and its "OK."; nothing, after
 // "Fehler!" and a message, when the book lacks a sheet that is chosen or
@@ -70,7 +49,9 @@ std::optional<braille::ExchangePlan> PlanSwap(
     const std::optional<braille::FormatFindings>& findings = std::nullopt);
 // Writes the pages of the input to the output file in exchanged order (to
 // standard output where the output's name stands for it); false, after
-// "Fehler!" and a message, when that fails.
+// "Fehler!" and a message, when that fails. The "OK." follows the saved
+// book: a console that fails then passes on to the caller, as the console's
+// failures do, and the book stays saved.
 bool SaveOutput(console::Console& console, platform::TextView output_name, platform::File& input,
                 const LoadedBook& book, const braille::ExchangePlan& plan);
 

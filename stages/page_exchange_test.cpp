@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "errors/exception.h"
+#include "testing/kept_output.h"
 #include "testing/temp_folder.h"
 
 namespace run {
@@ -67,13 +70,13 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
   const platform::Text input_name = Write("in.brl", "A\fB");
   const platform::Text output_name = Write("out.brl", "old");
   platform::File input;
-  const LoadOutcome loaded =
-      LoadInput(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
+  const LoadOutcome<braille::FingerprintedLayout> loaded =
+      LoadForSave(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   ASSERT_NE(book, nullptr);
   Write("in.brl", "A\fBC");
   const bool saved =
-      SaveOutput(console_, output_name, input, *book, *PlanSwap(console_, book->layout));
+      SaveOutput(console_, output_name, input, *book, *PlanSwap(console_, book->layout.layout));
   if (Read("in.brl") == "A\fB") {
     // Windows lets no writer in while the input is open.
     EXPECT_TRUE(saved);
@@ -88,16 +91,42 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
 TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
   const platform::Text input_name = Write("in.brl", "A\fB");
   platform::File input;
-  const LoadOutcome loaded =
-      LoadInput(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
+  const LoadOutcome<braille::FingerprintedLayout> loaded =
+      LoadForSave(console_, input_name, input, {.ansi_code_page = braille::SystemCodePage()});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   ASSERT_NE(book, nullptr);
   std::error_code error;
   std::filesystem::create_hard_link(PathOf("in.brl"), PathOf("out.brl"), error);
   if (error) GTEST_SKIP() << "no hard links here: " << error.message();
-  EXPECT_FALSE(
-      SaveOutput(console_, NameOf("out.brl"), input, *book, *PlanSwap(console_, book->layout)));
+  EXPECT_FALSE(SaveOutput(console_, NameOf("out.brl"), input, *book,
+                          *PlanSwap(console_, book->layout.layout)));
   EXPECT_EQ(Read("in.brl"), "A\fB");
+}
+
+// A console on which each text goes out at once, and whose one write of the
+// save's "OK." fails.
+class FailingAtTheSavesOk : public test_support::KeptOutput {
+ public:
+  FailingAtTheSavesOk() { kind = platform::OutputKind::kConsole; }
+  platform::ErrorCode Write(const char* data, std::size_t size) override {
+    const bool saving = written.find("Speichere Outdatei") != std::string::npos;
+    if (saving && std::string_view(data, size).starts_with("OK.")) {
+      return platform::ErrorCode::kDiskFull;
+    }
+    return KeptOutput::Write(data, size);
+  }
+};
+
+// The book is saved before its "OK." is written: a console that cannot take
+// the line is a failure of the console, which passes on to the run, and no
+// failed save.
+TEST_F(PageExchangeFileTest, AConsoleThatFailsAtTheSavesOkLeavesTheBookSaved) {
+  FailingAtTheSavesOk device;
+  console::Console console(device);
+  EXPECT_THROW(ExchangePages(console, {Write("in.brl", "A\fB"), NameOf("out.brl")}),
+               errors::InOutError);
+  EXPECT_EQ(Read("out.brl"), "B\r\nA\f");
+  EXPECT_TRUE(device.written.ends_with("\"...")) << device.written;
 }
 
 }  // namespace

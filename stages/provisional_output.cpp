@@ -13,7 +13,7 @@ ProvisionalOutput::ProvisionalOutput(platform::File& output) : output_(output) {
 ProvisionalOutput::~ProvisionalOutput() {
   // Cut before the guard against interruptions goes with the members. The failure that passes
   // through is what the run reports; a cut that fails too changes nothing about that.
-  if (!kept_ && !output_.IsStream()) (void)output_.Truncate(start_);
+  if (!kept_ && !output_.IsStream()) platform::IgnoreError(output_.Truncate(start_));
 }
 
 void ProvisionalOutput::Keep() {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/format.h"
-#include "request/option_texts.h"
+#include "request/option_table.h"
 
 namespace run {
 namespace {
@@ -11,8 +11,7 @@ namespace {
 // The folder part of a full file name; a drive's root keeps its separator
 // ("C:\seitentausch.exe" is in "C:\", not in "C:").
 platform::Text FolderOf(platform::TextView path) {
-  std::size_t end = path.size();
-  while (end > 0 && !platform::IsPathSeparator(path[end - 1])) --end;
+  const std::size_t end = platform::FileNameStart(path);
   if (end == 0) return {};
   const platform::TextView folder = path.substr(0, end - 1);
   if (folder.empty() || platform::IsPathSeparator(folder.back())) {
@@ -25,7 +24,7 @@ platform::Text FolderOf(platform::TextView path) {
 platform::Text InFolder(platform::TextView folder, std::u16string_view name) {
   platform::Text path(folder);
   if (!path.empty() && !platform::IsPathSeparator(path.back())) {
-    path += platform::IsPathSeparator(u'\\') ? u'\\' : u'/';
+    path += platform::kPathSeparator;
   }
   path += name;
   return path;
@@ -44,13 +43,12 @@ ExitStatus LaySendToEntries(console::Console& console, const SendToShell& shell)
   if (folder.empty()) return Fail(console, u"Der Ordner \"Senden an\" wurde nicht gefunden!");
   const platform::Text program = shell.program();
   const platform::Text working_folder = FolderOf(program);
-  const OptionTexts& texts = OptionTextsInUse();
   struct Entry {
     std::u16string_view title;
     std::u16string_view arguments;
   };
-  const Entry entries[] = {{u"Seiten tauschen", texts.beside_option},
-                           {u"Buch prüfen", texts.report_option}};
+  const Entry entries[] = {{u"Seiten tauschen", OptionName(Option::kBeside)},
+                           {u"Buch prüfen", OptionName(Option::kReport)}};
   for (const Entry& entry : entries) {
     const platform::Text link = InFolder(folder, console::Format(u"%s.lnk", {entry.title}));
     if (shell.create_shortcut(link, program, entry.arguments, working_folder) !=

@@ -13,10 +13,6 @@ inline void PrintTo(const BraillePageNumber& number, std::ostream* out) {
 }
 
 inline void PrintTo(const PageNumberFindings& findings, std::ostream* out) {
-  if (!findings.recognised) {
-    *out << "{none}";
-    return;
-  }
   *out << "{" << (findings.place == PageNumberPlace::kTop ? "top" : "bottom")
        << (findings.every_second_page ? " every second" : "")
        << (findings.already_exchanged ? " exchanged" : "") << ", runs";
@@ -51,7 +47,7 @@ inline void PrintTo(const BookReport& report, std::ostream* out) {
        << report.holds_form_feed << ", lines " << report.fewest_lines << " to " << report.most_lines
        << ", longest line " << report.longest_line << ", end mark " << report.end_mark
        << ", last page unended " << report.last_page_unended << ", page numbers "
-       << (report.page_numbers.recognised ? "recognised" : "none");
+       << (report.page_numbers ? "recognised" : "none");
   if (report.format) {
     *out << ", format ";
     PrintTo(*report.format, out);

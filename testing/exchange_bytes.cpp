@@ -35,16 +35,19 @@ std::optional<braille::BookLayout> ScanBytes(std::string_view bytes,
   return braille::ScanBook(stream, options);
 }
 
+std::optional<braille::FingerprintedLayout> ScanBytesForSave(std::string_view bytes,
+                                                             const braille::LoadOptions& options) {
+  MemoryStream stream(bytes);
+  return braille::ScanBookForSave(stream, options);
+}
+
 std::optional<braille::BookReport> ReportOnBytes(std::string_view bytes,
                                                  const braille::CodePage& ansi_code_page,
                                                  std::size_t block_size,
                                                  std::optional<braille::TargetFormat> format) {
   braille::BookReportScanner report(format);
-  const std::optional<braille::BookLayout> layout =
-      ScanBytes(bytes, {.ansi_code_page = ansi_code_page,
-                        .fingerprint = braille::PageFingerprint::kSkipped,
-                        .watcher = &report,
-                        .block_size = block_size});
+  const std::optional<braille::BookLayout> layout = ScanBytes(
+      bytes, {.ansi_code_page = ansi_code_page, .watcher = &report, .block_size = block_size});
   if (!layout) return std::nullopt;
   return report.Finish(*layout);
 }
@@ -53,15 +56,15 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
                                          bool blank_partner,
                                          std::optional<std::uint32_t> ansi_code_page,
                                          const braille::SheetSelection& sheets) {
-  const std::optional<braille::BookLayout> layout = ScanBytes(
+  const std::optional<braille::FingerprintedLayout> book = ScanBytesForSave(
       bytes,
       {.ansi_code_page = braille::CodePageOf(ansi_code_page.value_or(platform::AnsiCodePage())),
        .block_size = sizes.block});
-  if (!layout) return std::nullopt;
+  if (!book) return std::nullopt;
   MemorySource source(bytes);
   StringSink sink;
   braille::WriteExchangedBook(
-      source, *layout, PlanExchange(*layout, {.blank_partner = blank_partner, .sheets = sheets}),
+      source, *book, PlanExchange(book->layout, {.blank_partner = blank_partner, .sheets = sheets}),
       sink, sizes.window, sizes.part);
   return std::move(sink.bytes);
 }

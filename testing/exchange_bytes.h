@@ -55,9 +55,12 @@ struct ExchangeSizes {
   std::size_t part = braille::kBookPartSize;
 };
 
-// The layout the load learns of a book in memory.
+// The layout the load learns of a book in memory: for a report, and with
+// the pages' fingerprint for a save.
 std::optional<braille::BookLayout> ScanBytes(std::string_view bytes,
                                              const braille::LoadOptions& options);
+std::optional<braille::FingerprintedLayout> ScanBytesForSave(std::string_view bytes,
+                                                             const braille::LoadOptions& options);
 
 // The report on a book in memory, counted beside the load as the program
 // counts it, against `format` where one is given; nothing when the bytes

@@ -6,10 +6,11 @@
 namespace test_support {
 
 // Opens `name` as the save's output and readies it for writing, without
-// looking at which file it is (OpenOutput, then MakeWritable).
+// looking at which file it is (ReachedOutput's Open, then MakeWritable).
 inline platform::ErrorCode OpenForWriting(platform::File& file, platform::TextView name) {
-  const platform::ErrorCode reached = file.OpenOutput(name);
-  return reached == platform::ErrorCode::kSuccess ? file.MakeWritable() : reached;
+  platform::ReachedOutput reached;
+  const platform::ErrorCode opened = reached.Open(name);
+  return opened == platform::ErrorCode::kSuccess ? reached.MakeWritable(file) : opened;
 }
 
 }  // namespace test_support

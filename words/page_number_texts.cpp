@@ -99,8 +99,9 @@ Text HintText(const PageNumberHint& hint) {
 
 }  // namespace
 
-std::vector<Text> PageNumberLines(const braille::PageNumberFindings& findings) {
-  if (!findings.recognised) return {u"Brailleseitenzahlen: keine erkannt"};
+std::vector<Text> PageNumberLines(const std::optional<braille::PageNumberFindings>& claimed) {
+  if (!claimed) return {u"Brailleseitenzahlen: keine erkannt"};
+  const braille::PageNumberFindings& findings = *claimed;
   Text numbers =
       Format(u"Brailleseitenzahlen: %s, %s",
              {RunsText(findings),
@@ -118,9 +119,10 @@ std::vector<Text> PageNumberLines(const braille::PageNumberFindings& findings) {
   return lines;
 }
 
-std::vector<Text> PageNumberHints(const braille::PageNumberFindings& findings) {
+std::vector<Text> PageNumberHints(const std::optional<braille::PageNumberFindings>& claimed) {
   std::vector<Text> hints;
-  if (!findings.recognised) return hints;
+  if (!claimed) return hints;
+  const braille::PageNumberFindings& findings = *claimed;
   if (findings.already_exchanged) {
     hints.push_back(
         u"Hinweis: Die Seiten stehen paarweise vertauscht (2 1 4 3 ...): Die Datei ist schon "

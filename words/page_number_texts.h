@@ -3,6 +3,7 @@
 // without a number) and its hints, from the analysis's findings.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/platform.h"
@@ -11,10 +12,12 @@
 namespace run {
 
 // The lines that follow the report's counting lines, one fact a line.
-std::vector<platform::Text> PageNumberLines(const braille::PageNumberFindings& findings);
+std::vector<platform::Text> PageNumberLines(
+    const std::optional<braille::PageNumberFindings>& findings);
 
 // The hints about the numbers, for after the report's empty line; none where
 // nothing was claimed.
-std::vector<platform::Text> PageNumberHints(const braille::PageNumberFindings& findings);
+std::vector<platform::Text> PageNumberHints(
+    const std::optional<braille::PageNumberFindings>& findings);
 
 }  // namespace run

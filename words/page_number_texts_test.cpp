@@ -18,7 +18,6 @@ constexpr PageNumberKind kT = PageNumberKind::kTranscriber;
 
 PageNumberFindings Recognised(std::vector<braille::PageNumberRun> runs) {
   PageNumberFindings findings;
-  findings.recognised = true;
   findings.runs = std::move(runs);
   return findings;
 }
@@ -38,11 +37,11 @@ TEST(PageNumberTextsTest, ReportLines) {
   exchanged.already_exchanged = true;
   struct Case {
     const char* what;
-    PageNumberFindings findings;
+    std::optional<PageNumberFindings> findings;
     std::vector<Text> lines;
   };
   const Case cases[] = {
-      {"none", {}, {u"Brailleseitenzahlen: keine erkannt"}},
+      {"none", std::nullopt, {u"Brailleseitenzahlen: keine erkannt"}},
       {"plain", plain, {u"Brailleseitenzahlen: 1 bis 31, unten rechts, fortlaufend"}},
       {"top",
        top,

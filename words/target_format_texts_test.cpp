@@ -66,6 +66,9 @@ TEST(TargetFormatTextsTest, TheExchangeNamesWhatComesFirstInTheBook) {
       {"a line on an earlier page", {1, 19, 29, 1, 18, 3, 45}, line},
       {"a line on a later page", {1, 18, 29, 1, 19, 3, 45}, page},
       {"a line within the page's first 25", {1, 18, 29, 1, 18, 3, 45}, line},
+      {"the page's last line within the format",
+       {1, 18, 29, 1, 18, 25, 45},
+       u"Das Buch passt nicht ins Format 25 Zeilen, 40 Zeichen (Seite 18, Zeile 25: 45 Zeichen)!"},
       {"the line the page goes beyond with", {1, 18, 29, 1, 18, 26, 45}, page},
   };
   for (const Case& c : cases) {

@@ -35,8 +35,7 @@ TEST(PosixErrorsTest, AWriteToAPipeWhoseReaderHasGoneIsABrokenPipe) {
 TEST(PosixErrorsTest, ANameTooLongIsAnInvalidName) {
   test_support::TempFolder folder;
   File file;
-  EXPECT_EQ(file.Open(folder.NameOf(std::string(300, 'n')), File::Mode::kReadShared),
-            ErrorCode::kInvalidName);
+  EXPECT_EQ(file.Open(folder.NameOf(std::string(300, 'n'))), ErrorCode::kInvalidName);
 }
 
 TEST(PosixErrorsTest, NoDescriptorLeftIsTooManyOpenFiles) {
@@ -47,8 +46,8 @@ TEST(PosixErrorsTest, NoDescriptorLeftIsTooManyOpenFiles) {
   rlimit low = saved;
   low.rlim_cur = 3;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
-  File file;
-  const ErrorCode error = file.OpenOutput(folder.NameOf("new.brl"));
+  ReachedOutput reached;
+  const ErrorCode error = reached.Open(folder.NameOf("new.brl"));
   setrlimit(RLIMIT_NOFILE, &saved);
   EXPECT_EQ(error, ErrorCode::kTooManyOpenFiles);
 }

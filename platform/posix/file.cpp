@@ -45,8 +45,6 @@ constexpr std::size_t kGatheredSlices = 1024;
 
 constexpr int kOpenFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
-int OpenFlags(File::Mode) { return kOpenFlags | O_RDONLY; }
-
 bool Admits(mode_t type) { return S_ISREG(type) || S_ISCHR(type) || S_ISFIFO(type); }
 
 // The first step of the output reaches its file without opening it for
@@ -130,12 +128,12 @@ ErrorCode LockExclusively(int descriptor) {
 
 }  // namespace
 
-ErrorCode File::Open(TextView name, Mode mode) {
-  Close();  // a file still open gives way to the new one
+ErrorCode File::Open(TextView name) {
+  GiveWay();
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
 
-  int flags = OpenFlags(mode);
+  int flags = kOpenFlags | O_RDONLY;
   if (IsFifo(*native)) flags &= ~O_NONBLOCK;
   const int opened = OpenRetried(native->c_str(), flags);
   if (opened < 0) return OpenError(*native, errno);
@@ -154,8 +152,9 @@ ErrorCode File::Open(TextView name, Mode mode) {
   return ErrorCode::kSuccess;
 }
 
-ErrorCode File::OpenOutput(TextView name) {
-  Close();
+ErrorCode ReachedOutput::Open(TextView name) {
+  reached_.GiveWay();
+  reopen_for_writing_ = false;
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
   bool writable = false;
@@ -166,16 +165,18 @@ ErrorCode File::OpenOutput(TextView name) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
   if (!Admits(status.st_mode)) return ErrorCode::kAccessDenied;
-  handle_ = descriptor.Release();
-  stream_ = !S_ISREG(status.st_mode);
+  reached_.handle_ = descriptor.Release();
+  reached_.stream_ = !S_ISREG(status.st_mode);
   reopen_for_writing_ = !writable;
   return ErrorCode::kSuccess;
 }
 
-ErrorCode File::MakeWritable() {
-  if (!IsOpen()) return ErrorCode::kInvalidParameter;
-  if (reopen_for_writing_) {
-    const int reached = static_cast<int>(handle_);
+ErrorCode ReachedOutput::MakeWritable(File& output) {
+  output.GiveWay();
+  if (!reached_.IsOpen()) return ErrorCode::kInvalidParameter;
+  File file = std::move(reached_);
+  if (std::exchange(reopen_for_writing_, false)) {
+    const int reached = static_cast<int>(file.handle_);
     struct stat status {};
     if (fstat(reached, &status) != 0) {
       return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
@@ -194,22 +195,25 @@ ErrorCode File::MakeWritable() {
       return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
     }
     if (posix::IdentityFrom(again) != posix::IdentityFrom(status)) return ErrorCode::kAccessDenied;
-    close(static_cast<int>(std::exchange(handle_, writer.Release())));
-    reopen_for_writing_ = false;
+    close(static_cast<int>(std::exchange(file.handle_, writer.Release())));
   }
-  const int descriptor = static_cast<int>(handle_);
-  if (!stream_) {
+  const int descriptor = static_cast<int>(file.handle_);
+  if (!file.IsStream()) {
     const ErrorCode locked = LockExclusively(descriptor);
     if (locked != ErrorCode::kSuccess) return locked;
   }
-  if (fcntl(descriptor, F_SETFL, O_WRONLY) != 0) {
+  // The access mode stays as the open set it: F_SETFL changes only the
+  // status flags, and clearing them takes away the open's O_NONBLOCK, so
+  // that a write to a full pipe or FIFO waits again.
+  if (fcntl(descriptor, F_SETFL, 0) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
+  output = std::move(file);
   return ErrorCode::kSuccess;
 }
 
 ErrorCode File::OpenStandardInput() {
-  Close();
+  GiveWay();
   if (posix::WasClosedAtStart(STDIN_FILENO)) return ErrorCode::kReadFault;
   struct stat status {};
   if (fstat(STDIN_FILENO, &status) != 0) return posix::ErrorFromErrno(errno, ErrorCode::kReadFault);
@@ -239,7 +243,7 @@ ErrorCode File::OpenStandardInput() {
 }
 
 ErrorCode File::OpenTemporary() {
-  Close();
+  GiveWay();
   // In $TMPDIR, else in the system's temporary folder.
   const char* folder = std::getenv("TMPDIR");
   if (folder == nullptr || *folder == '\0') folder = P_tmpdir;
@@ -252,7 +256,7 @@ ErrorCode File::OpenTemporary() {
 }
 
 ErrorCode File::OpenStandardOutput() {
-  Close();
+  GiveWay();
   if (posix::WasClosedAtStart(STDOUT_FILENO)) return ErrorCode::kWriteFault;
   posix::UniqueDescriptor duplicate(fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3));
   if (!duplicate.IsValid()) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);

@@ -55,28 +55,29 @@ TEST(PosixFileStatusTest, AnOutputGetsTheOwnerWriteAccessOnlyWhenMadeWritable) {
   test_support::TempFolder folder;
   folder.Write("out.brl", "x");
   ASSERT_EQ(chmod(folder.PathOf("out.brl").c_str(), 0444), 0);
-  File file;
-  ASSERT_EQ(file.OpenOutput(folder.NameOf("out.brl")), ErrorCode::kSuccess);
+  ReachedOutput reached;
+  ASSERT_EQ(reached.Open(folder.NameOf("out.brl")), ErrorCode::kSuccess);
   EXPECT_EQ(PermissionsOf(folder.PathOf("out.brl")), 0444u);
-  ASSERT_EQ(file.MakeWritable(), ErrorCode::kSuccess);
+  File file;
+  ASSERT_EQ(reached.MakeWritable(file), ErrorCode::kSuccess);
   EXPECT_EQ(PermissionsOf(folder.PathOf("out.brl")), 0644u);
   EXPECT_EQ(folder.Read("out.brl"), "x");
-  file.Close();
+  ASSERT_EQ(file.Close(), ErrorCode::kSuccess);
 
   ASSERT_EQ(chmod(folder.PathOf("out.brl").c_str(), 0400), 0);
   ASSERT_EQ(symlink("out.brl", folder.PathOf("link").c_str()), 0);
-  ASSERT_EQ(file.OpenOutput(folder.NameOf("link")), ErrorCode::kSuccess);
+  ASSERT_EQ(reached.Open(folder.NameOf("link")), ErrorCode::kSuccess);
   // The name now reaches another file: the open one is still what changes.
   ASSERT_EQ(unlink(folder.PathOf("link").c_str()), 0);
   folder.Write("link", "other");
   ASSERT_EQ(chmod(folder.PathOf("link").c_str(), 0400), 0);
-  ASSERT_EQ(file.MakeWritable(), ErrorCode::kSuccess);
+  ASSERT_EQ(reached.MakeWritable(file), ErrorCode::kSuccess);
   EXPECT_EQ(PermissionsOf(folder.PathOf("out.brl")), 0600u);
   EXPECT_EQ(PermissionsOf(folder.PathOf("link")), 0400u);
-  file.Close();
+  ASSERT_EQ(file.Close(), ErrorCode::kSuccess);
 
   ASSERT_EQ(mkdir(folder.PathOf("folder").c_str(), 0555), 0);
-  EXPECT_EQ(file.OpenOutput(folder.NameOf("folder")), ErrorCode::kAccessDenied);
+  EXPECT_EQ(reached.Open(folder.NameOf("folder")), ErrorCode::kAccessDenied);
   EXPECT_EQ(PermissionsOf(folder.PathOf("folder")), 0555u);
 }
 
@@ -98,8 +99,8 @@ TEST(PosixFileStatusTest, NamesThatNoFileCanHave) {
   test_support::TempFolder folder;
   for (const Text& name :
        {folder.NameOf("in") + Text(u"\0.brl", 5), folder.NameOf("in") + u"\xD800"}) {
-    File file;
-    EXPECT_EQ(file.OpenOutput(name), ErrorCode::kInvalidName);
+    ReachedOutput reached;
+    EXPECT_EQ(reached.Open(name), ErrorCode::kInvalidName);
     EXPECT_FALSE(FileExists(name));
     EXPECT_EQ(FileSizeAt(name), std::nullopt);
     EXPECT_EQ(IdentityOf(name), std::nullopt);

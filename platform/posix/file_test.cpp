@@ -31,10 +31,12 @@ ErrorCode WriteText(File& file, std::string_view text) {
 TEST(PosixFileTest, FifoWithoutAReaderIsRefusedAtOnce) {
   test_support::TempFolder folder;
   ASSERT_EQ(mkfifo(folder.PathOf("fifo").c_str(), 0666), 0);
+  ReachedOutput reached;
+  ASSERT_EQ(reached.Open(folder.NameOf("fifo")), ErrorCode::kSuccess);
+  EXPECT_TRUE(reached.IsStream());
   File file;
-  ASSERT_EQ(file.OpenOutput(folder.NameOf("fifo")), ErrorCode::kSuccess);
-  EXPECT_TRUE(file.IsStream());
-  EXPECT_NE(file.MakeWritable(), ErrorCode::kSuccess);
+  EXPECT_NE(reached.MakeWritable(file), ErrorCode::kSuccess);
+  EXPECT_FALSE(file.IsOpen());
 }
 
 // Reads to the end of a stream, in order.
@@ -62,7 +64,7 @@ TEST(PosixFileTest, FifoIsReadAsAStreamFromItsWriter) {
     close(descriptor);
   });
   File file;
-  const ErrorCode opened = file.Open(folder.NameOf("fifo"), File::Mode::kReadShared);
+  const ErrorCode opened = file.Open(folder.NameOf("fifo"));
   writer.join();
   ASSERT_EQ(opened, ErrorCode::kSuccess);
   EXPECT_TRUE(file.IsStream());
@@ -86,7 +88,7 @@ TEST(PosixFileTest, FifoWithAReaderIsWrittenAsAStream) {
 
 TEST(PosixFileTest, CharacterDeviceIsAStream) {
   File file;
-  ASSERT_EQ(file.Open(u"/dev/null", File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(file.Open(u"/dev/null"), ErrorCode::kSuccess);
   EXPECT_TRUE(file.IsStream());
   EXPECT_EQ(ReadToEnd(file), "");
   ASSERT_EQ(test_support::OpenForWriting(file, u"/dev/null"), ErrorCode::kSuccess);
@@ -107,19 +109,18 @@ TEST(PosixFileTest, FileInThePlaceOfAFolder) {
   test_support::TempFolder folder;
   folder.Write("in.brl", "x");
   File file;
-  EXPECT_EQ(file.Open(folder.NameOf("in.brl/x"), File::Mode::kReadShared),
-            ErrorCode::kPathNotFound);
-  EXPECT_EQ(file.OpenOutput(folder.NameOf("in.brl/x")), ErrorCode::kPathNotFound);
+  EXPECT_EQ(file.Open(folder.NameOf("in.brl/x")), ErrorCode::kPathNotFound);
+  ReachedOutput reached;
+  EXPECT_EQ(reached.Open(folder.NameOf("in.brl/x")), ErrorCode::kPathNotFound);
 }
 
 TEST(PosixFileTest, DanglingLinkIsAMissingFile) {
   test_support::TempFolder folder;
   ASSERT_EQ(symlink("missing.brl", folder.PathOf("link").c_str()), 0);
   File file;
-  EXPECT_EQ(file.Open(folder.NameOf("link"), File::Mode::kReadShared), ErrorCode::kFileNotFound);
+  EXPECT_EQ(file.Open(folder.NameOf("link")), ErrorCode::kFileNotFound);
   ASSERT_EQ(symlink("missing", folder.PathOf("folder link").c_str()), 0);
-  EXPECT_EQ(file.Open(folder.NameOf("folder link/in.brl"), File::Mode::kReadShared),
-            ErrorCode::kPathNotFound);
+  EXPECT_EQ(file.Open(folder.NameOf("folder link/in.brl")), ErrorCode::kPathNotFound);
 }
 
 // A link that leads nowhere as the output: the file is made where it points,
@@ -137,8 +138,8 @@ TEST(PosixFileTest, OutputThroughALinkThatLeadsNowhere) {
 TEST(PosixFileTest, NewFileHonoursTheUmask) {
   test_support::TempFolder folder;
   const mode_t old_mask = umask(022);
-  File file;
-  EXPECT_EQ(file.OpenOutput(folder.NameOf("out.brl")), ErrorCode::kSuccess);
+  ReachedOutput reached;
+  EXPECT_EQ(reached.Open(folder.NameOf("out.brl")), ErrorCode::kSuccess);
   umask(old_mask);
   struct stat status {};
   ASSERT_EQ(stat(folder.PathOf("out.brl").c_str(), &status), 0);

@@ -85,7 +85,8 @@ Text ExecutablePath() {
 void MessageBeep() {
   static constexpr char kBell = '\a';
   std::size_t done = 0;
-  posix::WriteAll(STDERR_FILENO, &kBell, 1, done);  // a beep that cannot sound is no failure
+  // A beep that cannot sound is no failure.
+  IgnoreError(posix::WriteAll(STDERR_FILENO, &kBell, 1, done));
 }
 
 bool ConsoleClosesWithProgram() { return false; }

@@ -15,6 +15,7 @@ struct PosixTraits {
   static constexpr std::u16string_view kBuildTag = u"Linux";
   // A name starts after the last "/".
   static constexpr bool IsPathSeparator(char16_t c) { return c == u'/'; }
+  static constexpr char16_t kPathSeparator = u'/';
   // The beep is BEL on standard error.
   static constexpr bool kBeepIsWrittenToAStream = true;
   // Text files and terminals end their lines with LF.

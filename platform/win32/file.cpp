@@ -24,7 +24,8 @@ struct OpenSettings {
   DWORD disposition;
 };
 
-OpenSettings SettingsFor(File::Mode) { return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING}; }
+// The input: read access, which readers share and writers are refused.
+constexpr OpenSettings kInputSettings = {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
 
 // The output: write access, which a pipe that only takes data grants too; no
 // sharing; created where it is missing.
@@ -56,11 +57,11 @@ std::int64_t Combine(DWORD high, DWORD low) {
 
 }  // namespace
 
-ErrorCode File::Open(TextView name, Mode mode) {
-  Close();
+ErrorCode File::Open(TextView name) {
+  GiveWay();
   const std::optional<Text> native = win32::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
-  const HANDLE handle = CreateFileWith(*native, SettingsFor(mode));
+  const HANDLE handle = CreateFileWith(*native, kInputSettings);
   if (handle == INVALID_HANDLE_VALUE) return win32::LastError();
   handle_ = reinterpret_cast<std::intptr_t>(handle);
   // NUL, a port or a printer share: written as a stream, never emptied.
@@ -68,8 +69,9 @@ ErrorCode File::Open(TextView name, Mode mode) {
   return ErrorCode::kSuccess;
 }
 
-ErrorCode File::OpenOutput(TextView name) {
-  Close();
+ErrorCode ReachedOutput::Open(TextView name) {
+  reached_.GiveWay();
+  reopen_for_writing_ = false;
   const std::optional<Text> native = win32::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
   // One open with the access the save needs: a pipe or a device is
@@ -88,50 +90,55 @@ ErrorCode File::OpenOutput(TextView name) {
     handle = protected_file.Release();
     reopen = true;
   }
-  handle_ = reinterpret_cast<std::intptr_t>(handle);
+  reached_.handle_ = reinterpret_cast<std::intptr_t>(handle);
   // NUL, a port, a printer share or a pipe: written as a stream, never
   // emptied, its attributes never changed.
-  stream_ = ::GetFileType(handle) != FILE_TYPE_DISK;
+  reached_.stream_ = ::GetFileType(handle) != FILE_TYPE_DISK;
   reopen_for_writing_ = reopen;
   return ErrorCode::kSuccess;
 }
 
-ErrorCode File::MakeWritable() {
-  if (!IsOpen()) return ErrorCode::kInvalidParameter;
-  if (stream_) return ErrorCode::kSuccess;
-  const HANDLE reached = AsHandle(handle_);
-  // The attributes to normal, as the save has always set them, through the
-  // open file: read-only, hidden and system go.
-  FILE_BASIC_INFO basic{};  // times of 0 stay as they are
-  basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
-  if (!::SetFileInformationByHandle(reached, FileBasicInfo, &basic, sizeof basic)) {
-    return win32::LastError();
+ErrorCode ReachedOutput::MakeWritable(File& output) {
+  output.GiveWay();
+  if (!reached_.IsOpen()) return ErrorCode::kInvalidParameter;
+  File file = std::move(reached_);
+  const bool reopen = std::exchange(reopen_for_writing_, false);
+  if (!file.IsStream()) {
+    const HANDLE reached = AsHandle(file.handle_);
+    // The attributes to normal, as the save has always set them, through the
+    // open file: read-only, hidden and system go.
+    FILE_BASIC_INFO basic{};  // times of 0 stay as they are
+    basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    if (!::SetFileInformationByHandle(reached, FileBasicInfo, &basic, sizeof basic)) {
+      return win32::LastError();
+    }
+    if (reopen) {
+      win32::UniqueHandle writer(
+          ::ReOpenFile(reached, kOutputSettings.access, kOutputSettings.share, 0));
+      if (!writer.IsValid()) return win32::LastError();
+      const std::optional<FileIdentity> before = IdentityOfHandle(reached);
+      if (!before || IdentityOfHandle(writer.Get()) != before) return ErrorCode::kAccessDenied;
+      ::CloseHandle(reached);
+      file.handle_ = reinterpret_cast<std::intptr_t>(writer.Release());
+    }
   }
-  if (!reopen_for_writing_) return ErrorCode::kSuccess;
-  win32::UniqueHandle writer(
-      ::ReOpenFile(reached, kOutputSettings.access, kOutputSettings.share, 0));
-  if (!writer.IsValid()) return win32::LastError();
-  const std::optional<FileIdentity> before = IdentityOfHandle(reached);
-  if (!before || IdentityOfHandle(writer.Get()) != before) return ErrorCode::kAccessDenied;
-  ::CloseHandle(reached);
-  handle_ = reinterpret_cast<std::intptr_t>(writer.Release());
-  reopen_for_writing_ = false;
+  output = std::move(file);
   return ErrorCode::kSuccess;
 }
 
 // The Windows build names no standard stream as a file; like every open, a
 // failed one leaves the file closed.
 ErrorCode File::OpenStandardInput() {
-  Close();
+  GiveWay();
   return ErrorCode::kInvalidParameter;
 }
 ErrorCode File::OpenStandardOutput() {
-  Close();
+  GiveWay();
   return ErrorCode::kInvalidParameter;
 }
 
 ErrorCode File::OpenTemporary() {
-  Close();
+  GiveWay();
   Text folder(MAX_PATH + 1, u'\0');
   const DWORD length =
       ::GetTempPathW(static_cast<DWORD>(folder.size()), win32::Wide(folder.data()));

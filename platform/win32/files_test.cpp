@@ -44,16 +44,16 @@ TEST_F(Win32FilesTest, EachOpenGrantsTheSharingOfItsUse) {
   const Text name = Write("shared.brl", "x");
   {
     File reader;
-    ASSERT_EQ(reader.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
+    ASSERT_EQ(reader.Open(name), ErrorCode::kSuccess);
     File second_reader;
-    EXPECT_EQ(second_reader.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
-    File saver;
-    EXPECT_EQ(saver.OpenOutput(name), ErrorCode::kSharingViolation);
+    EXPECT_EQ(second_reader.Open(name), ErrorCode::kSuccess);
+    ReachedOutput saver;
+    EXPECT_EQ(saver.Open(name), ErrorCode::kSharingViolation);
   }
   File saver;
   ASSERT_EQ(test_support::OpenForWriting(saver, name), ErrorCode::kSuccess);
   File reader;
-  EXPECT_EQ(reader.Open(name, File::Mode::kReadShared), ErrorCode::kSharingViolation);
+  EXPECT_EQ(reader.Open(name), ErrorCode::kSharingViolation);
 }
 
 // The protection goes only when the save makes the file writable, through
@@ -64,23 +64,25 @@ TEST_F(Win32FilesTest, AProtectedFileLosesItsProtectionOnlyWhenMadeWritable) {
       FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   ASSERT_TRUE(::SetFileAttributesW(W(name), kProtection));
   ASSERT_NE(::GetFileAttributesW(W(name)) & kProtection, 0u);
-  File file;
-  ASSERT_EQ(file.OpenOutput(name), ErrorCode::kSuccess);
-  EXPECT_FALSE(file.IsStream());
+  ReachedOutput reached;
+  ASSERT_EQ(reached.Open(name), ErrorCode::kSuccess);
+  EXPECT_FALSE(reached.IsStream());
   EXPECT_NE(::GetFileAttributesW(W(name)) & kProtection, 0u);
-  ASSERT_EQ(file.MakeWritable(), ErrorCode::kSuccess);
+  File file;
+  ASSERT_EQ(reached.MakeWritable(file), ErrorCode::kSuccess);
   EXPECT_EQ(::GetFileAttributesW(W(name)) & kProtection, 0u);
   EXPECT_EQ(file.Truncate(0), ErrorCode::kSuccess);
   FileStamp stamp;
   EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, 0);
-  file.Close();
+  EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
 
   const Text folder = NameOf("ordner");
   ASSERT_TRUE(::CreateDirectoryW(W(folder), nullptr));
   ASSERT_TRUE(::SetFileAttributesW(W(folder), FILE_ATTRIBUTE_READONLY));
   const DWORD folder_attributes = ::GetFileAttributesW(W(folder));
-  EXPECT_EQ(file.OpenOutput(folder), ErrorCode::kAccessDenied);
+  ReachedOutput folder_output;
+  EXPECT_EQ(folder_output.Open(folder), ErrorCode::kAccessDenied);
   EXPECT_EQ(::GetFileAttributesW(W(folder)), folder_attributes);
 }
 
@@ -171,7 +173,7 @@ TEST_F(Win32FilesTest, SizesAndReadsUse64BitPositions) {
   }
   EXPECT_EQ(FileSizeAt(name), kBeyond4GiB + 3);
   File file;
-  ASSERT_EQ(file.Open(name, File::Mode::kReadShared), ErrorCode::kSuccess);
+  ASSERT_EQ(file.Open(name), ErrorCode::kSuccess);
   FileStamp stamp;
   EXPECT_EQ(file.Stamp(stamp), ErrorCode::kSuccess);
   EXPECT_EQ(stamp.size, kBeyond4GiB + 3);

@@ -15,6 +15,8 @@ struct Win32Traits {
   static constexpr std::u16string_view kBuildTag = u"Win64";
   // A name starts after the last "\" or ":" ("C:name" is a name on drive C).
   static constexpr bool IsPathSeparator(char16_t c) { return c == u'\\' || c == u':'; }
+  // A name is put into a folder after a "\".
+  static constexpr char16_t kPathSeparator = u'\\';
   // The beep is a sound of its own (MessageBeep).
   static constexpr bool kBeepIsWrittenToAStream = false;
   static constexpr std::u16string_view kConsoleLineEnd = u"\r\n";

@@ -293,6 +293,38 @@ def _(scene, expect):
         return "%d calls" % sweep(scene, expect, run_from, on_failure, stdout_seen=False)
 
 
+@case("standard output on a terminal fails at the save's \"OK.\" alone: the book is saved")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    with terminal() as (master, slave, name):
+        def run_from(first):
+            run = run_failing(scene, [IN, OUT], "write", name, "EIO", first, only=True,
+                              stdout=slave)
+            os.set_blocking(master, False)
+            run.stdout = b""
+            try:
+                while chunk := os.read(master, 1 << 16):
+                    run.stdout += chunk
+            except BlockingIOError:
+                pass
+            return run
+
+        clean = run_from(None)
+        expect.ended_cleanly(clean, 0, beeps=0)
+        expect.stdout(clean, success())
+        # A terminal takes each text at once: the run's last write is the
+        # save's "OK.", and the save is done when it is written.
+        remove(scene, OUT)
+        run = run_from(clean.calls)
+        expect.that(run.met, "the last write never failed")
+        expect.holds(scene, OUT, EXCHANGED)
+        # A failure of the console, reported as the run reports one, and no
+        # failed save.
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save() + 'Speichere Outdatei "out.brl"...\n'
+                      "EInOutError: E/A-Fehler 29\n")
+
+
 # ------------------------------------------------------------------ failing file calls
 
 def failing_file_call(scene, syscall, name, error):
@@ -590,10 +622,58 @@ def _(scene, expect):
     expect.holds(scene, IN, DATA)
 
 
+def output_turned_onto_standard_output(title, target, to_file):
+    """The output name made a link onto the program's own standard output
+    after the argument check: the save refuses it, and standard output, where
+    the console's text goes, receives that text alone and no byte of the book."""
+    @case("the output turned onto standard output before the save: " + title)
+    def _(scene, expect):
+        scene.write(IN, DATA)
+        log = scene.path("log.txt")
+
+        def link():
+            os.symlink(target, scene.path(OUT))
+
+        if to_file:
+            with open(log, "wb") as f:
+                run, held = run_holding_open(scene, [IN, OUT], OUT, link, stdout=f)
+            with open(log, "rb") as f:
+                run.stdout = f.read()
+        else:
+            run, held = run_holding_open(scene, [IN, OUT], OUT, link)
+        expect.that(held, "the save never opened %s" % OUT)
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save() + save(OUT, ok=False))
+
+
+output_turned_onto_standard_output("a link to the file standard output writes", "log.txt", True)
+output_turned_onto_standard_output("/dev/stdout on a file", "/dev/stdout", True)
+output_turned_onto_standard_output("/proc/self/fd/1 on a pipe", "/proc/self/fd/1", False)
+
+
 def run_holding_first_write(scene, args, while_held, out=OUT):
     """Runs the program and holds its first write of the output, when the save
     has read its first window of the input and emptied the output."""
     return run_holding_call(scene, args, scene.path(out), "writev", b"writev(", while_held)
+
+
+@case("the input appended to during the save")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    appended = DATA + b"Seite 41\r\n\x0c"
+
+    def append():
+        with open(scene.path(IN), "ab") as f:
+            f.write(appended[len(DATA):])
+        scene.originals[IN] = appended
+
+    run, held = run_holding_first_write(scene, [IN, OUT], append)
+    expect.that(held, "the save never wrote %s" % OUT)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save() + save(OUT, ok=False))
+    # The pages the load found are all there, but the book is no longer
+    # the one it found: the output stays as the open found it, new and empty.
+    expect.holds(scene, OUT, b"")
 
 
 def changed_behind_the_clock(title, change):

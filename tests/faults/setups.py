@@ -86,17 +86,19 @@ def traced_environment():
     return {"ASAN_OPTIONS": (options + ":" if options else "") + "detect_leaks=0"}
 
 
-def run_failing(scene, args, syscall, path, error, first, **options):
+def run_failing(scene, args, syscall, path, error, first, only=False, **options):
     """Runs the program with every call of `syscall` on `path` (a name as the
     program passes it, or the absolute name of an open file) failing with
-    `error`, from the call numbered `first` on; the call itself is then not
-    made. With `first` None nothing fails. The run tells in `calls` how many
-    such calls the program made and in `met` whether any failed."""
+    `error`, from the call numbered `first` on (with `only`, that call alone);
+    the call itself is then not made. With `first` None nothing fails. The
+    run tells in `calls` how many such calls the program made and in `met`
+    whether any failed."""
     need_strace()
     trace = scene.path("strace.log")
     prefix = ["strace", "--quiet=all", "-o", trace, "-P", path, "-e", "trace=" + syscall]
     if first is not None:
-        prefix += ["-e", "inject=%s:error=%s:when=%d+" % (syscall, error, first)]
+        prefix += ["-e", "inject=%s:error=%s:when=%d%s" % (syscall, error, first,
+                                                           "" if only else "+")]
     run = scene.run(args, prefix=prefix + ["--"], env=traced_environment(), **options)
     with open(trace, "rb") as f:
         lines = f.read().splitlines()
@@ -106,12 +108,12 @@ def run_failing(scene, args, syscall, path, error, first, **options):
     return run
 
 
-def run_holding_open(scene, args, name, while_held, hold_seconds=3, timeout=120):
+def run_holding_open(scene, args, name, while_held, hold_seconds=3, timeout=120, **options):
     """Runs the program and holds its first open of `name` for `hold_seconds`
     before the system sees it; `while_held` runs in that time. Returns the run
     and whether the open was reached at all."""
     return run_holding_call(scene, args, name, "openat", b'openat(AT_FDCWD, "%s"'
-                            % os.fsencode(name), while_held, hold_seconds, timeout)
+                            % os.fsencode(name), while_held, hold_seconds, timeout, **options)
 
 
 def run_holding_call(scene, args, path, syscall, shown, while_held, hold_seconds=3,

@@ -1,0 +1,196 @@
+#include "request/option_table.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "console/format.h"
+#include "request/chosen_options.h"
+#include "request/sheet_list.h"
+#include "words/target_format_texts.h"
+
+namespace run {
+namespace {
+
+bool ChooseReport(std::u16string_view, ChosenOptions& chosen) {
+  chosen.report = true;
+  return true;
+}
+
+bool ChooseBlankPartner(std::u16string_view, ChosenOptions& chosen) {
+  chosen.choices.blank_partner = true;
+  return true;
+}
+
+// Several lists of sheets choose together.
+bool ChooseSheets(std::u16string_view list, ChosenOptions& chosen) {
+  const auto ranges = ParseSheetList(list);
+  if (!ranges) return false;
+  std::vector<braille::SheetRange> sheets = chosen.choices.sheets.Ranges();
+  sheets.insert(sheets.end(), ranges->begin(), ranges->end());
+  chosen.choices.sheets = braille::SheetSelection(std::move(sheets));
+  return true;
+}
+
+// Of several formats, the last counts.
+bool ChooseFormat(std::u16string_view format, ChosenOptions& chosen) {
+  chosen.format = braille::ParseTargetFormat(format);
+  return chosen.format.has_value();
+}
+
+bool ChooseBeside(std::u16string_view, ChosenOptions& chosen) {
+  chosen.beside = true;
+  return true;
+}
+
+platform::Text InvalidSheetListMessage(platform::TextView typed) {
+  return console::Format(u"Die Blattliste \"%s\" ist ungültig!", {typed});
+}
+
+constexpr OptionSpec kTable[] = {
+    {.option = Option::kHelp,
+     .role = OptionRole::kAlone,
+     .posix = {{u"-?", u"-h"}, u"--help"},
+     .windows = {{u"/?", u"/H"}},
+     .help = u"Zeigt diese Hilfe"},
+    {.option = Option::kReport,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-i"}, u"--info"},
+     .windows = {{u"/I"}},
+     .help = u"Zeigt nur, was in der Indatei steht",
+     .refuses = {Option::kBlankPartner, Option::kSheets, Option::kBeside},
+     .effect = ChooseReport},
+    {.option = Option::kBlankPartner,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-l"}, u"--leerseite"},
+     .windows = {{u"/L"}},
+     .help = u"Leerseite vor eine ungerade letzte Seite",
+     .effect = ChooseBlankPartner},
+    {.option = Option::kSheets,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-b"}, u"--blaetter"},
+     .windows = {{u"/B"}},
+     .value = u"LISTE",
+     .help = u"Nur diese Blätter, z. B. 1,4-6",
+     .effect = ChooseSheets,
+     .refuse_value = InvalidSheetListMessage},
+    {.option = Option::kFormat,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-f"}, u"--format"},
+     .windows = {{u"/F"}},
+     .value = u"ZxS",
+     .help = u"Format prüfen: höchstens Z Zeilen zu S Zeichen",
+     .effect = ChooseFormat,
+     .refuse_value = InvalidFormatMessage},
+    {.option = Option::kQuiet,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-q"}, u"--leise"},
+     .windows = {{u"/Q"}},
+     .help = u"Leise: Nur Fehler werden gemeldet"},
+    {.option = Option::kBeside,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-n"}, u"--neben"},
+     .windows = {{u"/N"}},
+     .help = u"Outdatei neben die Indatei: NAME_getauscht",
+     .effect = ChooseBeside},
+    // The file name of a standard stream: POSIX has one, Windows none.
+    {.option = Option::kStandardStream,
+     .role = OptionRole::kNoToken,
+     .posix = {{platform::kStandardStreamName}},
+     .help = u"Als Dateiname: Standardeingabe oder Standardausgabe"},
+    // The version comes with the banner only on Windows.
+    {.option = Option::kVersion,
+     .role = OptionRole::kAlone,
+     .posix = {{}, u"--version"},
+     .help = u"Zeigt die Version"},
+    {.option = Option::kEndOfOptions,
+     .role = OptionRole::kNoToken,
+     .posix = {{params::kEndOfOptions}},
+     .help = u"Beendet die Optionen: Alles danach ist ein Dateiname"},
+    // POSIX has no "Senden an" entries to lay.
+    {.option = Option::kSendTo,
+     .role = OptionRole::kAlone,
+     .windows = {{u"/E"}},
+     .help = u"Legt \"Seiten tauschen\" und \"Buch prüfen\" unter \"Senden an\" an"},
+};
+
+// SpecOf finds each entry at its option's place.
+constexpr bool InTheOrderOfTheOptions() {
+  for (std::size_t i = 0; i < std::size(kTable); ++i) {
+    if (static_cast<std::size_t>(kTable[i].option) != i) return false;
+  }
+  return true;
+}
+static_assert(InTheOrderOfTheOptions());
+
+constexpr bool kWindows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
+
+// The value that the token holds after the option's name: empty where the
+// token is the name alone (as the parameter list files it), nothing where
+// the token is not this option.
+std::optional<std::u16string_view> ValueAfter(std::u16string_view token, std::u16string_view name,
+                                              const OptionSpec& spec, std::u16string_view joiner) {
+  if (name.empty()) return std::nullopt;
+  const platform::Text filed = params::AsFiled(name);
+  if (token == filed) return std::u16string_view();
+  if (spec.value.empty() || !token.starts_with(filed)) return std::nullopt;
+  const std::u16string_view rest = token.substr(filed.size());
+  if (!rest.starts_with(joiner)) return std::nullopt;
+  return rest.substr(joiner.size());
+}
+
+}  // namespace
+
+std::span<const OptionSpec> OptionTable() { return kTable; }
+
+const OptionSpec& SpecOf(Option option) { return kTable[static_cast<std::size_t>(option)]; }
+
+const OptionNames& NamesInUse(const OptionSpec& spec) {
+  return kWindows ? spec.windows : spec.posix;
+}
+
+const ValueJoiners& ValueJoinersInUse() {
+  static constexpr ValueJoiners kWindowsJoiners{.short_token = u":", .short_help = u":"};
+  static constexpr ValueJoiners kPosixJoiners{
+      .short_token = u"", .short_help = u" ", .long_form = u"="};
+  return kWindows ? kWindowsJoiners : kPosixJoiners;
+}
+
+std::u16string_view OptionName(Option option) {
+  const OptionNames& names = NamesInUse(SpecOf(option));
+  return names.short_names[0].empty() ? names.long_name : names.short_names[0];
+}
+
+std::optional<NamedOption> Recognise(std::u16string_view token) {
+  const ValueJoiners& joiners = ValueJoinersInUse();
+  for (const OptionSpec& spec : kTable) {
+    if (spec.role == OptionRole::kNoToken) continue;
+    const OptionNames& names = NamesInUse(spec);
+    for (const std::u16string_view name : names.short_names) {
+      if (const auto value = ValueAfter(token, name, spec, joiners.short_token)) {
+        return NamedOption{&spec, *value};
+      }
+    }
+    if (const auto value = ValueAfter(token, names.long_name, spec, joiners.long_form)) {
+      return NamedOption{&spec, *value};
+    }
+  }
+  return std::nullopt;
+}
+
+bool Clash(Option a, Option b) { return SpecOf(a).refuses.Holds(b) || SpecOf(b).refuses.Holds(a); }
+
+std::vector<params::ValueOption> ValueOptionsInUse() {
+  const ValueJoiners& joiners = ValueJoinersInUse();
+  std::vector<params::ValueOption> options;
+  for (const OptionSpec& spec : kTable) {
+    if (spec.value.empty()) continue;
+    const OptionNames& names = NamesInUse(spec);
+    for (const std::u16string_view name : names.short_names) {
+      if (!name.empty()) options.push_back({name, joiners.short_token});
+    }
+    if (!names.long_name.empty()) options.push_back({names.long_name, joiners.long_form});
+  }
+  return options;
+}
+
+}  // namespace run

@@ -1,0 +1,96 @@
+#include "stages/book_load.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "book/book_files.h"
+#include "console/format.h"
+#include "errors/exception.h"
+#include "request/file_names.h"
+#include "stages/stage_work.h"
+
+namespace run {
+namespace {
+
+// What becomes of a stream input as it is read.
+enum class StreamRead : bool {
+  kOnce,    // read once, and nothing reads it again
+  kCopied,  // copied as it is read, and the copy takes its place
+};
+
+// The load, with `scan` reading a book's stream into the layout it gives
+// (ScanBook or ScanBookForSave).
+template <typename Layout, typename Scan>
+LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_name,
+                         platform::File& input, StreamRead stream_read, const Scan& scan) {
+  console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
+  bool nothing_read = false;  // a stream that delivered no byte
+  std::optional<Loaded<Layout>> loaded;
+  StageWorkDone([&] {
+    errors::ThrowOnError(NamesStandardStream(input_name) ? input.OpenStandardInput()
+                                                         : input.Open(input_name));
+    Loaded<Layout> book;
+    std::optional<Layout> layout;
+    if (!input.IsStream()) {
+      errors::ThrowOnError(input.Stamp(book.stamp));
+      braille::FileReader reader(input);
+      layout = scan(reader, static_cast<std::uint64_t>(book.stamp.size));
+    } else if (stream_read == StreamRead::kOnce) {
+      braille::FileReader reader(input);
+      layout = scan(reader, std::nullopt);
+      nothing_read = reader.BytesRead() == 0;
+    } else {
+      platform::File copy;
+      errors::ThrowOnError(copy.OpenTemporary());
+      braille::CopyingReader reader(input, copy);
+      layout = scan(reader, std::nullopt);
+      nothing_read = reader.BytesRead() == 0;
+      // From here on the input is the copy, which the save reads again.
+      input = std::move(copy);
+      errors::ThrowOnError(input.Stamp(book.stamp));
+    }
+    if (nothing_read) return;
+    if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
+    book.layout = *layout;
+    loaded = book;
+  });
+  if (loaded) {
+    console.WriteLine(u"OK.");
+    return *loaded;
+  }
+  // Nothing was written to the input: its close can report nothing the
+  // failed load has not.
+  platform::IgnoreError(input.Close());
+  if (nothing_read) {
+    ReportStageFailure(console, u"Die Indatei \"%s\" ist leer!", input_name);
+    return ExitStatus::kRefused;
+  }
+  ReportStageFailure(console, u"Die Indatei \"%s\" konnte nicht geladen werden!", input_name);
+  return ExitStatus::kStageFailed;
+}
+
+}  // namespace
+
+LoadOutcome<braille::BookLayout> LoadForReport(console::Console& console,
+                                               platform::TextView input_name, platform::File& input,
+                                               const braille::LoadOptions& options) {
+  return Load<braille::BookLayout>(
+      console, input_name, input, StreamRead::kOnce,
+      [&](braille::BookStream& stream, std::optional<std::uint64_t> size) {
+        return braille::ScanBook(stream, options, size);
+      });
+}
+
+LoadOutcome<braille::FingerprintedLayout> LoadForSave(console::Console& console,
+                                                      platform::TextView input_name,
+                                                      platform::File& input,
+                                                      const braille::LoadOptions& options) {
+  return Load<braille::FingerprintedLayout>(
+      console, input_name, input, StreamRead::kCopied,
+      [&](braille::BookStream& stream, std::optional<std::uint64_t> size) {
+        return braille::ScanBookForSave(stream, options, size);
+      });
+}
+
+}  // namespace run
