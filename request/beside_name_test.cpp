@@ -10,7 +10,7 @@ namespace {
 // A name written with "/" between folders, in this build's own separator.
 platform::Text Native(std::u16string_view name) {
   platform::Text text(name);
-  std::replace(text.begin(), text.end(), u'/', platform::IsPathSeparator(u'\\') ? u'\\' : u'/');
+  std::replace(text.begin(), text.end(), u'/', platform::kPathSeparator);
   return text;
 }
 
