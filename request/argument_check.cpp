@@ -79,7 +79,7 @@ CheckedArguments Check(console::Console& console, std::span<const platform::Text
 
 CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
                        const InvalidValue& invalid) {
-  return RefuseMisuse(console, SpecOf(invalid.option).refuse_value(invalid.value));
+  return RefuseMisuse(console, EntryOf(invalid.option).refuse_value(invalid.value));
 }
 
 CheckedArguments Check(console::Console& console, std::span<const platform::Text>,

@@ -7,12 +7,12 @@ namespace run {
 namespace {
 
 bool IsOwn(const std::optional<NamedOption>& named) {
-  return named && named->spec->role == OptionRole::kOwn;
+  return named && named->entry->role == OptionRole::kOwn;
 }
 
 bool AsksFor(std::u16string_view token, Option option) {
   const auto named = Recognise(token);
-  return named && named->spec->option == option;
+  return named && named->entry->option == option;
 }
 
 // Whether the options are read together: the first is one of the program's
@@ -41,7 +41,7 @@ std::optional<AskedFor> DecidedAlone(std::span<const platform::Text> tokens) {
     const auto named = Recognise(token);
     if (IsOwn(named)) continue;
     if (!named) return OptionReading{UnknownOption{token}};
-    return AskedAlone(named->spec->option);
+    return AskedAlone(named->entry->option);
   }
   return std::nullopt;
 }
@@ -63,8 +63,8 @@ OptionReading Combined(std::span<const platform::Text> tokens) {
   std::vector<Option> met;
   for (const platform::Text& token : tokens) {
     const NamedOption named = *Recognise(token);
-    const Option option = named.spec->option;
-    if (named.spec->effect && !named.spec->effect(named.value, chosen)) {
+    const Option option = named.entry->option;
+    if (named.entry->effect && !named.entry->effect(named.value, chosen)) {
       return InvalidValue{option, platform::Text(named.value)};
     }
     if (const auto earlier = FirstClashing(met, option)) return OptionsClash{*earlier, option};

@@ -21,30 +21,30 @@ platform::Text HelpLine(std::u16string_view lead, std::u16string_view text) {
 
 // A name with the value's name after it, as the help screen shows the value.
 platform::Text WithValue(std::u16string_view name, std::u16string_view joiner,
-                         const OptionSpec& spec) {
+                         const OptionEntry& entry) {
   platform::Text text(name);
-  if (!spec.value.empty()) text.append(joiner).append(spec.value);
+  if (!entry.value.empty()) text.append(joiner).append(entry.value);
   return text;
 }
 
 // The line of an option: its short names (or its long one where it has
 // none), and the long one after the text; empty where it has no name here.
-platform::Text OptionLine(const OptionSpec& spec) {
-  const OptionNames& names = NamesInUse(spec);
+platform::Text OptionLine(const OptionEntry& entry) {
+  const OptionNames& names = NamesInUse(entry);
   const ValueJoiners& joiners = ValueJoinersInUse();
   platform::Text lead;
   for (const std::u16string_view name : names.short_names) {
     if (name.empty()) continue;
     if (!lead.empty()) lead += u" oder ";
-    lead += WithValue(name, joiners.short_help, spec);
+    lead += WithValue(name, joiners.short_help, entry);
   }
   const platform::Text long_form = names.long_name.empty()
                                        ? platform::Text()
-                                       : WithValue(names.long_name, joiners.long_form, spec);
-  if (lead.empty()) return long_form.empty() ? platform::Text() : HelpLine(long_form, spec.help);
+                                       : WithValue(names.long_name, joiners.long_form, entry);
+  if (lead.empty()) return long_form.empty() ? platform::Text() : HelpLine(long_form, entry.help);
   const platform::Text text = long_form.empty()
-                                  ? platform::Text(spec.help)
-                                  : console::Format(u"%s (auch %s)", {spec.help, long_form});
+                                  ? platform::Text(entry.help)
+                                  : console::Format(u"%s (auch %s)", {entry.help, long_form});
   return HelpLine(lead, text);
 }
 
@@ -52,7 +52,7 @@ platform::Text OptionLine(const OptionSpec& spec) {
 
 void ShowHelp(console::Console& console, bool beep) {
   if (beep) console.Beep();
-  const OptionNames& help = NamesInUse(SpecOf(Option::kHelp));
+  const OptionNames& help = NamesInUse(EntryOf(Option::kHelp));
   const platform::Text program = console::ExecutableFileName();
   console.WriteRequestedLine(u"Dieses Programm tauscht ungerade mit gerade Brailleseiten.");
   console.WriteRequestedLine(u"");
@@ -61,8 +61,8 @@ void ShowHelp(console::Console& console, bool beep) {
   console.WriteRequestedLine(u"");
   console.WriteRequestedLine(HelpLine(u"Indatei", u"Einzulesende Brailledatei"));
   console.WriteRequestedLine(HelpLine(u"Outdatei", u"Zu erstellende Brailledatei"));
-  for (const OptionSpec& spec : OptionTable()) {
-    const platform::Text line = OptionLine(spec);
+  for (const OptionEntry& entry : OptionTable()) {
+    const platform::Text line = OptionLine(entry);
     if (!line.empty()) console.WriteRequestedLine(line);
   }
   console.WriteRequestedLine(u"");

@@ -46,7 +46,7 @@ platform::Text InvalidSheetListMessage(platform::TextView typed) {
   return console::Format(u"Die Blattliste \"%s\" ist ungültig!", {typed});
 }
 
-constexpr OptionSpec kTable[] = {
+constexpr OptionEntry kTable[] = {
     {.option = Option::kHelp,
      .role = OptionRole::kAlone,
      .posix = {{u"-?", u"-h"}, u"--help"},
@@ -113,7 +113,7 @@ constexpr OptionSpec kTable[] = {
      .help = u"Legt \"Seiten tauschen\" und \"Buch prüfen\" unter \"Senden an\" an"},
 };
 
-// SpecOf finds each entry at its option's place.
+// EntryOf finds each entry at its option's place.
 constexpr bool InTheOrderOfTheOptions() {
   for (std::size_t i = 0; i < std::size(kTable); ++i) {
     if (static_cast<std::size_t>(kTable[i].option) != i) return false;
@@ -128,11 +128,12 @@ constexpr bool kWindows = platform::kArgumentConvention == platform::ArgumentCon
 // token is the name alone (as the parameter list files it), nothing where
 // the token is not this option.
 std::optional<std::u16string_view> ValueAfter(std::u16string_view token, std::u16string_view name,
-                                              const OptionSpec& spec, std::u16string_view joiner) {
+                                              const OptionEntry& entry,
+                                              std::u16string_view joiner) {
   if (name.empty()) return std::nullopt;
   const platform::Text filed = params::AsFiled(name);
   if (token == filed) return std::u16string_view();
-  if (spec.value.empty() || !token.starts_with(filed)) return std::nullopt;
+  if (entry.value.empty() || !token.starts_with(filed)) return std::nullopt;
   const std::u16string_view rest = token.substr(filed.size());
   if (!rest.starts_with(joiner)) return std::nullopt;
   return rest.substr(joiner.size());
@@ -140,12 +141,12 @@ std::optional<std::u16string_view> ValueAfter(std::u16string_view token, std::u1
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return kTable; }
+std::span<const OptionEntry> OptionTable() { return kTable; }
 
-const OptionSpec& SpecOf(Option option) { return kTable[static_cast<std::size_t>(option)]; }
+const OptionEntry& EntryOf(Option option) { return kTable[static_cast<std::size_t>(option)]; }
 
-const OptionNames& NamesInUse(const OptionSpec& spec) {
-  return kWindows ? spec.windows : spec.posix;
+const OptionNames& NamesInUse(const OptionEntry& entry) {
+  return kWindows ? entry.windows : entry.posix;
 }
 
 const ValueJoiners& ValueJoinersInUse() {
@@ -156,35 +157,37 @@ const ValueJoiners& ValueJoinersInUse() {
 }
 
 std::u16string_view OptionName(Option option) {
-  const OptionNames& names = NamesInUse(SpecOf(option));
+  const OptionNames& names = NamesInUse(EntryOf(option));
   return names.short_names[0].empty() ? names.long_name : names.short_names[0];
 }
 
 std::optional<NamedOption> Recognise(std::u16string_view token) {
   const ValueJoiners& joiners = ValueJoinersInUse();
-  for (const OptionSpec& spec : kTable) {
-    if (spec.role == OptionRole::kNoToken) continue;
-    const OptionNames& names = NamesInUse(spec);
+  for (const OptionEntry& entry : kTable) {
+    if (entry.role == OptionRole::kNoToken) continue;
+    const OptionNames& names = NamesInUse(entry);
     for (const std::u16string_view name : names.short_names) {
-      if (const auto value = ValueAfter(token, name, spec, joiners.short_token)) {
-        return NamedOption{&spec, *value};
+      if (const auto value = ValueAfter(token, name, entry, joiners.short_token)) {
+        return NamedOption{&entry, *value};
       }
     }
-    if (const auto value = ValueAfter(token, names.long_name, spec, joiners.long_form)) {
-      return NamedOption{&spec, *value};
+    if (const auto value = ValueAfter(token, names.long_name, entry, joiners.long_form)) {
+      return NamedOption{&entry, *value};
     }
   }
   return std::nullopt;
 }
 
-bool Clash(Option a, Option b) { return SpecOf(a).refuses.Holds(b) || SpecOf(b).refuses.Holds(a); }
+bool Clash(Option a, Option b) {
+  return EntryOf(a).refuses.Holds(b) || EntryOf(b).refuses.Holds(a);
+}
 
 std::vector<params::ValueOption> ValueOptionsInUse() {
   const ValueJoiners& joiners = ValueJoinersInUse();
   std::vector<params::ValueOption> options;
-  for (const OptionSpec& spec : kTable) {
-    if (spec.value.empty()) continue;
-    const OptionNames& names = NamesInUse(spec);
+  for (const OptionEntry& entry : kTable) {
+    if (entry.value.empty()) continue;
+    const OptionNames& names = NamesInUse(entry);
     for (const std::u16string_view name : names.short_names) {
       if (!name.empty()) options.push_back({name, joiners.short_token});
     }

@@ -78,7 +78,7 @@ using OptionEffect = bool (*)(std::u16string_view value, ChosenOptions& chosen);
 // The refusal of a value that is none, as typed.
 using ValueRefusal = platform::Text (*)(platform::TextView typed);
 
-struct OptionSpec {
+struct OptionEntry {
   Option option;
   OptionRole role;
   OptionNames posix{};
@@ -98,13 +98,13 @@ struct OptionSpec {
 };
 
 // Every option, in the order of the help screen.
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionEntry> OptionTable();
 
 // The entry of an option.
-const OptionSpec& SpecOf(Option option);
+const OptionEntry& EntryOf(Option option);
 
 // An option's names on this platform's command line.
-const OptionNames& NamesInUse(const OptionSpec& spec);
+const OptionNames& NamesInUse(const OptionEntry& entry);
 
 // How a value stands after an option's name on this platform's command line:
 // in one option token, and on the help screen.
@@ -123,7 +123,7 @@ std::u16string_view OptionName(Option option);
 // option it names and the value written after the name (empty where there
 // is none).
 struct NamedOption {
-  const OptionSpec* spec;
+  const OptionEntry* entry;
   std::u16string_view value{};
 };
 

@@ -42,12 +42,12 @@ std::string Filed(std::string name) {
 // The options of the table that the POSIX command line has.
 std::vector<Listed> TableOptions() {
   std::vector<Listed> options;
-  for (const OptionSpec& spec : OptionTable()) {
-    Listed listed{{}, Narrow(spec.value)};
-    for (const std::u16string_view name : spec.posix.short_names) {
+  for (const OptionEntry& entry : OptionTable()) {
+    Listed listed{{}, Narrow(entry.value)};
+    for (const std::u16string_view name : entry.posix.short_names) {
       if (!name.empty()) listed.names.insert(Filed(Narrow(name)));
     }
-    if (!spec.posix.long_name.empty()) listed.names.insert(Narrow(spec.posix.long_name));
+    if (!entry.posix.long_name.empty()) listed.names.insert(Narrow(entry.posix.long_name));
     if (!listed.names.empty()) options.push_back(listed);
   }
   std::sort(options.begin(), options.end());
