@@ -1,25 +1,35 @@
 #include "request/chosen_options.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace run {
 namespace {
 
+// Each option token as the table reads it, in the order they stand: what it
+// names, or nothing for a token that names no option.
+using ReadTokens = std::vector<std::optional<NamedOption>>;
+
+ReadTokens ReadEach(std::span<const platform::Text> tokens) {
+  ReadTokens read;
+  read.reserve(tokens.size());
+  for (const platform::Text& token : tokens) read.push_back(Recognise(token));
+  return read;
+}
+
 bool IsOwn(const std::optional<NamedOption>& named) {
   return named && named->entry->role == OptionRole::kOwn;
 }
 
-bool AsksFor(std::u16string_view token, Option option) {
-  const auto named = Recognise(token);
+bool AsksFor(const std::optional<NamedOption>& named, Option option) {
   return named && named->entry->option == option;
 }
 
 // Whether the options are read together: the first is one of the program's
 // own.
-bool ReadTogether(std::span<const platform::Text> tokens) {
-  return !tokens.empty() && IsOwn(Recognise(tokens.front()));
-}
+bool ReadTogether(const ReadTokens& read) { return !read.empty() && IsOwn(read.front()); }
 
 // What an option that decides alone asks for.
 AskedFor AskedAlone(Option option) {
@@ -36,12 +46,12 @@ AskedFor AskedAlone(Option option) {
 
 // The first option that is not one of the program's own decides alone;
 // nothing where every option is one of them.
-std::optional<AskedFor> DecidedAlone(std::span<const platform::Text> tokens) {
-  for (const platform::Text& token : tokens) {
-    const auto named = Recognise(token);
-    if (IsOwn(named)) continue;
-    if (!named) return OptionReading{UnknownOption{token}};
-    return AskedAlone(named->entry->option);
+std::optional<AskedFor> DecidedAlone(std::span<const platform::Text> tokens,
+                                     const ReadTokens& read) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (IsOwn(read[i])) continue;
+    if (!read[i]) return OptionReading{UnknownOption{tokens[i]}};
+    return AskedAlone(read[i]->entry->option);
   }
   return std::nullopt;
 }
@@ -58,14 +68,13 @@ std::optional<Option> FirstClashing(const std::vector<Option>& met, Option optio
 // The program's own options, each one's effect in the order they stand; the
 // first value that is none, or the first option that refuses one met
 // before, is refused.
-OptionReading Combined(std::span<const platform::Text> tokens) {
+OptionReading Combined(const ReadTokens& read) {
   ChosenOptions chosen;
   std::vector<Option> met;
-  for (const platform::Text& token : tokens) {
-    const NamedOption named = *Recognise(token);
-    const Option option = named.entry->option;
-    if (named.entry->effect && !named.entry->effect(named.value, chosen)) {
-      return InvalidValue{option, platform::Text(named.value)};
+  for (const std::optional<NamedOption>& named : read) {
+    const Option option = named->entry->option;
+    if (named->entry->effect && !named->entry->effect(named->value, chosen)) {
+      return InvalidValue{option, platform::Text(named->value)};
     }
     if (const auto earlier = FirstClashing(met, option)) return OptionsClash{*earlier, option};
     met.push_back(option);
@@ -76,14 +85,14 @@ OptionReading Combined(std::span<const platform::Text> tokens) {
 }  // namespace
 
 RunOptions ReadOptions(std::span<const platform::Text> options) {
-  RunOptions read;
-  read.quiet = ReadTogether(options) &&
-               std::any_of(options.begin(), options.end(), [](const platform::Text& token) {
-                 return AsksFor(token, Option::kQuiet);
-               });
-  const auto alone = DecidedAlone(options);
-  read.asked = alone ? *alone : Combined(options);
-  return read;
+  const ReadTokens read = ReadEach(options);
+  RunOptions run_options;
+  run_options.quiet = ReadTogether(read) &&
+                      std::any_of(read.begin(), read.end(),
+                                  [](const auto& named) { return AsksFor(named, Option::kQuiet); });
+  const auto alone = DecidedAlone(options, read);
+  run_options.asked = alone ? *alone : Combined(read);
+  return run_options;
 }
 
 }  // namespace run
