@@ -49,9 +49,16 @@ bool Console::WritesToStandardOutput() const {
 
 Console::~Console() = default;
 
+void Console::Send(std::u16string_view text) {
+  const bool to_standard_error =
+      platform_device_ && platform_device_->stream == platform::StandardStream::kError;
+  if (to_standard_error && standard_error_kept_off_) return;
+  channel_.Write(text);
+}
+
 void Console::WriteText(std::u16string_view text) {
   if (quiet_ != Quiet::kHoldingBack) {
-    channel_.Write(text);
+    Send(text);
     return;
   }
   held_.append(text);
@@ -71,7 +78,7 @@ void Console::WriteLine(std::u16string_view text) {
 void Console::WriteRequestedLine(std::u16string_view text) {
   platform::Text line(text);
   line.append(platform::kConsoleLineEnd);
-  channel_.Write(line);
+  Send(line);
 }
 
 void Console::ShowBanner(std::u16string_view years, std::u16string_view version) {
@@ -89,14 +96,15 @@ void Console::Beep() {
   if (quiet_ == Quiet::kHoldingBack) {
     quiet_ = Quiet::kAfterBeep;
     try {
-      if (!held_.empty()) channel_.Write(std::exchange(held_, {}));
+      if (!held_.empty()) Send(std::exchange(held_, {}));
     } catch (const errors::InOutError& failure) {
       held_failure = failure;
     }
   }
   platform::ErrorCode error = platform::ErrorCode::kSuccess;
   if (platform::kBeepIsWrittenToAStream && !held_failure) error = channel_.Flush();
-  platform::MessageBeep();
+  // Where the beep is a sound of its own, it reaches no file.
+  if (!(platform::kBeepIsWrittenToAStream && standard_error_kept_off_)) platform::MessageBeep();
   if (held_failure) throw *held_failure;
   errors::ThrowOnError(error);
 }

@@ -25,6 +25,12 @@ class Console {
   // another device keeps it.
   void UseStandardError();
 
+  // Standard error reaches the book or a file of the run: from here on
+  // nothing at all is written to it. The text that goes there
+  // (UseStandardError) is dropped, and a beep that is a byte on it is not
+  // made; the exit status still tells. Called before any text is written.
+  void KeepOffStandardError() { standard_error_kept_off_ = true; }
+
   // True while the text goes to the process's standard output.
   bool WritesToStandardOutput() const;
 
@@ -90,6 +96,11 @@ class Console {
   };
   Quiet quiet_ = Quiet::kNo;
   platform::Text held_;  // the open line while holding back
+  bool standard_error_kept_off_ = false;
+
+  // Writes the text to the channel, unless it goes to standard error while
+  // that is kept off.
+  void Send(std::u16string_view text);
 };
 
 // The running program's file name: its full path after the last path

@@ -1,12 +1,10 @@
 #include "request/argument_check.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "console/format.h"
 #include "params/process_arguments.h"
 #include "platform/platform.h"
-#include "request/beside_name.h"
 #include "request/help_screen.h"
 #include "request/option_table.h"
 
@@ -141,32 +139,6 @@ std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& 
     return Refuse(console, console::Format(u"Die Indatei \"%s\" ist leer!", {names.input}));
   }
   return std::nullopt;
-}
-
-bool TextGoesToStandardError(std::span<const platform::Text> files, const RunOptions& options) {
-  const auto* reading = std::get_if<OptionReading>(&options.asked);
-  const auto* chosen = reading ? std::get_if<ChosenOptions>(reading) : nullptr;
-  const bool beside = chosen && chosen->beside;
-  if (!beside && files.size() >= 2 && NamesStandardStream(files[1])) return true;
-  const auto standard_output = platform::IdentityOf(platform::StandardStream::kOutput);
-  if (!standard_output) return false;
-  const auto reaches_standard_output = [&](platform::TextView name, bool input) {
-    const auto identity = input && NamesStandardStream(name)
-                              ? platform::IdentityOf(platform::StandardStream::kInput)
-                              : platform::IdentityOf(name);
-    return identity == standard_output;
-  };
-  if (beside) {
-    // Every file name is an input, and each has its output beside it.
-    return std::any_of(files.begin(), files.end(), [&](const platform::Text& input) {
-      return reaches_standard_output(input, true) ||
-             reaches_standard_output(BesideName(input), false);
-    });
-  }
-  for (std::size_t i = 0; i < files.size() && i < 2; ++i) {
-    if (reaches_standard_output(files[i], i == 0)) return true;
-  }
-  return false;
 }
 
 std::int64_t FileSizeByName(platform::TextView name) noexcept {

@@ -46,15 +46,6 @@ CheckedArguments CheckArguments(console::Console& console, std::span<const platf
 // file (unless `report`) or is empty; nothing where the book may be read.
 std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& names, bool report);
 
-// True where the program's text must keep off standard output, decided
-// before any is written: the book goes there (the second file name is the
-// standard stream's), or standard output is a file or a pipe that one of the
-// two names (where the outputs go beside their inputs: an input or its
-// output), or standard input as the input, reaches too, so that the text
-// would end up in the book or the input. Everything the program says then
-// goes to standard error.
-bool TextGoesToStandardError(std::span<const platform::Text> files, const RunOptions& options);
-
 // The size in bytes of the first directory entry that a lookup of the name's
 // full path finds (files, directories, hidden and system entries alike), or
 // -1 when the lookup finds nothing. It writes to no console and lets no

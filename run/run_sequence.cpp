@@ -9,6 +9,7 @@
 #include "request/beside_name.h"
 #include "request/chosen_options.h"
 #include "request/request.h"
+#include "request/streams_to_keep_off.h"
 #include "stages/book_info.h"
 #include "stages/page_exchange.h"
 #include "stages/send_to_entries.h"
@@ -91,7 +92,10 @@ void KeepWindowOpen(console::Console& console, const ConsoleWindow& window) {
 ExitStatus ExchangeMainSequence(console::Console& console) {
   const params::ParamList params = ProcessParameters();
   const RunOptions options = ReadOptions(params.Options());
-  if (TextGoesToStandardError(params.Files(), options)) console.UseStandardError();
+  const StreamsToKeepOff keep_off =
+      StreamsToKeepOffFor(FindStreamsAndFiles(params.Files(), options));
+  if (keep_off.standard_output) console.UseStandardError();
+  if (keep_off.standard_error) console.KeepOffStandardError();
   if (options.quiet) console.BeQuiet();
   const auto* reading = std::get_if<OptionReading>(&options.asked);
   // A request for the version is answered alone, without the banner.

@@ -24,8 +24,9 @@ struct ConsoleWindow {
 // the arguments pass, the page exchange (of each book into an output beside
 // it, ending with the worst of their outcomes, where asked), the book report
 // or the "Senden an" entries; or, when the options ask for the version, that
-// alone. Where they ask for a quiet run,
-// the console is made quiet before anything is written.
+// alone. Before anything is written, the console keeps off each standard
+// stream that reaches the book or a file of the run, and is made quiet where
+// the options ask for a quiet run.
 ExitStatus ExchangeMainSequence(console::Console& console);
 
 // Runs the main sequence with the run's settings in force (console modes on,

@@ -1,0 +1,58 @@
+#include "request/streams_to_keep_off.h"
+
+#include <algorithm>
+
+#include "request/beside_name.h"
+#include "request/file_names.h"
+
+namespace run {
+namespace {
+
+bool IsOneOf(const std::optional<platform::FileIdentity>& stream,
+             const std::vector<platform::FileIdentity>& files) {
+  return stream && std::find(files.begin(), files.end(), *stream) != files.end();
+}
+
+// Adds the file the name reaches, where it reaches one; `input`: the name is
+// an input, which `-` names standard input for.
+void AddReached(std::vector<platform::FileIdentity>& files, platform::TextView name, bool input) {
+  const auto identity = input && NamesStandardStream(name)
+                            ? platform::IdentityOf(platform::StandardStream::kInput)
+                            : platform::IdentityOf(name);
+  if (identity) files.push_back(*identity);
+}
+
+}  // namespace
+
+StreamsToKeepOff StreamsToKeepOffFor(const StreamsAndFiles& found) {
+  const bool error_is_book_stream = found.book_to_standard_output && found.standard_error &&
+                                    found.standard_error == found.standard_output;
+  return {found.book_to_standard_output || IsOneOf(found.standard_output, found.files),
+          error_is_book_stream || IsOneOf(found.standard_error, found.files)};
+}
+
+StreamsAndFiles FindStreamsAndFiles(std::span<const platform::Text> files,
+                                    const RunOptions& options) {
+  const auto* reading = std::get_if<OptionReading>(&options.asked);
+  const auto* chosen = reading ? std::get_if<ChosenOptions>(reading) : nullptr;
+  const bool beside = chosen && chosen->beside;
+  StreamsAndFiles found;
+  found.standard_output = platform::IdentityOf(platform::StandardStream::kOutput);
+  found.standard_error = platform::IdentityOf(platform::StandardStream::kError);
+  found.book_to_standard_output = !beside && files.size() >= 2 && NamesStandardStream(files[1]);
+  if (beside) {
+    // Every file name is an input, and each has its output beside it.
+    for (const platform::Text& input : files) {
+      AddReached(found.files, input, true);
+      AddReached(found.files, BesideName(input), false);
+    }
+    return found;
+  }
+  for (std::size_t i = 0; i < files.size() && i < 2; ++i) {
+    if (i == 1 && found.book_to_standard_output) break;
+    AddReached(found.files, files[i], i == 0);
+  }
+  return found;
+}
+
+}  // namespace run
