@@ -543,6 +543,72 @@ def _(scene, expect):
     expect.that(run.status == 3, "exit status %d, expected 3" % run.status)
 
 
+# ------------------------------------------------------------------ standard error onto a file of the run
+
+def console_kept_off(title, args, out_to, err_to, book_at, made=False):
+    """Standard error (and standard output) opened onto the book, the input or
+    the book's pipe: neither takes a byte of the console's, the book is exact,
+    and the exit status is that of the same run with both streams on pipes.
+    `out_to`, `err_to`: (file, mode) or None for a pipe; `err_to` "2>&1" for
+    standard output's own. `book_at`: the output's file, "pipe" for standard
+    output's pipe, None where the run makes no book. `made`: the book is made
+    though the run fails (a later book of `-n` is refused)."""
+    @case("standard error onto the book or the input: " + title)
+    def _(scene, expect):
+        scene.write(IN, DATA)
+        plain = scene.run(args)
+        if book_at not in (None, "pipe"):
+            remove(scene, book_at)
+        opened = {}
+
+        def stream(to):
+            if to is None:
+                return subprocess.PIPE
+            name, mode = to
+            if name not in opened:
+                opened[name] = open(scene.path(name), mode)
+            return opened[name]
+
+        out = stream(out_to)
+        err = subprocess.STDOUT if err_to == "2>&1" else stream(err_to)
+        try:
+            run = scene.run(args, stdout=out, stderr=err)
+        finally:
+            for f in opened.values():
+                f.close()
+        expect.that(run.status == plain.status, "exit status %d, without the redirection %d"
+                    % (run.status, plain.status))
+        exchanged = EXCHANGED if plain.status == 0 or made else b""
+        if book_at == "pipe":
+            expect.that(run.stdout == exchanged, "the pipe received %d bytes %r..., expected %d"
+                        % (len(run.stdout), run.stdout[:60], len(exchanged)))
+        elif book_at is not None:
+            expect.holds(scene, book_at, exchanged)
+        else:
+            expect.absent(scene, OUT)
+            if out_to is None:
+                expect.that(run.stdout == plain.stdout, "standard output %r" % run.stdout[-300:])
+        if err_to is None:
+            expect.that(run.stderr == plain.stderr, "standard error %r" % run.stderr[-300:])
+        # The runner checks that the input still holds its bytes.
+
+
+console_kept_off("> out.brl 2>&1", [IN, OUT], (OUT, "wb"), "2>&1", OUT)
+console_kept_off(">> in.brl 2>&1", [IN, OUT], (IN, "ab"), "2>&1", OUT)
+console_kept_off("2>> in.brl", [IN, OUT], None, (IN, "ab"), OUT)
+console_kept_off("- > out.brl 2>&1", [IN, "-"], (OUT, "wb"), "2>&1", OUT)
+console_kept_off("- 2>&1 into a pipe", [IN, "-"], None, "2>&1", "pipe")
+console_kept_off("- > out.brl 2>> in.brl", [IN, "-"], (OUT, "wb"), (IN, "ab"), OUT)
+console_kept_off("a refusal's beep, -b 99 2>> in.brl", ["-b", "99", IN, OUT], None, (IN, "ab"), None)
+console_kept_off("a refusal, -b 99 - 2>&1 into a pipe", ["-b", "99", IN, "-"], None, "2>&1", "pipe")
+console_kept_off("-q - 2>&1 into a pipe", ["-q", IN, "-"], None, "2>&1", "pipe")
+console_kept_off("-i >> in.brl 2>&1", ["-i", IN], (IN, "ab"), "2>&1", None)
+console_kept_off("-n >> in.brl 2>&1", ["-n", IN], (IN, "ab"), "2>&1", "in_getauscht.brl")
+console_kept_off("-n, a later book refused, 2>> the first one's output beside",
+                 ["-n", IN, "fehlt.brl"], None, ("in_getauscht.brl", "ab"), "in_getauscht.brl",
+                 made=True)
+
+
 # ------------------------------------------------------------------ races
 
 @case("the input removed between the check and the load")
