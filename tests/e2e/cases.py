@@ -24,7 +24,10 @@ program is given by name, as a process substitution gives it: the argument
 in the folder whose writer waits for a reader and sends it those bytes. Standard output is a pipe unless `stdout_to` names a file of the
 folder that it is appended to (`>> name`). Where the book goes to standard
 output, `book` holds the bytes standard output must receive, and `stdout`
-is what standard error must hold, the beeps ("\a") where they fall.
+is what standard error must hold, the beeps ("\a") where they fall. A case
+with `shell` runs behind the build's own shell (sh; cmd under the emulator,
+whose redirections are Windows' own handles), which makes those
+redirections; the streams it leaves alone are as above.
 """
 
 from dataclasses import dataclass, field
@@ -64,6 +67,7 @@ class Case:
     pipe_by_name: bytes = None  # through a pipe named "{pipe}" in the arguments (POSIX only)
     fifos: dict = field(default_factory=dict)  # FIFO name -> what its writer sends (POSIX only)
     stdout_to: str = ""  # a file that standard output is appended to
+    shell: str = ""  # redirections the build's shell makes (sh; cmd on Windows): "2>> in.brl"
     book: bytes = None  # what standard output receives where the book goes there
     after: dict = field(default_factory=dict)
     builds: tuple = BOTH
@@ -655,6 +659,18 @@ CASES = [
          stdin=TYPICAL, builds=POSIX),
     Case("help where the book would go to standard output", ["{o}?", "in.brl", "-"],
          BLOCK + HELP, 0, book=b"", builds=POSIX),
+    # cmd holds the file it redirects a stream to open for writing, so the
+    # program can neither load nor save it; the text keeps off it all the same.
+    Case("standard error with the book, > out.brl 2>&1: no text reaches the output",
+         ["in.brl", "out.brl"], "", 1, shell="> out.brl 2>&1", files={"in.brl": TYPICAL},
+         after={"out.brl": b""}, builds=WINDOWS),
+    Case("standard error with the input, >> in.brl 2>&1: no text reaches the input",
+         ["in.brl", "out.brl"], "", 1, shell=">> in.brl 2>&1", files={"in.brl": TYPICAL},
+         after={"out.brl": None}, builds=WINDOWS),
+    Case("standard error onto the input, 2>> in.brl: the text on standard output",
+         ["in.brl", "out.brl"], BLOCK + names("in.brl", "out.brl") + load("in.brl", ok=False), 1,
+         shell="2>> in.brl", files={"in.brl": TYPICAL}, after={"out.brl": None},
+         builds=WINDOWS),
     Case("NUL as the output takes the book as a stream", ["in.brl", "NUL"],
          success("in.brl", "NUL"), 0, files={"in.brl": TYPICAL}, builds=WINDOWS),
 ]

@@ -145,6 +145,20 @@ class Writers:
             thread.join(timeout=TIMEOUT)
 
 
+def command(case, program, args, flavour, emulator):
+    """The program and its arguments; behind the build's own shell where the
+    case has it redirect standard streams (cmd under the emulator: its
+    redirections are the system's own handles)."""
+    if not case.shell:
+        return emulator + [program] + args
+    if flavour == "windows":
+        # The emulator passes quotes on escaped, which cmd does not take: the
+        # program's path and the case's names hold no space.
+        line = " ".join(["Z:" + program.replace("/", "\\")] + args + [case.shell])
+        return emulator + ["cmd.exe", "/c", line]
+    return ["sh", "-c", 'exec "$0" "$@" ' + case.shell, program] + args
+
+
 def run(case, program, flavour, emulator, hold_open):
     """Returns a list of the differences found; empty when the case passes."""
     problems = []
@@ -196,7 +210,8 @@ def run(case, program, flavour, emulator, hold_open):
                     open(os.path.join(folder, case.stdout_to), "ab"))
             try:
                 with held_open(case.held_open, hold_open, emulator, folder, env):
-                    result = subprocess.run(emulator + [program] + args, cwd=folder, env=env,
+                    result = subprocess.run(command(case, program, args, flavour, emulator),
+                                            cwd=folder, env=env,
                                             preexec_fn=limit_memory, stderr=stderr,
                                             timeout=TIMEOUT, **streams)
             except HelperFailed as failure:
