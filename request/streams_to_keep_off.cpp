@@ -25,9 +25,10 @@ void AddReached(std::vector<platform::FileIdentity>& files, platform::TextView n
 }  // namespace
 
 StreamsToKeepOff StreamsToKeepOffFor(const StreamsAndFiles& found) {
-  const bool error_is_book_stream = found.book_to_standard_output && found.standard_error &&
+  const bool error_is_book_stream = found.output_is_standard_output && found.book_asked &&
+                                    found.standard_error &&
                                     found.standard_error == found.standard_output;
-  return {found.book_to_standard_output || IsOneOf(found.standard_output, found.files),
+  return {found.output_is_standard_output || IsOneOf(found.standard_output, found.files),
           error_is_book_stream || IsOneOf(found.standard_error, found.files)};
 }
 
@@ -39,7 +40,8 @@ StreamsAndFiles FindStreamsAndFiles(std::span<const platform::Text> files,
   StreamsAndFiles found;
   found.standard_output = platform::IdentityOf(platform::StandardStream::kOutput);
   found.standard_error = platform::IdentityOf(platform::StandardStream::kError);
-  found.book_to_standard_output = !beside && files.size() >= 2 && NamesStandardStream(files[1]);
+  found.output_is_standard_output = !beside && files.size() >= 2 && NamesStandardStream(files[1]);
+  found.book_asked = chosen && !chosen->report;
   if (beside) {
     // Every file name is an input, and each has its output beside it.
     for (const platform::Text& input : files) {
@@ -49,7 +51,7 @@ StreamsAndFiles FindStreamsAndFiles(std::span<const platform::Text> files,
     return found;
   }
   for (std::size_t i = 0; i < files.size() && i < 2; ++i) {
-    if (i == 1 && found.book_to_standard_output) break;
+    if (i == 1 && found.output_is_standard_output) break;
     AddReached(found.files, files[i], i == 0);
   }
   return found;

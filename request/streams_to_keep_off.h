@@ -14,13 +14,15 @@ namespace run {
 
 // What the decision is made from: which file or pipe each of standard output
 // and standard error is (nothing for a terminal, another device or a closed
-// stream, which no file can be), whether the book goes to standard output,
-// and the existing files that the run's names reach (an output not yet made
-// reaches none).
+// stream, which no file can be), whether the output's name is standard
+// output's and whether the options ask for a book to be made at all (not for
+// help, the version or a report), and the existing files that the run's names
+// reach (an output not yet made reaches none).
 struct StreamsAndFiles {
   std::optional<platform::FileIdentity> standard_output;
   std::optional<platform::FileIdentity> standard_error;
-  bool book_to_standard_output = false;
+  bool output_is_standard_output = false;
+  bool book_asked = false;
   std::vector<platform::FileIdentity> files;
 };
 
@@ -34,9 +36,10 @@ struct StreamsToKeepOff {
   friend bool operator==(const StreamsToKeepOff&, const StreamsToKeepOff&) = default;
 };
 
-// Standard output is kept off where the book goes there or where it is one
-// of the files; standard error where it is one of the files or, with the
-// book on standard output, the same file or pipe as standard output.
+// Standard output is kept off where the output's name is standard output's
+// or where it is one of the files; standard error where it is one of the
+// files or, where a book is asked for standard output, the same file or pipe
+// as standard output.
 StreamsToKeepOff StreamsToKeepOffFor(const StreamsAndFiles& found);
 
 // What the files on the command line and the standard streams reach now:

@@ -29,22 +29,24 @@ TEST(StreamsToKeepOffTest, AStreamThatReachesTheBookOrAFileOfTheRunIsKeptOff) {
     StreamsToKeepOff expected;
   };
   const Case cases[] = {
-      {"both on the terminal", {terminal, terminal, false, both}, {false, false}},
-      {"2>&1 | cat, the book into a named file", {pipe, pipe, false, both}, {false, false}},
-      {"> out.brl 2>&1", {output, output, false, both}, {true, true}},
-      {"> out.brl, standard error into a pipe", {output, pipe, false, both}, {true, false}},
-      {">> in.brl", {input, terminal, false, both}, {true, false}},
-      {"2>> in.brl", {terminal, input, false, both}, {false, true}},
-      {"2> out.brl", {terminal, output, false, both}, {false, true}},
+      {"both on the terminal", {terminal, terminal, false, true, both}, {false, false}},
+      {"2>&1 | cat, the book into a named file", {pipe, pipe, false, true, both}, {false, false}},
+      {"> out.brl 2>&1", {output, output, false, true, both}, {true, true}},
+      {"> out.brl, standard error into a pipe", {output, pipe, false, true, both}, {true, false}},
+      {">> in.brl", {input, terminal, false, true, both}, {true, false}},
+      {"2>> in.brl", {terminal, input, false, true, both}, {false, true}},
+      {"2> out.brl", {terminal, output, false, true, both}, {false, true}},
       {"the book on the terminal, and the text",
-       {terminal, terminal, true, {input}},
+       {terminal, terminal, true, true, {input}},
        {true, false}},
-      {"- > f 2>&1", {output, output, true, {input}}, {true, true}},
-      {"- 2>&1 | lp", {pipe, pipe, true, {input}}, {true, true}},
-      {"- | lp, standard error elsewhere", {pipe, other_pipe, true, {input}}, {true, false}},
-      {"- 2>> in.brl", {pipe, input, true, {input}}, {true, true}},
+      {"- > f 2>&1", {output, output, true, true, {input}}, {true, true}},
+      {"- 2>&1 | lp", {pipe, pipe, true, true, {input}}, {true, true}},
+      {"- | lp, standard error elsewhere", {pipe, other_pipe, true, true, {input}}, {true, false}},
+      {"- 2>> in.brl", {pipe, input, true, true, {input}}, {true, true}},
+      {"help, not a book, for - 2>&1 | less", {pipe, pipe, true, false, {input}}, {true, false}},
+      {"help, >> in.brl 2>&1", {input, input, false, false, both}, {true, true}},
       {"an output not yet made reaches nothing",
-       {terminal, output, false, {input}},
+       {terminal, output, false, true, {input}},
        {false, false}},
   };
   for (const Case& c : cases) {
@@ -83,23 +85,34 @@ TEST_F(FindStreamsAndFilesTest, TheFilesAreTheInputAndTheOutputOrEachBookAndItsO
     const char* what;
     std::vector<Text> arguments;
     std::vector<Text> reached;
-    bool book_to_standard_output;
+    bool output_is_standard_output;
+    bool book_asked;
   };
   std::vector<Case> cases = {
-      {"an existing output", {in, out}, {in, out}, false},
-      {"an output not yet made", {in, missing}, {in}, false},
-      {"a report", {prefix + u"i", in}, {in}, false},
-      {"each book beside its input", {prefix + u"n", in, second}, {in, second, beside}, false},
-      {"three names, of which the check refuses the third", {in, out, second}, {in, out}, false},
+      {"an existing output", {in, out}, {in, out}, false, true},
+      {"an output not yet made", {in, missing}, {in}, false, true},
+      {"a report", {prefix + u"i", in}, {in}, false, false},
+      {"help", {prefix + u"?", in, out}, {in, out}, false, false},
+      {"each book beside its input",
+       {prefix + u"n", in, second},
+       {in, second, beside},
+       false,
+       true},
+      {"three names, of which the check refuses the third",
+       {in, out, second},
+       {in, out},
+       false,
+       true},
   };
   // Windows names no standard stream.
   if (!standard.empty())
-    cases.push_back({"the book on standard output", {in, standard}, {in}, true});
+    cases.push_back({"the book on standard output", {in, standard}, {in}, true, true});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const StreamsAndFiles found = Find(c.arguments);
     EXPECT_EQ(found.files, IdentitiesOf(c.reached));
-    EXPECT_EQ(found.book_to_standard_output, c.book_to_standard_output);
+    EXPECT_EQ(found.output_is_standard_output, c.output_is_standard_output);
+    EXPECT_EQ(found.book_asked, c.book_asked);
     EXPECT_EQ(found.standard_error, platform::IdentityOf(platform::StandardStream::kError));
   }
 }
