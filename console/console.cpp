@@ -103,7 +103,8 @@ void Console::Beep() {
   }
   platform::ErrorCode error = platform::ErrorCode::kSuccess;
   if (platform::kBeepIsWrittenToAStream && !held_failure) error = channel_.Flush();
-  // Where the beep is a sound of its own, it reaches no file.
+  // A beep that is a byte on standard error is not made while that is kept
+  // off; a sound of its own reaches no file.
   if (!(platform::kBeepIsWrittenToAStream && standard_error_kept_off_)) platform::MessageBeep();
   if (held_failure) throw *held_failure;
   errors::ThrowOnError(error);

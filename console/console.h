@@ -87,6 +87,10 @@ class Console {
   bool FlushAtExit();
 
  private:
+  // Writes the text to the channel, unless it goes to standard error while
+  // that is kept off.
+  void Send(std::u16string_view text);
+
   std::unique_ptr<PlatformOutputDevice> platform_device_;  // empty when another device was given
   OutputChannel channel_;
   enum class Quiet {
@@ -97,10 +101,6 @@ class Console {
   Quiet quiet_ = Quiet::kNo;
   platform::Text held_;  // the open line while holding back
   bool standard_error_kept_off_ = false;
-
-  // Writes the text to the channel, unless it goes to standard error while
-  // that is kept off.
-  void Send(std::u16string_view text);
 };
 
 // The running program's file name: its full path after the last path
