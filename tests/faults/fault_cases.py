@@ -543,7 +543,7 @@ def _(scene, expect):
     expect.that(run.status == 3, "exit status %d, expected 3" % run.status)
 
 
-# ------------------------------------------------------------------ standard error onto a file of the run
+# ------------------------------------------------------------------ standard error onto the book
 
 def console_kept_off(title, args, out_to, err_to, book_at, made=False):
     """Standard error (and standard output) opened onto the book, the input or
@@ -599,7 +599,8 @@ console_kept_off("2>> in.brl", [IN, OUT], None, (IN, "ab"), OUT)
 console_kept_off("- > out.brl 2>&1", [IN, "-"], (OUT, "wb"), "2>&1", OUT)
 console_kept_off("- 2>&1 into a pipe", [IN, "-"], None, "2>&1", "pipe")
 console_kept_off("- > out.brl 2>> in.brl", [IN, "-"], (OUT, "wb"), (IN, "ab"), OUT)
-console_kept_off("a refusal's beep, -b 99 2>> in.brl", ["-b", "99", IN, OUT], None, (IN, "ab"), None)
+console_kept_off("a refusal's beep, -b 99 2>> in.brl", ["-b", "99", IN, OUT], None, (IN, "ab"),
+                 None)
 console_kept_off("a refusal, -b 99 - 2>&1 into a pipe", ["-b", "99", IN, "-"], None, "2>&1", "pipe")
 console_kept_off("-q - 2>&1 into a pipe", ["-q", IN, "-"], None, "2>&1", "pipe")
 console_kept_off("-i >> in.brl 2>&1", ["-i", IN], (IN, "ab"), "2>&1", None)
