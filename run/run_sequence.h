@@ -23,8 +23,10 @@ struct ConsoleWindow {
 // The program's own main sequence: the banner, the argument check and, when
 // the arguments pass, the page exchange (of each book into an output beside
 // it, ending with the worst of their outcomes, where asked), the book report
-// or the "Senden an" entries; or, when the options ask for the version, that
-// alone. Where they ask for a quiet run,
+// (of each book, where a run from the desktop asks for several) or the
+// "Senden an" entries; or, when the options ask for the version, that
+// alone. The arguments are read as the user of the run's console means them
+// (request/desktop_start.h). Where they ask for a quiet run,
 // the console is made quiet before anything is written.
 ExitStatus ExchangeMainSequence(console::Console& console);
 
