@@ -329,6 +329,7 @@ braille::BookReport ReferenceReport(std::string_view file, Text text,
   braille::PageNumberAnalysis numbers;
   for (const Text& page : pages) numbers.Add(ReferenceSighting(page));
   report.page_numbers = numbers.Finish();
+  std::vector<std::uint64_t> page_lines;  // of each page
   for (const Text& page : pages) {
     std::uint64_t lines = 0;
     std::uint64_t length = 0;  // of the line at hand, in code points
@@ -353,14 +354,24 @@ braille::BookReport ReferenceReport(std::string_view file, Text text,
       report.longest_line = std::max(report.longest_line, length);
     }
     if (length > 0) line_ends(&page - &pages.front() + 1, ++lines, length);
-    if (format && lines > format->lines && findings.pages_over++ == 0) {
-      findings.first_page = &page - &pages.front() + 1;
-      findings.first_page_lines = lines;
-    }
+    page_lines.push_back(lines);
     if (blank) ++report.blank_pages;
     report.fewest_lines =
         report.pages == 0 || &page == &pages.front() ? lines : std::min(report.fewest_lines, lines);
     report.most_lines = std::max(report.most_lines, lines);
+  }
+  // The exchange writes a last page without its form feed before its
+  // partner: an even count's last two pages are one.
+  if (page_lines.size() >= 2 && page_lines.size() % 2 == 0 && report.last_page_unended) {
+    findings.merged_page_lines = page_lines.back() + page_lines[page_lines.size() - 2];
+    page_lines.pop_back();
+    page_lines.back() = findings.merged_page_lines;
+  }
+  for (std::size_t page = 0; page < page_lines.size(); ++page) {
+    if (format && page_lines[page] > format->lines && findings.pages_over++ == 0) {
+      findings.first_page = page + 1;
+      findings.first_page_lines = page_lines[page];
+    }
   }
   if (format) report.format = findings;
   return report;

@@ -164,7 +164,7 @@ void PageTally<Unit>::AddEnds(std::basic_string_view<Unit> units) {
 }
 
 template <typename Unit>
-void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report) {
+void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report, LastSheet last_sheet) {
   if (after_cr_) line_end_kinds_ |= kCrLineEnd;
   // The rest after the last form feed, or the whole text without one, where
   // the load found it to be a page; a bare line end that is none is dropped
@@ -182,7 +182,10 @@ void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report) {
   report.longest_line = longest_line_;
   report.last_page_unended = form_feeds_ > 0 && pages > form_feeds_;
   if (numbers_) report.page_numbers = numbers_->analysis.Finish();
-  if (format_) report.format = format_->findings();
+  if (format_) {
+    const bool merged = report.LastPagesMerge() && last_sheet == LastSheet::kWritten;
+    report.format = format_->Finish(merged ? LastPages::kMerged : LastPages::kApart);
+  }
 }
 
 template <typename Unit>
@@ -304,7 +307,7 @@ void BookReportScanner::AddText(platform::TextView text, const PageAndLineEnds& 
   tally->Add(text, found);
 }
 
-BookReport BookReportScanner::Finish(const BookLayout& layout) {
+BookReport BookReportScanner::Finish(const BookLayout& layout, LastSheet last_sheet) {
   BookReport report;
   report.encoding = layout.encoding;
   report.ansi_code_page = layout.ansi_code_page;
@@ -312,7 +315,7 @@ BookReport BookReportScanner::Finish(const BookLayout& layout) {
   std::visit(
       [&](auto& tally) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(tally)>, std::monostate>) {
-          tally.Finish(layout.pages, report);
+          tally.Finish(layout.pages, report, last_sheet);
         }
       },
       tally_);

@@ -67,8 +67,16 @@ struct BookReport {
   // What does not fit the target format, where one was given.
   std::optional<FormatFindings> format;
 
+  // The exchange puts the last page before the one before it, and no form
+  // feed parts them: where it writes the last sheet, the two are one page.
+  bool LastPagesMerge() const { return pages >= 2 && pages % 2 == 0 && last_page_unended; }
+
   bool operator==(const BookReport&) const = default;
 };
+
+// Whether the exchange writes the book's last sheet: a sheet selection may
+// leave it out, and what it leaves out is not embossed.
+enum class LastSheet : bool { kLeftOut, kWritten };
 
 struct ByteMasks;  // report/unit_masks.h
 
@@ -105,8 +113,9 @@ class PageTally {
 
   // The next units, and the positions of their form feeds.
   void Add(std::basic_string_view<Unit> units, const PageAndLineEnds& found);
-  // Ends the text, which has `pages` pages as the load counted them.
-  void Finish(std::uint64_t pages, BookReport& report);
+  // Ends the text, which has `pages` pages as the load counted them; the
+  // format is counted as `last_sheet` says the exchange writes the book.
+  void Finish(std::uint64_t pages, BookReport& report, LastSheet last_sheet = LastSheet::kWritten);
 
  private:
   // Line and page ends one by one.
@@ -179,8 +188,8 @@ class BookReportScanner : public TextWatcher {
   void AddText(platform::TextView text, const PageAndLineEnds& found) override;
 
   // The report of the book whose layout the load learnt while the scanner
-  // watched.
-  BookReport Finish(const BookLayout& layout);
+  // watched; its format counted as `last_sheet` says the exchange writes it.
+  BookReport Finish(const BookLayout& layout, LastSheet last_sheet = LastSheet::kWritten);
 
  private:
   // The tally of the form the load chose: of the bytes, or of the text;

@@ -317,11 +317,13 @@ TEST(BookReportTest, CountsWhatDoesNotFitTheTargetFormat) {
   const std::string c70(70, 'c');
   const std::string u8_mark = "\xEF\xBB\xBF";
   const Case cases[] = {
-      // Exactly Z lines and S characters fit; a bare line end after the last
-      // form feed is no page.
-      {"abcde\r\nab\fxy\n\r\n", {2, 5}, {}},
+      // Exactly Z lines and S characters fit, the merged last two pages'
+      // too; a bare line end after the last form feed is no page.
+      {"abcde\r\nab\fxy\n\r\n", {4, 5}, {.merged_page_lines = 4}},
       {"ab\f\r\n", {1, 2}, {}},
-      {"a\nb\nc\fd", {2, 5}, {1, 1, 3, 0, 0, 0, 0}},
+      // The last two pages of an even count merge where no form feed ends
+      // the last (more in CountsAMergedLastPageAsOnePage).
+      {"a\nb\nc\fd", {2, 5}, {1, 1, 4, 0, 0, 0, 0, 4}},
       {"ab\rabcdef\n", {3, 5}, {0, 0, 0, 1, 1, 2, 6}},
       // The first of each, where a long line comes before a long page; a form
       // feed in the middle of a line ends a line of its own.
@@ -333,7 +335,7 @@ TEST(BookReportTest, CountsWhatDoesNotFitTheTargetFormat) {
        {0, 0, 0, 1, 1, 2, 50}},
       {"a\f" + std::string(66, 'a') + "\r\nb\n" + c70 + "\r" + c70 + "\n" + c70,
        {5, 69},
-       {0, 0, 0, 3, 2, 3, 70}},
+       {1, 1, 6, 3, 2, 3, 70, 6}},
       {std::string(61, 'a') + "\nbb\n" + std::string(62, 'c') + "\n" + std::string(10, 'd'),
        {3, 61},
        {1, 1, 4, 1, 1, 3, 62}},
@@ -354,6 +356,51 @@ TEST(BookReportTest, CountsWhatDoesNotFitTheTargetFormat) {
   }
   // Without a format nothing is counted against one.
   EXPECT_EQ(test_support::ReportOnBytes("a\nb", kKeeping)->format, std::nullopt);
+}
+
+// The exchange writes a last page that no form feed ends before the one
+// before it, and nothing parts the two: they are counted as one page of both
+// their lines, named by the first; the lines keep their widths and places.
+TEST(BookReportTest, CountsAMergedLastPageAsOnePage) {
+  struct Case {
+    std::string bytes;
+    TargetFormat format;
+    FormatFindings findings;  // as above, and the merged page's lines
+  };
+  const Case cases[] = {
+      // Each page fits, the page they make does not; or it does.
+      {"a\nb\fc\nd", {2, 5}, {1, 1, 4, 0, 0, 0, 0, 4}},
+      {"a\nb\fc\nd", {4, 5}, {0, 0, 0, 0, 0, 0, 0, 4}},
+      {"a\r\nb\r\n\fc\r\nd\r\n", {3, 5}, {1, 1, 4, 0, 0, 0, 0, 4}},
+      // A long last page is counted once, as the merged page.
+      {"x\fa\nb\nc", {2, 5}, {1, 1, 4, 0, 0, 0, 0, 4}},
+      {"a\nb\nc\fx\fa\nb\fc", {2, 5}, {2, 1, 3, 0, 0, 0, 0, 3}},
+      {"a\fabcdefg", {5, 5}, {0, 0, 0, 1, 2, 1, 7, 2}},
+      // No merge: an odd count, a last page that a form feed ends, a bare
+      // line end after it that is no page, no form feed at all.
+      {"a\nb\fc\nd\fe\nf", {2, 5}, {}},
+      {"a\nb\fc\nd\f", {2, 5}, {}},
+      {"a\nb\fc\nd\f\r\n", {2, 5}, {}},
+      {"a\nb\nc", {3, 5}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    for (std::size_t block = 1; block <= c.bytes.size() + 1; ++block) {
+      SCOPED_TRACE(::testing::Message() << "blocks of " << block);
+      const std::optional<BookReport> report =
+          test_support::ReportOnBytes(c.bytes, kKeeping, block, c.format);
+      ASSERT_TRUE(report.has_value());
+      EXPECT_EQ(report->format, c.findings);
+    }
+  }
+  // Where the exchange leaves the last sheet out, the pages stay apart.
+  for (const std::string& file : {std::string("a\nb\fc\nd"), Utf16Of("a\nb\fc\nd")}) {
+    BookReportScanner count(TargetFormat{2, 5}, BraillePageNumbers::kSkipped);
+    const std::optional<BookLayout> layout =
+        test_support::ScanBytes(file, {.ansi_code_page = kKeeping, .watcher = &count});
+    ASSERT_TRUE(layout.has_value());
+    EXPECT_EQ(count.Finish(*layout, LastSheet::kLeftOut).format, FormatFindings{});
+  }
 }
 
 // The exchange counts against a format and leaves the page numbers unread:

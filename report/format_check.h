@@ -27,8 +27,11 @@ class FormatCheck : public TextWatcher {
   }
 
   // What does not fit the format in the book whose layout the load learnt
-  // while the check watched.
-  FormatFindings Finish(const BookLayout& layout) { return *count_.Finish(layout).format; }
+  // while the check watched, as the exchange writes it: whether it writes
+  // the last sheet, `last_sheet` says.
+  FormatFindings Finish(const BookLayout& layout, LastSheet last_sheet) {
+    return *count_.Finish(layout, last_sheet).format;
+  }
 
  private:
   BookReportScanner count_;

@@ -22,7 +22,8 @@ struct TargetFormat {
 std::optional<TargetFormat> ParseTargetFormat(std::u16string_view text);
 
 // The pages and lines of a book that do not fit a format, and the first of
-// each (pages and lines counted from 1).
+// each (pages and lines counted from 1), counted as the exchange writes them
+// (report/format_count.h).
 struct FormatFindings {
   std::uint64_t pages_over = 0;  // pages with more lines than the format's
   std::uint64_t first_page = 0;
@@ -31,6 +32,9 @@ struct FormatFindings {
   std::uint64_t first_line_page = 0;
   std::uint64_t first_line = 0;  // within its page
   std::uint64_t first_line_characters = 0;
+  // The lines of the page that the last two pages make where they merge; 0
+  // where they do not.
+  std::uint64_t merged_page_lines = 0;
 
   bool Fits() const { return pages_over == 0 && lines_over == 0; }
   bool operator==(const FormatFindings&) const = default;

@@ -70,6 +70,12 @@ CheckedArguments Check(console::Console&, std::span<const platform::Text>, const
 }
 
 CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
+                       const DesktopHelpAsked&) {
+  ShowDesktopHelp(console);
+  return ExitStatus::kSuccess;
+}
+
+CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
                        const UnknownOption& unknown) {
   return RefuseMisuse(console,
                       console::Format(u"Der Parameter \"%s\" existiert nicht!", {unknown.option}));
@@ -98,6 +104,10 @@ CheckedArguments Check(console::Console& console, std::span<const platform::Text
     return BesideRequest{{files.begin(), files.end()}, chosen.choices, chosen.format};
   }
   if (chosen.report) {
+    // Several books are each checked just before their own report.
+    if (chosen.report_each && files.size() > 1) {
+      return ReportsRequest{{files.begin(), files.end()}, chosen.format};
+    }
     if (files.size() != 1) {
       return RefuseMisuse(console, u"Es muss genau eine Indatei angegeben werden!");
     }

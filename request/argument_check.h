@@ -30,11 +30,13 @@ params::ParamList ProcessParameters();
 // kRefused after a refusal).
 using CheckedArguments = std::variant<Request, ExitStatus>;
 
-// Answers a request for help, refuses misuse (an unknown option, a value
+// Answers a request for help (and shows a run from the desktop without a
+// name how to use the program there), refuses misuse (an unknown option, a value
 // that is none, options that do not go together, a wrong count of file
 // names) and an input file that does not exist, is the output file or is
 // empty (CheckBook); each refusal after a beep. Where each output goes
-// beside its input, the books are left for CheckBook one by one. It decides
+// beside its input, or a report takes several books, the books are left for
+// CheckBook one by one. It decides
 // from the options as read and the file names, and the status of standard
 // input, reading nothing: the size is judged where the input is a regular
 // file (standard input from where it stands); a stream's emptiness shows

@@ -23,6 +23,9 @@ namespace run {
 // What the program's own options choose for the request.
 struct ChosenOptions {
   bool report = false;
+  // The report takes several books, each on its own: as a run from the
+  // desktop ("Buch prüfen") is given them (request/desktop_start.h).
+  bool report_each = false;
   bool beside = false;  // each file name an input, its output beside it
   // How the pages are exchanged: every sheet where none is chosen.
   braille::ExchangeChoices choices;
@@ -34,6 +37,9 @@ struct ChosenOptions {
 struct HelpAsked {};
 struct VersionAsked {};
 struct SendToAsked {};
+// How to use the program from the desktop: a run started there without a
+// name (request/desktop_start.h).
+struct DesktopHelpAsked {};
 struct UnknownOption {
   platform::Text option;  // as the parameter list filed it
 };
@@ -49,8 +55,8 @@ struct OptionsClash {
 };
 
 // What the options ask the argument check for.
-using OptionReading =
-    std::variant<ChosenOptions, HelpAsked, SendToAsked, UnknownOption, InvalidValue, OptionsClash>;
+using OptionReading = std::variant<ChosenOptions, HelpAsked, SendToAsked, DesktopHelpAsked,
+                                   UnknownOption, InvalidValue, OptionsClash>;
 
 // What the options ask for: the version alone, answered before the banner,
 // or what the argument check decides from.

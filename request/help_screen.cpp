@@ -4,6 +4,7 @@
 
 #include "console/format.h"
 #include "platform/platform.h"
+#include "request/beside_name.h"
 #include "request/option_table.h"
 
 namespace run {
@@ -68,6 +69,28 @@ void ShowHelp(console::Console& console, bool beep) {
   console.WriteRequestedLine(u"");
   console.WriteRequestedLine(
       console::Format(u"Beispiel: %s %s %s", {program, u"test.brl", u"test2.brl"}));
+  console.WriteRequestedLine(u"");
+}
+
+void ShowDesktopHelp(console::Console& console) {
+  const platform::Text program = console::ExecutableFileName();
+  const OptionNames& help = NamesInUse(EntryOf(Option::kHelp));
+  const platform::Text example = u"buch.brl";
+  console.WriteRequestedLine(u"So arbeiten Sie vom Desktop aus:");
+  console.WriteRequestedLine(
+      u"Ziehen Sie ein Buch oder mehrere auf das Programm. Jedes Buch wird getauscht");
+  console.WriteRequestedLine(console::Format(u"und neben sich gespeichert: Aus \"%s\" wird \"%s\".",
+                                             {example, BesideName(example)}));
+  console.WriteRequestedLine(
+      u"Oder richten Sie einmal \"Senden an\" ein: Drücken Sie Windows+R und geben Sie");
+  const platform::Text path = platform::ExecutablePath();
+  console.WriteRequestedLine(console::Format(
+      u"\"%s\" %s ein.", {path.empty() ? program : path, OptionName(Option::kSendTo)}));
+  console.WriteRequestedLine(
+      u"Dann tauschen oder prüfen Sie Bücher im Explorer über \"Senden an\".");
+  console.WriteRequestedLine(
+      console::Format(u"Alle Optionen zeigt \"%s %s\" in der Eingabeaufforderung.",
+                      {program, help.short_names[0]}));
   console.WriteRequestedLine(u"");
 }
 

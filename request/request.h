@@ -28,6 +28,13 @@ struct ReportRequest {
   std::optional<braille::TargetFormat> format;
 };
 
+// The report of each input, one after the other, as ReportRequest does one:
+// a run from the desktop ("Buch prüfen") given several books.
+struct ReportsRequest {
+  std::vector<platform::Text> inputs;
+  std::optional<braille::TargetFormat> format;
+};
+
 // Each input into an output beside it, as ExchangeRequest does one.
 struct BesideRequest {
   std::vector<platform::Text> inputs;
@@ -38,6 +45,7 @@ struct BesideRequest {
 // The "Senden an" entries; no file at all.
 struct SendToRequest {};
 
-using Request = std::variant<ExchangeRequest, ReportRequest, BesideRequest, SendToRequest>;
+using Request =
+    std::variant<ExchangeRequest, ReportRequest, ReportsRequest, BesideRequest, SendToRequest>;
 
 }  // namespace run

@@ -42,11 +42,12 @@ StreamsAndFiles FindStreamsAndFiles(std::span<const platform::Text> files,
   found.standard_error = platform::IdentityOf(platform::StandardStream::kError);
   found.output_is_standard_output = !beside && files.size() >= 2 && NamesStandardStream(files[1]);
   found.book_asked = chosen && !chosen->report;
-  if (beside) {
-    // Every file name is an input, and each has its output beside it.
+  if (beside || (chosen && chosen->report_each)) {
+    // Every file name is an input; each has its output beside it where the
+    // books are exchanged.
     for (const platform::Text& input : files) {
       AddReached(found.files, input, true);
-      AddReached(found.files, BesideName(input), false);
+      if (beside) AddReached(found.files, BesideName(input), false);
     }
     return found;
   }

@@ -1,6 +1,7 @@
 #include "run/run_sequence.h"
 
 #include <variant>
+#include <vector>
 
 #include "console/format.h"
 #include "errors/exception.h"
@@ -8,6 +9,7 @@
 #include "request/argument_check.h"
 #include "request/beside_name.h"
 #include "request/chosen_options.h"
+#include "request/desktop_start.h"
 #include "request/request.h"
 #include "request/streams_to_keep_off.h"
 #include "stages/book_info.h"
@@ -50,22 +52,37 @@ ExitStatus Carry(console::Console& console, const ReportRequest& request) {
   return ShowBookInfo(console, request.input, request.format);
 }
 
-// Each book into an output beside it, one ordinary run after the other, an
-// empty line between two; a book refused does not stop the others, and a
+// Each of the books, one ordinary run after the other, an empty line between
+// two: `carry_one` does one. A book refused does not stop the others, and a
 // quiet run is quiet again for each book. Ends with the worst outcome.
-ExitStatus Carry(console::Console& console, const BesideRequest& request) {
+template <typename CarryOne>
+ExitStatus EachBook(console::Console& console, const std::vector<platform::Text>& inputs,
+                    const CarryOne& carry_one) {
   ExitStatus worst = ExitStatus::kSuccess;
   bool first = true;
-  for (const platform::Text& input : request.inputs) {
+  for (const platform::Text& input : inputs) {
     console.ResumeQuiet();
     if (!first) console.WriteLine(u"");
     first = false;
-    const FileNames names{input, BesideName(input)};
-    const auto refused = CheckBook(console, names, false);
-    worst = Worse(
-        worst, refused ? *refused : ExchangePages(console, names, request.choices, request.format));
+    worst = Worse(worst, carry_one(input));
   }
   return worst;
+}
+
+ExitStatus Carry(console::Console& console, const ReportsRequest& request) {
+  return EachBook(console, request.inputs, [&](const platform::Text& input) {
+    const auto refused = CheckBook(console, {input, {}}, true);
+    return refused ? *refused : ShowBookInfo(console, input, request.format);
+  });
+}
+
+// Each book into an output beside it.
+ExitStatus Carry(console::Console& console, const BesideRequest& request) {
+  return EachBook(console, request.inputs, [&](const platform::Text& input) {
+    const FileNames names{input, BesideName(input)};
+    const auto refused = CheckBook(console, names, false);
+    return refused ? *refused : ExchangePages(console, names, request.choices, request.format);
+  });
 }
 
 ExitStatus Carry(console::Console& console, const SendToRequest&) {
@@ -91,7 +108,7 @@ void KeepWindowOpen(console::Console& console, const ConsoleWindow& window) {
 
 ExitStatus ExchangeMainSequence(console::Console& console) {
   const params::ParamList params = ProcessParameters();
-  const RunOptions options = ReadOptions(params.Options());
+  const RunOptions options = ReadStartOptions(params.Options(), params.Files(), OriginOfConsole());
   const StreamsToKeepOff keep_off =
       StreamsToKeepOffFor(FindStreamsAndFiles(params.Files(), options));
   if (keep_off.standard_output) console.UseStandardError();

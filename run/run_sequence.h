@@ -23,10 +23,12 @@ struct ConsoleWindow {
 // The program's own main sequence: the banner, the argument check and, when
 // the arguments pass, the page exchange (of each book into an output beside
 // it, ending with the worst of their outcomes, where asked), the book report
-// or the "Senden an" entries; or, when the options ask for the version, that
-// alone. Before anything is written, the console keeps off each standard
-// stream that reaches the book or a file of the run, and is made quiet where
-// the options ask for a quiet run.
+// (of each book, where a run from the desktop asks for several) or the
+// "Senden an" entries; or, when the options ask for the version, that
+// alone. The arguments are read as the user of the run's console means them
+// (request/desktop_start.h). Before anything is written, the console keeps
+// off each standard stream that reaches the book or a file of the run, and is
+// made quiet where the options ask for a quiet run.
 ExitStatus ExchangeMainSequence(console::Console& console);
 
 // Runs the main sequence with the run's settings in force (console modes on,

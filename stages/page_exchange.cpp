@@ -99,7 +99,13 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
   std::optional<braille::FormatFindings> findings;
-  if (format_check) findings = format_check->Finish(book->layout.layout);
+  if (format_check) {
+    // The last two pages merge only where the last sheet is written.
+    const braille::BookLayout& layout = book->layout.layout;
+    findings = format_check->Finish(layout, choices.sheets.Holds(braille::SheetCount(layout.pages))
+                                                ? braille::LastSheet::kWritten
+                                                : braille::LastSheet::kLeftOut);
+  }
   const std::optional<braille::ExchangePlan> plan =
       PlanSwap(console, book->layout.layout, choices, format, findings);
   if (!plan) return ExitStatus::kStageFailed;

@@ -37,7 +37,8 @@ inline void PrintTo(const FormatFindings& findings, std::ostream* out) {
   *out << "{pages over " << findings.pages_over << ", first " << findings.first_page << " ("
        << findings.first_page_lines << " lines), lines over " << findings.lines_over
        << ", first page " << findings.first_line_page << " line " << findings.first_line << " ("
-       << findings.first_line_characters << " characters)}";
+       << findings.first_line_characters << " characters), merged page "
+       << findings.merged_page_lines << " lines}";
 }
 
 inline void PrintTo(const BookReport& report, std::ostream* out) {

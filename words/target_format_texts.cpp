@@ -12,17 +12,16 @@ platform::Text LinesText(std::uint64_t lines) {
   return Format(lines == 1 ? u"%s Zeile" : u"%s Zeilen", {DecimalText(lines)});
 }
 
-// "25 Zeilen, 40 Zeichen".
-platform::Text FormatText(const braille::TargetFormat& format) {
-  return Format(u"%s, %s Zeichen", {LinesText(format.lines), DecimalText(format.characters)});
-}
-
 // " und 2 weitere" after the first of `count`.
 platform::Text Others(std::uint64_t count) {
   return count > 1 ? Format(u" und %s weitere", {DecimalText(count - 1)}) : platform::Text();
 }
 
 }  // namespace
+
+platform::Text FormatText(const braille::TargetFormat& format) {
+  return Format(u"%s, %s Zeichen", {LinesText(format.lines), DecimalText(format.characters)});
+}
 
 platform::Text TargetFormatLine(const braille::TargetFormat& format,
                                 const braille::FormatFindings& findings) {

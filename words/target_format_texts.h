@@ -10,6 +10,9 @@
 
 namespace run {
 
+// A format as the texts name it: "25 Zeilen, 40 Zeichen".
+platform::Text FormatText(const braille::TargetFormat& format);
+
 // "Zielformat 25 Zeilen, 40 Zeichen: passt" (or "passt nicht").
 platform::Text TargetFormatLine(const braille::TargetFormat& format,
                                 const braille::FormatFindings& findings);

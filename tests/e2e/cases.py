@@ -84,6 +84,11 @@ WIDE_SWAPPED = b"abcdefgh\r\nx\r\ny\r\n\x0cab\r\ncd\r\n\x0c2\r\n1\r\n\x0c"
 WIDE_REPORT = dict(encoding=ANSI, line_ends="CR LF", pages=4, sheets=2, blank_pages=0,
                    lines="1 bis 3", longest=8)
 
+# Four pages of two lines each, the last without a form feed; and its
+# exchange, whose last two pages are one.
+MERGING = b"P1\r\nP2\r\n\x0cP3\r\nP4\r\n\x0cP5\r\nP6\r\n\x0cP7\r\nP8\r\n"
+MERGING_SWAPPED = b"P3\r\nP4\r\n\x0cP1\r\nP2\r\n\x0cP7\r\nP8\r\nP5\r\nP6\r\n\x0c"
+
 SUB = b"\x1a"
 # Books that end with an end-of-file mark: the text, the exchange without
 # and with a blank partner, and the report's pages, sheets and lines per page.
@@ -402,6 +407,35 @@ CASES = [
          + exchanged("b.brl", "b_getauscht.brl"), 1, beeps=1,
          files={"a.brl": WIDE, "b.brl": TYPICAL},
          after={"a_getauscht.brl": None, "b_getauscht.brl": TYPICAL_SWAPPED}),
+    # The exchange writes a last page that no form feed ends before its
+    # partner, and nothing parts the two: MERGING's pages 3 and 4 come out as
+    # one page of four lines, which 3 lines a page do not hold.
+    Case("format: a report counts the merged last pages as one", ["{o}i", "{f}3x40", "in.brl"],
+         report(ANSI, "CR LF", 4, 2, 0, "2", 2, target="3 Zeilen, 40 Zeichen: passt nicht",
+                hint=merge_hint(4, "3 Zeilen, 40 Zeichen")
+                + "Hinweis: 1 Seite hat mehr als 3 Zeilen: Seite 3 (4 Zeilen).\n"), 1,
+         files={"in.brl": MERGING}),
+    Case("format: a report of merged last pages that fit", ["{o}i", "{f}4x2", "in.brl"],
+         report(ANSI, "CR LF", 4, 2, 0, "2", 2, merge_hint(4),
+                target="4 Zeilen, 2 Zeichen: passt"), 0, files={"in.brl": MERGING}),
+    Case("format: merged last pages too long are not written", ["{f}3x40", "in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl")
+         + format_mismatch("3 Zeilen, 40 Zeichen", "Seite 3: 4 Zeilen"), 1, beeps=1,
+         files={"in.brl": MERGING}, after={"out.brl": None}),
+    Case("format: merged last pages that fit are written", ["{f}4x2", "in.brl", "out.brl"],
+         success(), 0, files={"in.brl": MERGING}, after={"out.brl": MERGING_SWAPPED}),
+    Case("format: no merge where the sheets leave the last out",
+         ["{f}3x40", "{b}1", "in.brl", "out.brl"], success(), 0, files={"in.brl": MERGING},
+         after={"out.brl": b"P3\r\nP4\r\n\x0cP1\r\nP2\r\n\x0c"}),
+    Case("format: a merge where the sheets write the last",
+         ["{b}2", "{f}3x40", "in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl")
+         + format_mismatch("3 Zeilen, 40 Zeichen", "Seite 3: 4 Zeilen"), 1, beeps=1,
+         files={"in.brl": MERGING}, after={"out.brl": None}),
+    Case("format: an odd last page without a form feed merges with nothing, with a blank partner",
+         ["{l}", "{f}3x40", "in.brl", "out.brl"], success(), 0,
+         files={"in.brl": b"P1\r\nP2\r\n\x0cP3\r\nP4\r\n\x0cP5\r\nP6\r\nP7"},
+         after={"out.brl": b"P3\r\nP4\r\n\x0cP1\r\nP2\r\n\x0c\x0cP5\r\nP6\r\nP7"}),
     *[refused_misuse("format: %s is none" % typed, ["{f}" + typed, "in.brl", "out.brl"],
                      invalid_format(typed), files={"in.brl": TYPICAL}, after={"out.brl": None})
       for typed in ["25", "0x40", "25x", "axb", "25x10000"]],

@@ -132,10 +132,12 @@ NO_FORM_FEED_HINT = "Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.\n
 NO_PAGE_NUMBERS = "Brailleseitenzahlen: keine erkannt\n"
 
 
-def merge_hint(pages):
-    """The hint for a book whose last page no form feed ends."""
+def merge_hint(pages, broken=""):
+    """The hint for a book whose last page no form feed ends; `broken`: the
+    format that the page the two make breaks, as "3 Zeilen, 40 Zeichen"."""
     return ("Hinweis: Die letzte Seite endet ohne Seitenvorschub: Beim Tausch verschmelzen die"
-            " Seiten %d und %d zu einer Seite.\n" % (pages - 1, pages))
+            " Seiten %d und %d zu einer Seite%s.\n"
+            % (pages - 1, pages, " und sprengen so das Format " + broken if broken else ""))
 
 
 def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint="",
