@@ -31,7 +31,8 @@ from dataclasses import dataclass, field
 
 from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
                    SWAP, VERSION_LINE, clash, empty_input, empty_stream, exchanged, format_mismatch,
-                   invalid_format, invalid_sheets, load, merge_hint, missing_input, names, report,
+                   invalid_format, invalid_sheets, load, merge_hint, missing_input, names, not_braille,
+                   report,
                    save, success, too_few_sheets, unknown_option)
 
 FF = b"\x0c"
@@ -149,6 +150,42 @@ def refused_misuse(name, args, message, **extra):
 def reported(name, data, stdout, **extra):
     """A report on `data` in in.brl, which writes no file."""
     return Case(name, ["{o}i", "in.brl"], stdout, 0, files={"in.brl": data}, **extra)
+
+
+# Files that start like a format no Braille text is, and the name the
+# refusal gives each.
+FOREIGN_FILES = [
+    ("a PDF document", b"%PDF-1.7\n%\xe2\xe3\xcf\xd3\n1 0 obj\x0c", "ein PDF-Dokument"),
+    ("a ZIP container", b"PK\x03\x04\x14\x00\x06\x00\x08\x00\x0c", "ein ZIP-Archiv (z. B. .docx)"),
+    ("an OLE2 document", b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\x00\x00\x0c",
+     "ein OLE2-Dokument (z. B. .doc)"),
+    ("an RTF document", b"{\\rtf1\\ansi\\deff0\r\n\x0c}", "ein RTF-Dokument"),
+    ("a PostScript document", b"%!PS-Adobe-3.0\n\x0cshowpage\n", "ein PostScript-Dokument"),
+    ("a PNG image", b"\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x0c", "ein PNG-Bild"),
+    ("a JPEG image", b"\xff\xd8\xff\xe0\x00\x10JFIF\x0c", "ein JPEG-Bild"),
+    ("a GIF image", b"GIF89a\x01\x00\x01\x00\x0c", "ein GIF-Bild"),
+    ("a gzip archive", b"\x1f\x8b\x08\x00\x00\x00\x00\x00\x0c", "ein gzip-Archiv"),
+    ("an ELF program", b"\x7fELF\x02\x01\x01\x00\x0c", "ein Programm (ELF)"),
+    ("a Windows program", b"MZ\x90\x00" + bytes(56) + b"\x40\x00\x00\x00PE\x00\x00\x0c",
+     "ein Windows-Programm (.exe)"),
+    ("a PEF file", b'<?xml version="1.0" encoding="UTF-8"?>\n<pef>\x0c</pef>',
+     "eine XML-Datei (z. B. PEF)"),
+    ("an XML file after a UTF-8 mark", b'\xef\xbb\xbf<?xml version="1.0"?>\n<a/>',
+     "eine XML-Datei (z. B. PEF)"),
+]
+
+
+def foreign_file_cases():
+    """Each foreign file refused by the exchange, nothing written; and by the report."""
+    cases = []
+    for title, data, format_name in FOREIGN_FILES:
+        cases.append(Case("not a Braille file: " + title, ["in.brl", "out.brl"],
+                          BLOCK + names("in.brl", "out.brl") + not_braille("in.brl", format_name),
+                          2, beeps=1, files={"in.brl": data}, after={"out.brl": None}))
+        cases.append(Case("not a Braille file, report: " + title, ["{o}i", "in.brl"],
+                          BLOCK + 'Indatei: "in.brl"\n\n' + not_braille("in.brl", format_name),
+                          2, beeps=1, files={"in.brl": data}))
+    return cases
 
 
 def with_blank_partner(name, data, result, **extra):
@@ -279,6 +316,32 @@ CASES = [
     Case("report of a book that does not load", ["{o}i", "in.brl"],
          BLOCK + 'Indatei: "in.brl"\n\n' + load("in.brl", ok=False), 1, beeps=1,
          files={"in.brl": b"\xef\xbb\xbfa\xff"}),
+
+    # ---------------------------------------------------------------- not a Braille file
+    *foreign_file_cases(),
+    Case("not a Braille file: an existing output is left alone", ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + not_braille("in.brl", "ein PDF-Dokument"), 2,
+         beeps=1, files={"in.brl": b"%PDF-1.4\n\x0c", "out.brl": b"old book"}),
+    Case("not a Braille file: the signature wins over bytes that cannot be decoded",
+         ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl")
+         + not_braille("in.brl", "eine XML-Datei (z. B. PEF)"), 2, beeps=1,
+         files={"in.brl": b'\xef\xbb\xbf<?xml version="1.0"?>\xff'}, after={"out.brl": None}),
+    # Only the start decides: a book that holds a signature later, and
+    # Braille lines that start as two of them do.
+    exchange("not a Braille file only by its start: signatures later are text",
+             b"A\r\n%PDF-1.7\r\n\x0cPK\x03\x04\r\n\x0cMZ", b"PK\x03\x04\r\n\x0cA\r\n%PDF-1.7\r\n\x0cMZ"),
+    exchange("not a Braille file only by its start: Braille lines that start MZ and PK",
+             b"MZ ,A BOOK\r\n\x0cPK ,THE END\r\n\x0c", b"PK ,THE END\r\n\x0cMZ ,A BOOK\r\n\x0c"),
+    exchange("not a Braille file only by its start: a PDF after a UTF-16 mark is text",
+             b"\xff\xfe" + "%PDF-1\x0cA\x0c".encode("utf-16-le"), b"A\x0c%PDF-1\x0c"),
+    Case("not a Braille file through a pipe", ["-", "out.brl"],
+         BLOCK + names("-", "out.brl") + not_braille("-", "ein ZIP-Archiv (z. B. .docx)"), 2,
+         beeps=1, stdin=b"PK\x03\x04" + bytes(200000) + b"\x0c", after={"out.brl": None},
+         builds=POSIX),
+    Case("not a Braille file from a FIFO, report", ["{o}i", "fifo"],
+         BLOCK + 'Indatei: "fifo"\n\n' + not_braille("fifo", "ein PNG-Bild"), 2, beeps=1,
+         fifos={"fifo": b"\x89PNG\r\n\x1a\n" + bytes(300)}, builds=POSIX),
 
     # ---------------------------------------------------------------- end-of-file mark
     *marked_book_cases(),

@@ -72,6 +72,13 @@ def load(in_name, ok=True):
             'Die Indatei "%s" konnte nicht geladen werden!\n' % (in_name, in_name))
 
 
+def not_braille(in_name, format_name):
+    """The load's refusal of a file that starts like a format no Braille text is."""
+    return ('Lade Indatei "%s"...Fehler!\n'
+            'Die Indatei "%s" ist keine Brailledatei, sondern %s!\n'
+            % (in_name, in_name, format_name))
+
+
 SWAP = "Wechsle Seiten...OK.\n"
 
 
