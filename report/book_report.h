@@ -24,6 +24,7 @@
 #include "platform/platform.h"
 #include "report/braille_page_number.h"
 #include "report/format_count.h"
+#include "report/page_lengths.h"
 #include "report/page_number_analysis.h"
 #include "report/page_number_feed.h"
 #include "report/page_number_findings.h"
@@ -37,6 +38,17 @@ enum LineEndKind : unsigned {
   kCrLfLineEnd = 1,
   kCrLineEnd = 2,
   kLfLineEnd = 4,
+};
+
+// The halves of UTF-16 surrogate pairs that stand without their other half:
+// no character, which the save writes as U+FFFD. The first one's place
+// (counted from 1).
+struct UnpairedSurrogates {
+  std::uint64_t first_page = 0;
+  std::uint64_t first_line = 0;  // within its page
+  std::uint64_t count = 0;
+
+  bool operator==(const UnpairedSurrogates&) const = default;
 };
 
 struct BookReport {
@@ -61,6 +73,10 @@ struct BookReport {
   bool end_mark = false;
   // The last page is the rest after the last form feed: no form feed ends it.
   bool last_page_unended = false;
+  // The pages longer than the book's full pages, where it has such.
+  std::optional<LongPages> long_pages;
+  // Where the text of a UTF-16 book holds halves of surrogate pairs alone.
+  std::optional<UnpairedSurrogates> unpaired_surrogates;
   // What the Braille page numbers at the top and the bottom of the pages say;
   // nothing where no reading of them is claimed, or they were not read.
   std::optional<PageNumberFindings> page_numbers;
@@ -128,6 +144,9 @@ class PageTally {
   void EndLine();
   void EndPage();
   std::uint64_t CharactersIn(std::basic_string_view<Unit> run);
+  // `count` halves of surrogate pairs without their other half in the line
+  // being counted.
+  void TakeUnpaired(std::uint64_t count);
   static std::optional<FormatCount> CountOf(const std::optional<TargetFormat>& format) {
     return format ? std::optional<FormatCount>(*format) : std::nullopt;
   }
@@ -159,7 +178,9 @@ class PageTally {
   std::uint64_t fewest_lines_ = UINT64_MAX;
   std::uint64_t most_lines_ = 0;
   std::uint64_t longest_line_ = 0;
-  std::optional<PageNumbers> numbers_;  // where they are read
+  PageLengths page_lengths_;
+  std::optional<UnpairedSurrogates> unpaired_;  // of UTF-16, where there are such
+  std::optional<PageNumbers> numbers_;          // where they are read
   std::optional<FormatCount> format_;
 };
 

@@ -7,6 +7,7 @@
 #include "report/book_report.h"
 #include "request/option_table.h"
 #include "stages/book_load.h"
+#include "words/book_hints.h"
 #include "words/page_number_texts.h"
 #include "words/target_format_texts.h"
 
@@ -72,16 +73,11 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   }
 
   const bool odd_last_page = report.pages % 2 == 1 && report.holds_form_feed;
-  const bool nothing_to_exchange = report.pages > 0 && !report.holds_form_feed;
-  // The exchange puts such a last page before the one before it, and no
-  // form feed parts them.
-  const bool last_pages_merge =
-      report.pages >= 2 && report.pages % 2 == 0 && report.last_page_unended;
+  const std::vector<platform::Text> exchange_hints = ExchangeHints(report);
   const std::vector<platform::Text> format_hints =
       format ? TargetFormatHints(*format, *report.format) : std::vector<platform::Text>();
   const std::vector<platform::Text> number_hints = PageNumberHints(report.page_numbers);
-  if (!odd_last_page && !nothing_to_exchange && !last_pages_merge && format_hints.empty() &&
-      number_hints.empty()) {
+  if (!odd_last_page && exchange_hints.empty() && format_hints.empty() && number_hints.empty()) {
     return;
   }
   console.WriteRequestedLine(u"");
@@ -91,15 +87,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
                         u"ohne Partner (%s setzt eine Leerseite davor).",
                         {OptionName(Option::kBlankPartner)}));
   }
-  if (nothing_to_exchange) {
-    console.WriteRequestedLine(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
-  }
-  if (last_pages_merge) {
-    console.WriteRequestedLine(console::Format(
-        u"Hinweis: Die letzte Seite endet ohne Seitenvorschub: Beim Tausch "
-        u"verschmelzen die Seiten %s und %s zu einer Seite.",
-        {console::DecimalText(report.pages - 1), console::DecimalText(report.pages)}));
-  }
+  for (const platform::Text& hint : exchange_hints) console.WriteRequestedLine(hint);
   for (const platform::Text& hint : format_hints) console.WriteRequestedLine(hint);
   for (const platform::Text& hint : number_hints) console.WriteRequestedLine(hint);
 }

@@ -3,15 +3,17 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "book/book_files.h"
 #include "console/format.h"
 #include "errors/exception.h"
 #include "exchange/exchanged_book_writer.h"
-#include "report/format_check.h"
+#include "report/book_report.h"
 #include "stages/book_load.h"
 #include "stages/provisional_output.h"
 #include "stages/stage_work.h"
+#include "words/book_hints.h"
 #include "words/target_format_texts.h"
 
 namespace run {
@@ -80,6 +82,19 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
   if (now != loaded) throw errors::InOutError(errors::FailureReason::kBookChanged);
 }
 
+// What the report knows of a book whose exchange will likely come out wrong,
+// after the run's last line: an empty line, a beep, and the hints, which a
+// quiet run shows too.
+void ShowExchangeHints(console::Console& console, const braille::BookReport& report,
+                       const braille::SheetSelection& sheets) {
+  const std::vector<platform::Text> hints =
+      ExchangeHints(report, sheets.Holds(braille::SheetCount(report.pages)));
+  if (hints.empty()) return;
+  console.WriteLine(u"");
+  console.Beep();
+  for (const platform::Text& hint : hints) console.WriteLine(hint);
+}
+
 }  // namespace
 
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
@@ -87,24 +102,23 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
                          const std::optional<braille::TargetFormat>& format) {
   ShowFileNames(console, names);
   platform::File input;
-  // The format is counted in the load's pass, and only where one is chosen;
-  // the page numbers, which only the report shows, are not read.
-  std::optional<braille::FormatCheck> format_check;
-  if (format) format_check.emplace(*format);
+  // The report's count runs in the load's pass, against the format where one
+  // is chosen, for the guard and for the hints after the save; the page
+  // numbers, which only the report shows, are not read.
+  braille::BookReportScanner count(format, braille::BraillePageNumbers::kSkipped);
   // The code page is asked for once: the layout keeps it for the save.
   const LoadOutcome<braille::FingerprintedLayout> loaded =
       LoadForSave(console, names.input, input,
-                  {.ansi_code_page = braille::SystemCodePage(),
-                   .watcher = format_check ? &*format_check : nullptr});
+                  {.ansi_code_page = braille::SystemCodePage(), .watcher = &count});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
-  std::optional<braille::FormatFindings> findings;
-  if (format_check) findings = format_check->Finish(book->layout.layout);
+  const braille::BookReport report = count.Finish(book->layout.layout);
   const std::optional<braille::ExchangePlan> plan =
-      PlanSwap(console, book->layout.layout, choices, format, findings);
+      PlanSwap(console, book->layout.layout, choices, format, report.format);
   if (!plan) return ExitStatus::kStageFailed;
-  return SaveOutput(console, names.output, input, *book, *plan) ? ExitStatus::kSuccess
-                                                                : ExitStatus::kStageFailed;
+  if (!SaveOutput(console, names.output, input, *book, *plan)) return ExitStatus::kStageFailed;
+  ShowExchangeHints(console, report, choices.sheets);
+  return ExitStatus::kSuccess;
 }
 
 std::optional<braille::ExchangePlan> PlanSwap(

@@ -1,0 +1,61 @@
+#include "words/book_hints.h"
+
+#include "console/format.h"
+
+namespace run {
+namespace {
+
+using console::DecimalText;
+using console::Format;
+
+platform::Text LongPagesHint(const braille::LongPages& long_pages) {
+  const std::uint64_t others = long_pages.count - 1;
+  const platform::Text more =
+      others == 0   ? platform::Text()
+      : others == 1 ? platform::Text(u" (und 1 weitere zu lange Seite)")
+                    : Format(u" (und %s weitere zu lange Seiten)", {DecimalText(others)});
+  return Format(
+      u"Hinweis: Seite %s hat %s Zeilen%s, die vollen Seiten %s: Der Drucker bricht "
+      u"sie um, und die Seiten danach landen auf der falschen Blattseite.",
+      {DecimalText(long_pages.first_page), DecimalText(long_pages.first_page_lines), more,
+       DecimalText(long_pages.full_lines)});
+}
+
+platform::Text UnpairedSurrogatesHint(const braille::UnpairedSurrogates& unpaired) {
+  const std::uint64_t others = unpaired.count - 1;
+  const platform::TextView place_format =
+      others == 0 ? u"Hinweis: Seite %s, Zeile %s enthält ein ungültiges UTF-16-Zeichen; es "
+                    u"wird als U+FFFD geschrieben."
+      : others == 1 ? u"Hinweis: Seite %s, Zeile %s enthält ein ungültiges UTF-16-Zeichen (und 1 "
+                      u"weiteres); sie werden als U+FFFD geschrieben."
+                    : u"Hinweis: Seite %s, Zeile %s enthält ein ungültiges UTF-16-Zeichen (und %s "
+                      u"weitere); sie werden als U+FFFD geschrieben.";
+  return Format(place_format, {DecimalText(unpaired.first_page), DecimalText(unpaired.first_line),
+                               DecimalText(others)});
+}
+
+}  // namespace
+
+std::vector<platform::Text> ExchangeHints(const braille::BookReport& report,
+                                          bool last_sheet_written) {
+  std::vector<platform::Text> hints;
+  if (report.pages > 0 && !report.holds_form_feed) {
+    hints.emplace_back(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
+  }
+  // The exchange puts such a last page before the one before it, and no
+  // form feed parts them.
+  if (report.pages >= 2 && report.pages % 2 == 0 && report.last_page_unended &&
+      last_sheet_written) {
+    hints.push_back(
+        Format(u"Hinweis: Die letzte Seite endet ohne Seitenvorschub: Beim Tausch "
+               u"verschmelzen die Seiten %s und %s zu einer Seite.",
+               {DecimalText(report.pages - 1), DecimalText(report.pages)}));
+  }
+  if (report.long_pages) hints.push_back(LongPagesHint(*report.long_pages));
+  if (report.unpaired_surrogates) {
+    hints.push_back(UnpairedSurrogatesHint(*report.unpaired_surrogates));
+  }
+  return hints;
+}
+
+}  // namespace run
