@@ -22,6 +22,7 @@
 #include "book/book_scans.h"
 #include "book/byte_order_mark.h"
 #include "platform/platform.h"
+#include "report/book_shape.h"
 #include "report/braille_page_number.h"
 #include "report/format_count.h"
 #include "report/page_lengths.h"
@@ -38,17 +39,6 @@ enum LineEndKind : unsigned {
   kCrLfLineEnd = 1,
   kCrLineEnd = 2,
   kLfLineEnd = 4,
-};
-
-// The halves of UTF-16 surrogate pairs that stand without their other half:
-// no character, which the save writes as U+FFFD. The first one's place
-// (counted from 1).
-struct UnpairedSurrogates {
-  std::uint64_t first_page = 0;
-  std::uint64_t first_line = 0;  // within its page
-  std::uint64_t count = 0;
-
-  bool operator==(const UnpairedSurrogates&) const = default;
 };
 
 struct BookReport {
@@ -85,6 +75,12 @@ struct BookReport {
 
   bool operator==(const BookReport&) const = default;
 };
+
+// What the exchange tells of the book, from the report.
+inline BookShape ShapeOf(const BookReport& report) {
+  return {report.pages, report.holds_form_feed, report.last_page_unended, report.long_pages,
+          report.unpaired_surrogates};
+}
 
 struct ByteMasks;  // report/unit_masks.h
 

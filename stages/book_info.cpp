@@ -73,7 +73,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   }
 
   const bool odd_last_page = report.pages % 2 == 1 && report.holds_form_feed;
-  const std::vector<platform::Text> exchange_hints = ExchangeHints(report);
+  const std::vector<platform::Text> exchange_hints = ExchangeHints(ShapeOf(report));
   const std::vector<platform::Text> format_hints =
       format ? TargetFormatHints(*format, *report.format) : std::vector<platform::Text>();
   const std::vector<platform::Text> number_hints = PageNumberHints(report.page_numbers);

@@ -10,6 +10,7 @@
 #include "errors/exception.h"
 #include "exchange/exchanged_book_writer.h"
 #include "report/book_report.h"
+#include "report/book_shape_count.h"
 #include "stages/book_load.h"
 #include "stages/provisional_output.h"
 #include "stages/stage_work.h"
@@ -85,10 +86,10 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
 // What the report knows of a book whose exchange will likely come out wrong,
 // after the run's last line: an empty line, a beep, and the hints, which a
 // quiet run shows too.
-void ShowExchangeHints(console::Console& console, const braille::BookReport& report,
+void ShowExchangeHints(console::Console& console, const braille::BookShape& book,
                        const braille::SheetSelection& sheets) {
   const std::vector<platform::Text> hints =
-      ExchangeHints(report, sheets.Holds(braille::SheetCount(report.pages)));
+      ExchangeHints(book, sheets.Holds(braille::SheetCount(book.pages)));
   if (hints.empty()) return;
   console.WriteLine(u"");
   console.Beep();
@@ -102,22 +103,35 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
                          const std::optional<braille::TargetFormat>& format) {
   ShowFileNames(console, names);
   platform::File input;
-  // The report's count runs in the load's pass, against the format where one
-  // is chosen, for the guard and for the hints after the save; the page
-  // numbers, which only the report shows, are not read.
-  braille::BookReportScanner count(format, braille::BraillePageNumbers::kSkipped);
+  // The book is counted in the load's pass, for the hints after the save:
+  // where a format is chosen, by the report's count, which the guard needs;
+  // else by the count of its shape alone. The page numbers, which only the
+  // report shows, are not read.
+  std::optional<braille::BookReportScanner> format_count;
+  if (format) format_count.emplace(format, braille::BraillePageNumbers::kSkipped);
+  braille::BookShapeCount shape_count;
   // The code page is asked for once: the layout keeps it for the save.
   const LoadOutcome<braille::FingerprintedLayout> loaded =
       LoadForSave(console, names.input, input,
-                  {.ansi_code_page = braille::SystemCodePage(), .watcher = &count});
+                  {.ansi_code_page = braille::SystemCodePage(),
+                   .watcher = format_count ? static_cast<braille::TextWatcher*>(&*format_count)
+                                           : &shape_count});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
-  const braille::BookReport report = count.Finish(book->layout.layout);
+  std::optional<braille::FormatFindings> findings;
+  braille::BookShape shape;
+  if (format_count) {
+    const braille::BookReport report = format_count->Finish(book->layout.layout);
+    findings = report.format;
+    shape = ShapeOf(report);
+  } else {
+    shape = shape_count.Finish(book->layout.layout);
+  }
   const std::optional<braille::ExchangePlan> plan =
-      PlanSwap(console, book->layout.layout, choices, format, report.format);
+      PlanSwap(console, book->layout.layout, choices, format, findings);
   if (!plan) return ExitStatus::kStageFailed;
   if (!SaveOutput(console, names.output, input, *book, *plan)) return ExitStatus::kStageFailed;
-  ShowExchangeHints(console, report, choices.sheets);
+  ShowExchangeHints(console, shape, choices.sheets);
   return ExitStatus::kSuccess;
 }
 

@@ -36,24 +36,22 @@ platform::Text UnpairedSurrogatesHint(const braille::UnpairedSurrogates& unpaire
 
 }  // namespace
 
-std::vector<platform::Text> ExchangeHints(const braille::BookReport& report,
-                                          bool last_sheet_written) {
+std::vector<platform::Text> ExchangeHints(const braille::BookShape& book, bool last_sheet_written) {
   std::vector<platform::Text> hints;
-  if (report.pages > 0 && !report.holds_form_feed) {
+  if (book.pages > 0 && !book.holds_form_feed) {
     hints.emplace_back(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
   }
   // The exchange puts such a last page before the one before it, and no
   // form feed parts them.
-  if (report.pages >= 2 && report.pages % 2 == 0 && report.last_page_unended &&
-      last_sheet_written) {
+  if (book.pages >= 2 && book.pages % 2 == 0 && book.last_page_unended && last_sheet_written) {
     hints.push_back(
         Format(u"Hinweis: Die letzte Seite endet ohne Seitenvorschub: Beim Tausch "
                u"verschmelzen die Seiten %s und %s zu einer Seite.",
-               {DecimalText(report.pages - 1), DecimalText(report.pages)}));
+               {DecimalText(book.pages - 1), DecimalText(book.pages)}));
   }
-  if (report.long_pages) hints.push_back(LongPagesHint(*report.long_pages));
-  if (report.unpaired_surrogates) {
-    hints.push_back(UnpairedSurrogatesHint(*report.unpaired_surrogates));
+  if (book.long_pages) hints.push_back(LongPagesHint(*book.long_pages));
+  if (book.unpaired_surrogates) {
+    hints.push_back(UnpairedSurrogatesHint(*book.unpaired_surrogates));
   }
   return hints;
 }
