@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "book/text_scans.h"
 #include "codec/unicode.h"
 
 namespace braille {
@@ -30,29 +29,55 @@ void BookShapeCount::Add(std::basic_string_view<Unit> units, const PageAndLineEn
 
 namespace {
 
-// The line ends among `data[0, size)` but for a CR at its end, which the unit
-// after it decides: each LF, and each CR that no LF follows. Counted in
-// blocks of kScanBlock units whose findings are gathered in values as wide as
-// a unit (text_scans.h), a loop that the compiler turns into vector code.
+// What one look at a page's units finds.
+struct UnitsFound {
+  // The line ends but for a CR at the end, which the unit after it decides:
+  // each LF, and each CR that no LF follows.
+  std::uint64_t line_ends = 0;
+  bool surrogates = false;  // halves of surrogate pairs, of code units
+};
+
+// The units FindInUnits looks at in one block: a line end at most a unit, so
+// a byte holds the count of a block.
+constexpr std::size_t kCountBlock = 128;
+
+// Looks at `data[0, size)` in blocks of kCountBlock units whose findings are
+// gathered in values as wide as a unit, without an early exit (as
+// text_scans.h does), a loop that the compiler turns into vector code.
 template <typename Unit>
-std::uint64_t LineEndsBeforeLast(const Unit* data, std::size_t size) {
+UnitsFound FindInUnits(const Unit* data, std::size_t size) {
   using Finding = std::conditional_t<sizeof(Unit) == 1, std::uint8_t, std::uint16_t>;
-  std::uint64_t ends = 0;
+  const auto line_end_at = [data](std::size_t at) {
+    return Finding(Finding(data[at] == Unit('\n')) +
+                   Finding((data[at] == Unit('\r')) & (data[at + 1] != Unit('\n'))));
+  };
+  const auto surrogate_at = [data](std::size_t at) {
+    if constexpr (sizeof(Unit) == 2) return Finding((data[at] & 0xF800) == 0xD800);
+    return Finding(0);
+  };
+  UnitsFound found;
   std::size_t at = 0;
   // Each step looks at a unit and the one after it, so the blocks end one
   // unit before the units do.
-  for (; at + kScanBlock < size; at += kScanBlock) {
-    Finding found = 0;
-    for (std::size_t i = 0; i < kScanBlock; ++i) {
-      found += Finding(data[at + i] == Unit('\n'));
-      found += Finding((data[at + i] == Unit('\r')) & (data[at + i + 1] != Unit('\n')));
+  for (; at + kCountBlock < size; at += kCountBlock) {
+    Finding line_ends = 0;
+    Finding surrogates = 0;
+    for (std::size_t i = 0; i < kCountBlock; ++i) {
+      line_ends += line_end_at(at + i);
+      surrogates |= surrogate_at(at + i);
     }
-    ends += found;
+    found.line_ends += line_ends;
+    found.surrogates |= surrogates != 0;
   }
   for (; at + 1 < size; ++at) {
-    ends += (data[at] == Unit('\n')) + ((data[at] == Unit('\r')) & (data[at + 1] != Unit('\n')));
+    found.line_ends += line_end_at(at);
+    found.surrogates |= surrogate_at(at) != 0;
   }
-  return ends + (size > 0 && data[size - 1] == Unit('\n'));
+  if (size > 0) {
+    found.line_ends += data[size - 1] == Unit('\n');
+    found.surrogates |= surrogate_at(size - 1) != 0;
+  }
+  return found;
 }
 
 }  // namespace
@@ -60,11 +85,14 @@ std::uint64_t LineEndsBeforeLast(const Unit* data, std::size_t size) {
 template <typename Unit>
 void BookShapeCount::AddLines(std::basic_string_view<Unit> units) {
   if (units.empty()) return;
-  if constexpr (sizeof(Unit) == 2) FindUnpaired(units);
+  const UnitsFound found = FindInUnits(units.data(), units.size());
+  if constexpr (sizeof(Unit) == 2) {
+    if (found.surrogates || after_high_) FindUnpaired(units);
+  }
   // A CR at the end of the units before is a line end of its own unless an
   // LF follows.
   if (after_cr_ && units.front() != Unit('\n')) ++line_ends_;
-  line_ends_ += LineEndsBeforeLast(units.data(), units.size());
+  line_ends_ += found.line_ends;
   // Characters follow the page's last line end where the last unit is none:
   // an LF that completes a CR LF of the units before is one too.
   const Unit last = units.back();
@@ -73,9 +101,6 @@ void BookShapeCount::AddLines(std::basic_string_view<Unit> units) {
 }
 
 void BookShapeCount::FindUnpaired(platform::TextView units) {
-  bool surrogates = false;
-  for (const char16_t unit : units) surrogates |= (unit & 0xF800) == 0xD800;
-  if (!surrogates && !after_high_) return;
   // The line of each unit, counted from the page's line ends so far, a CR
   // at the end of the units before included.
   std::uint64_t line = line_ends_ + (after_cr_ ? 2 : 1);

@@ -33,8 +33,9 @@ class BookShapeCount : public TextWatcher {
   // Units of one page, without a form feed.
   template <typename Unit>
   void AddLines(std::basic_string_view<Unit> units);
-  // The halves of surrogate pairs alone among code units of one page,
-  // before their line ends are counted.
+  // The halves of surrogate pairs alone among code units of one page that
+  // hold such halves or follow a high one, before their line ends are
+  // counted.
   void FindUnpaired(platform::TextView units);
   void TakeUnpaired(std::uint64_t line);
   void EndPage();
@@ -44,7 +45,7 @@ class BookShapeCount : public TextWatcher {
   std::uint64_t line_ends_ = 0;
   bool characters_after_end_ = false;  // since its last line end
   bool after_cr_ = false;
-  bool after_high_ = false;            // the last unit was a high surrogate
+  bool after_high_ = false;  // the last unit was a high surrogate
   std::uint64_t form_feeds_ = 0;
   PageLengths page_lengths_;
   std::optional<UnpairedSurrogates> unpaired_;

@@ -78,6 +78,10 @@ TEST(BookShapeCountTest, FindsWhatTheReportFinds) {
       u"\xD83D\xD83D\xDE00\f",
       u"ab\xD83D",
       u"a\f\r\nb\xDE00\fc\xD83D\fd\xDE00\xD83D",
+      // Runs longer than the blocks the count looks at.
+      std::u16string(300, u'x') + u"\r" + std::u16string(200, u'y') + u"\r\n\n\f" +
+          std::u16string(129, u'\r') + u"z",
+      std::u16string(250, u'x') + u"\xD83D\xDE00" + std::u16string(130, u'y') + u"\xDE00\r\n",
   };
   for (const std::u16string& text : texts) {
     for (const std::string& bytes : EveryForm(text)) {
