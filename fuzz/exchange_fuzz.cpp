@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "exchange/sheet_selection.h"
 #include "fuzz/fuzz_target.h"
 #include "report/book_report.h"
+#include "report/book_shape_count.h"
 #include "report/braille_page_number.h"
 #include "report/page_number_analysis.h"
 #include "testing/exchange_bytes.h"
@@ -330,12 +332,23 @@ braille::BookReport ReferenceReport(std::string_view file, Text text,
   for (const Text& page : pages) numbers.Add(ReferenceSighting(page));
   report.page_numbers = numbers.Finish();
   std::vector<std::uint64_t> page_lines;  // of each page
+  braille::UnpairedSurrogates unpaired;
+  const auto is_high = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+  const auto is_low = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
   for (const Text& page : pages) {
     std::uint64_t lines = 0;
     std::uint64_t length = 0;  // of the line at hand, in code points
     bool blank = true;
     for (std::size_t i = 0; i < page.size(); ++i) {
       const char16_t c = page[i];
+      // Half of a surrogate pair without the other half, the form feeds
+      // parting them too.
+      const bool high_alone = is_high(c) && (i + 1 == page.size() || !is_low(page[i + 1]));
+      const bool low_alone = is_low(c) && (i == 0 || !is_high(page[i - 1]));
+      if ((high_alone || low_alone) && unpaired.count++ == 0) {
+        unpaired.first_page = static_cast<std::uint64_t>(&page - &pages.front()) + 1;
+        unpaired.first_line = lines + 1;
+      }
       if (c == u'\r' || c == u'\n') {
         const bool crlf = c == u'\r' && i + 1 < page.size() && page[i + 1] == u'\n';
         report.line_end_kinds |= crlf         ? braille::kCrLfLineEnd
@@ -359,6 +372,28 @@ braille::BookReport ReferenceReport(std::string_view file, Text text,
     report.fewest_lines =
         report.pages == 0 || &page == &pages.front() ? lines : std::min(report.fewest_lines, lines);
     report.most_lines = std::max(report.most_lines, lines);
+  }
+  if (unpaired.count > 0) report.unpaired_surrogates = unpaired;
+  // The full pages: the length that the most pages have (the longer of two
+  // as common), where that is at least half of them, at least ten and at
+  // least ten lines; the pages longer than it.
+  std::map<std::uint64_t, std::uint64_t> pages_of_length;
+  for (const std::uint64_t lines : page_lines) ++pages_of_length[lines];
+  std::uint64_t full = 0;
+  std::uint64_t full_pages = 0;
+  for (const auto& [lines, pages_of] : pages_of_length) {
+    if (pages_of >= full_pages) {
+      full = lines;
+      full_pages = pages_of;
+    }
+  }
+  if (full >= 10 && full_pages >= 10 && full_pages * 2 >= page_lines.size()) {
+    for (std::size_t at = 0; at < page_lines.size(); ++at) {
+      if (page_lines[at] <= full) continue;
+      if (!report.long_pages)
+        report.long_pages = braille::LongPages{full, at + 1, page_lines[at], 0};
+      ++report.long_pages->count;
+    }
   }
   // The exchange writes a last page without its form feed before its
   // partner: an even count's last two pages are one.
@@ -453,7 +488,20 @@ FUZZ_TARGET(data, size) {
         expected_report) {
       Fail("the report and the reference differ");
     }
-    if (!against) continue;
+    if (!against) {
+      // The count of the book's shape alone, which the exchange makes for
+      // its hints, finds what the report finds.
+      for (const std::size_t block : {std::size_t{1}, std::size_t{3}, braille::kLoadBlockSize}) {
+        braille::BookShapeCount shape;
+        const std::optional<braille::BookLayout> layout = test_support::ScanBytes(
+            file, {.ansi_code_page = code_page, .watcher = &shape, .block_size = block});
+        if (layout.has_value() != expected_report.has_value() ||
+            (layout && shape.Finish(*layout) != ShapeOf(*expected_report))) {
+          Fail("the count of the book's shape and the reference differ");
+        }
+      }
+      continue;
+    }
     for (std::size_t block = 1; block <= std::min<std::size_t>(file.size() + 1, 130); ++block) {
       if (test_support::ReportOnBytes(file, code_page, block, against) != expected_report) {
         Fail("the report and the reference differ");

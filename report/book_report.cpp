@@ -166,6 +166,9 @@ void PageTally<Unit>::AddEnds(std::basic_string_view<Unit> units) {
 template <typename Unit>
 void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report, LastSheet last_sheet) {
   if (after_cr_) line_end_kinds_ |= kCrLineEnd;
+  if constexpr (sizeof(Unit) == 2) {
+    if (codec::IsHighSurrogate(last_)) TakeUnpaired(1);  // the text's last unit
+  }
   // The rest after the last form feed, or the whole text without one, where
   // the load found it to be a page; a bare line end that is none is dropped
   // by the exchange, and its kind with it.
@@ -181,6 +184,8 @@ void PageTally<Unit>::Finish(std::uint64_t pages, BookReport& report, LastSheet 
   report.most_lines = most_lines_;
   report.longest_line = longest_line_;
   report.last_page_unended = form_feeds_ > 0 && pages > form_feeds_;
+  report.long_pages = page_lengths_.Finish();
+  report.unpaired_surrogates = unpaired_;
   if (numbers_) report.page_numbers = numbers_->analysis.Finish();
   if (format_) {
     const bool merged = report.LastPagesMerge() && last_sheet == LastSheet::kWritten;
@@ -204,6 +209,9 @@ void PageTally<Unit>::AddLine(std::basic_string_view<Unit> run) {
 
 template <typename Unit>
 void PageTally<Unit>::TakeLineEnd(Unit unit) {
+  if constexpr (sizeof(Unit) == 2) {
+    if (codec::IsHighSurrogate(last_)) TakeUnpaired(1);  // the line's last unit
+  }
   if (unit == Unit('\n') && after_cr_) {
     line_end_kinds_ |= kCrLfLineEnd;
     after_cr_ = false;
@@ -224,6 +232,9 @@ void PageTally<Unit>::TakeLineEnd(Unit unit) {
 
 template <typename Unit>
 void PageTally<Unit>::TakeCrLf() {
+  if constexpr (sizeof(Unit) == 2) {
+    if (codec::IsHighSurrogate(last_)) TakeUnpaired(1);  // the line's last unit
+  }
   if (after_cr_) line_end_kinds_ |= kCrLineEnd;
   after_cr_ = false;
   line_end_kinds_ |= kCrLfLineEnd;
@@ -251,6 +262,7 @@ void PageTally<Unit>::EndPage() {
     if (line_length_ > 0) format_->EndLine(lines, line_length_);
     format_->EndPage(lines);
   }
+  page_lengths_.Add(lines);
   if (page_blank_) ++blank_pages_;
   if (numbers_) numbers_->analysis.Add(numbers_->reader.EndPage());
   line_ends_ = 0;
@@ -262,11 +274,18 @@ template <typename Unit>
 std::uint64_t PageTally<Unit>::CharactersIn(std::basic_string_view<Unit> run) {
   if constexpr (sizeof(Unit) == 2) {
     std::uint64_t paired = 0;
+    // A low half after a high half makes a pair; a high half that no low
+    // half follows, and a low half that follows none, are no character.
+    std::uint64_t unpaired = 0;
     Unit before = last_;
     for (const Unit unit : run) {
-      paired += codec::IsLowSurrogate(unit) && codec::IsHighSurrogate(before);
+      const bool low = codec::IsLowSurrogate(unit);
+      const bool after_high = codec::IsHighSurrogate(before);
+      paired += low && after_high;
+      unpaired += low != after_high;
       before = unit;
     }
+    if (unpaired != 0) TakeUnpaired(unpaired);
     return run.size() - paired;
   } else {
     if (characters_ == ByteCharacters::kEveryByte) return run.size();
@@ -274,6 +293,12 @@ std::uint64_t PageTally<Unit>::CharactersIn(std::basic_string_view<Unit> run) {
     for (const Unit unit : run) continuing += (static_cast<unsigned char>(unit) & 0xC0) == 0x80;
     return run.size() - continuing;
   }
+}
+
+template <typename Unit>
+void PageTally<Unit>::TakeUnpaired(std::uint64_t count) {
+  if (!unpaired_) unpaired_ = UnpairedSurrogates{form_feeds_ + 1, line_ends_ + 1, 0};
+  unpaired_->count += count;
 }
 
 template class PageTally<char>;

@@ -22,8 +22,10 @@
 #include "book/book_scans.h"
 #include "book/byte_order_mark.h"
 #include "platform/platform.h"
+#include "report/book_shape.h"
 #include "report/braille_page_number.h"
 #include "report/format_count.h"
+#include "report/page_lengths.h"
 #include "report/page_number_analysis.h"
 #include "report/page_number_feed.h"
 #include "report/page_number_findings.h"
@@ -61,15 +63,17 @@ struct BookReport {
   bool end_mark = false;
   // The last page is the rest after the last form feed: no form feed ends it.
   bool last_page_unended = false;
+  // The pages longer than the book's full pages, where it has such.
+  std::optional<LongPages> long_pages;
+  // Where the text of a UTF-16 book holds halves of surrogate pairs alone.
+  std::optional<UnpairedSurrogates> unpaired_surrogates;
   // What the Braille page numbers at the top and the bottom of the pages say;
   // nothing where no reading of them is claimed, or they were not read.
   std::optional<PageNumberFindings> page_numbers;
   // What does not fit the target format, where one was given.
   std::optional<FormatFindings> format;
 
-  // The exchange puts the last page before the one before it, and no form
-  // feed parts them: where it writes the last sheet, the two are one page.
-  bool LastPagesMerge() const { return pages >= 2 && pages % 2 == 0 && last_page_unended; }
+  bool LastPagesMerge() const { return LastPagesMeet(pages, last_page_unended); }
 
   bool operator==(const BookReport&) const = default;
 };
@@ -77,6 +81,12 @@ struct BookReport {
 // Whether the exchange writes the book's last sheet: a sheet selection may
 // leave it out, and what it leaves out is not embossed.
 enum class LastSheet : bool { kLeftOut, kWritten };
+
+// What the exchange tells of the book, from the report.
+inline BookShape ShapeOf(const BookReport& report) {
+  return {report.pages, report.holds_form_feed, report.last_page_unended, report.long_pages,
+          report.unpaired_surrogates};
+}
 
 struct ByteMasks;  // report/unit_masks.h
 
@@ -137,6 +147,9 @@ class PageTally {
   void EndLine();
   void EndPage();
   std::uint64_t CharactersIn(std::basic_string_view<Unit> run);
+  // `count` halves of surrogate pairs without their other half in the line
+  // being counted.
+  void TakeUnpaired(std::uint64_t count);
   static std::optional<FormatCount> CountOf(const std::optional<TargetFormat>& format) {
     return format ? std::optional<FormatCount>(*format) : std::nullopt;
   }
@@ -168,7 +181,9 @@ class PageTally {
   std::uint64_t fewest_lines_ = UINT64_MAX;
   std::uint64_t most_lines_ = 0;
   std::uint64_t longest_line_ = 0;
-  std::optional<PageNumbers> numbers_;  // where they are read
+  PageLengths page_lengths_;
+  std::optional<UnpairedSurrogates> unpaired_;  // of UTF-16, where there are such
+  std::optional<PageNumbers> numbers_;          // where they are read
   std::optional<FormatCount> format_;
 };
 

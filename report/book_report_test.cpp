@@ -32,6 +32,7 @@ struct Counts {
   bool holds_form_feed;
   bool end_mark = false;
   bool last_page_unended = false;  // the rest after the last form feed is a page
+  std::optional<UnpairedSurrogates> unpaired = std::nullopt;
 };
 
 // The report with `counts`, of a book in `encoding` read with 1252.
@@ -48,6 +49,7 @@ BookReport ReportWith(const Counts& counts, TextEncoding encoding) {
   report.longest_line = counts.longest_line;
   report.end_mark = counts.end_mark;
   report.last_page_unended = counts.last_page_unended;
+  report.unpaired_surrogates = counts.unpaired;
   return report;
 }
 
@@ -139,8 +141,59 @@ TEST(BookReportTest, CountsCodePointsWhereTheTextIsNotBytes) {
   ExpectCounts("\xEF\xBB\xBF\xC3\xA4\f\x1A", {kNoLineEnd, 1, 0, 1, 1, 1, true, true});
   ExpectCounts(Utf16Of("ab\f\x1A"), {kNoLineEnd, 1, 0, 1, 1, 2, true, true});
   ExpectCounts(Bytes("\xFE\xFF\0a\0\f\0\x1A"), {kNoLineEnd, 1, 0, 1, 1, 1, true, true});
-  // A lone low surrogate is a character of its own.
-  ExpectCounts(Bytes("\xFF\xFE\x00\xDC\x00\xDC"), {kNoLineEnd, 1, 0, 1, 1, 2, false});
+  // A lone low surrogate is a character of its own, and no valid one.
+  ExpectCounts(Bytes("\xFF\xFE\x00\xDC\x00\xDC"),
+               {kNoLineEnd, 1, 0, 1, 1, 2, false, false, false, UnpairedSurrogates{1, 1, 2}});
+}
+
+// Each half of a surrogate pair without its other half, wherever it stands:
+// the place of the first, and how many there are.
+TEST(BookReportTest, FindsTheHalvesOfSurrogatePairsAlone) {
+  const std::u16string high = u"\xD83D";
+  const std::u16string low = u"\xDE00";
+  const struct {
+    std::u16string text;
+    std::optional<UnpairedSurrogates> unpaired;
+  } cases[] = {
+      {u"a" + high + low + u"\r\n\f" + high + low, std::nullopt},
+      {u"a\r\nb" + high + u"\r\n\f", UnpairedSurrogates{1, 2, 1}},
+      {u"a\f" + low + u"b", UnpairedSurrogates{2, 1, 1}},
+      {high + high + low + u"\f", UnpairedSurrogates{1, 1, 1}},
+      {u"a\fb\nc\r" + high + u"\f", UnpairedSurrogates{2, 3, 1}},
+      {u"a\fb\r" + high + u"\n", UnpairedSurrogates{2, 2, 1}},
+      {u"ab" + high, UnpairedSurrogates{1, 1, 1}},
+      {u"a\f\r\nb" + low + u"\fc" + high + u"\fd" + low + high, UnpairedSurrogates{2, 2, 4}},
+  };
+  for (const auto& [text, unpaired] : cases) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+      bytes += static_cast<char>(unit & 0xFF);
+      bytes += static_cast<char>(unit >> 8);
+    }
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    for (std::size_t block = 1; block <= bytes.size() + 1; ++block) {
+      SCOPED_TRACE(::testing::Message() << "blocks of " << block);
+      const std::optional<BookReport> report = test_support::ReportOnBytes(bytes, kKeeping, block);
+      ASSERT_TRUE(report.has_value());
+      EXPECT_EQ(report->unpaired_surrogates, unpaired);
+    }
+  }
+}
+
+// The pages longer than the full pages, counted beside the other counts in
+// every form of text.
+TEST(BookReportTest, FindsThePagesLongerThanTheFullPages) {
+  std::string book;
+  for (int page = 1; page <= 12; ++page) {
+    const int lines = page == 4 ? 12 : page == 7 ? 3 : 10;
+    for (int line = 0; line < lines; ++line) book += "ab\r\n";
+    book += "\f";
+  }
+  for (const std::string& bytes : {book, "\xEF\xBB\xBF" + book, Utf16Of(book)}) {
+    const std::optional<BookReport> report = test_support::ReportOnBytes(bytes, kKeeping, 7);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->long_pages, (LongPages{10, 4, 12, 1}));
+  }
 }
 
 // Lines longer than the blocks in which the ends of lines and pages are

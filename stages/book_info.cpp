@@ -7,7 +7,7 @@
 #include "report/book_report.h"
 #include "request/option_table.h"
 #include "stages/book_load.h"
-#include "words/book_hint_texts.h"
+#include "words/book_hints.h"
 #include "words/page_number_texts.h"
 #include "words/target_format_texts.h"
 
@@ -73,13 +73,16 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   }
 
   const bool odd_last_page = report.pages % 2 == 1 && report.holds_form_feed;
-  const bool nothing_to_exchange = report.pages > 0 && !report.holds_form_feed;
-  const bool last_pages_merge = report.LastPagesMerge();
+  // The page the last two make is counted against the format, and the merge
+  // hint names the format it breaks.
+  const bool merge_breaks_format =
+      format && report.LastPagesMerge() && report.format->merged_page_lines > format->lines;
+  const std::vector<platform::Text> exchange_hints =
+      ExchangeHints(ShapeOf(report), true, merge_breaks_format ? format : std::nullopt);
   const std::vector<platform::Text> format_hints =
       format ? TargetFormatHints(*format, *report.format) : std::vector<platform::Text>();
   const std::vector<platform::Text> number_hints = PageNumberHints(report.page_numbers);
-  if (!odd_last_page && !nothing_to_exchange && !last_pages_merge && format_hints.empty() &&
-      number_hints.empty()) {
+  if (!odd_last_page && exchange_hints.empty() && format_hints.empty() && number_hints.empty()) {
     return;
   }
   console.WriteRequestedLine(u"");
@@ -89,16 +92,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
                         u"ohne Partner (%s setzt eine Leerseite davor).",
                         {OptionName(Option::kBlankPartner)}));
   }
-  if (nothing_to_exchange) {
-    console.WriteRequestedLine(u"Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.");
-  }
-  if (last_pages_merge) {
-    // The page they make is counted against the format, and the hint names
-    // the format it breaks.
-    const bool breaks_format = format && report.format->merged_page_lines > format->lines;
-    console.WriteRequestedLine(
-        LastPagesMergeHint(report.pages, breaks_format ? format : std::nullopt));
-  }
+  for (const platform::Text& hint : exchange_hints) console.WriteRequestedLine(hint);
   for (const platform::Text& hint : format_hints) console.WriteRequestedLine(hint);
   for (const platform::Text& hint : number_hints) console.WriteRequestedLine(hint);
 }

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "book/book_files.h"
+#include "book/foreign_format.h"
 #include "console/format.h"
 #include "errors/exception.h"
 #include "request/file_names.h"
 #include "stages/stage_work.h"
+#include "words/foreign_format_names.h"
 
 namespace run {
 namespace {
@@ -25,8 +27,17 @@ template <typename Layout, typename Scan>
 LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_name,
                          platform::File& input, StreamRead stream_read, const Scan& scan) {
   console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
-  bool nothing_read = false;  // a stream that delivered no byte
+  bool nothing_read = false;                      // a stream that delivered no byte
+  std::optional<braille::ForeignFormat> foreign;  // a file that is no Braille text
   std::optional<Loaded<Layout>> loaded;
+  // Reads the book through a stream that keeps its start, which tells a file
+  // that is no Braille text, however its scan ends.
+  const auto scan_start = [&](braille::BookStream& stream, std::optional<std::uint64_t> size) {
+    braille::StartKeepingStream kept(stream);
+    std::optional<Layout> layout = scan(kept, size);
+    foreign = braille::ForeignFormatOf(kept.start());
+    return layout;
+  };
   StageWorkDone([&] {
     errors::ThrowOnError(NamesStandardStream(input_name) ? input.OpenStandardInput()
                                                          : input.Open(input_name));
@@ -35,22 +46,22 @@ LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_nam
     if (!input.IsStream()) {
       errors::ThrowOnError(input.Stamp(book.stamp));
       braille::FileReader reader(input);
-      layout = scan(reader, static_cast<std::uint64_t>(book.stamp.size));
+      layout = scan_start(reader, static_cast<std::uint64_t>(book.stamp.size));
     } else if (stream_read == StreamRead::kOnce) {
       braille::FileReader reader(input);
-      layout = scan(reader, std::nullopt);
+      layout = scan_start(reader, std::nullopt);
       nothing_read = reader.BytesRead() == 0;
     } else {
       platform::File copy;
       errors::ThrowOnError(copy.OpenTemporary());
       braille::CopyingReader reader(input, copy);
-      layout = scan(reader, std::nullopt);
+      layout = scan_start(reader, std::nullopt);
       nothing_read = reader.BytesRead() == 0;
       // From here on the input is the copy, which the save reads again.
       input = std::move(copy);
       errors::ThrowOnError(input.Stamp(book.stamp));
     }
-    if (nothing_read) return;
+    if (nothing_read || foreign) return;
     if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
     book.layout = *layout;
     loaded = book;
@@ -64,6 +75,12 @@ LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_nam
   platform::IgnoreError(input.Close());
   if (nothing_read) {
     ReportStageFailure(console, u"Die Indatei \"%s\" ist leer!", input_name);
+    return ExitStatus::kRefused;
+  }
+  if (foreign) {
+    ReportStageFailure(console,
+                       console::Format(u"Die Indatei \"%s\" ist keine Brailledatei, sondern %s!",
+                                       {input_name, ForeignFormatName(*foreign)}));
     return ExitStatus::kRefused;
   }
   ReportStageFailure(console, u"Die Indatei \"%s\" konnte nicht geladen werden!", input_name);

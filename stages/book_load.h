@@ -11,8 +11,9 @@
 //
 // After "Fehler!" and a message the load gives the status the run ends
 // with: kRefused for a stream that delivered no byte ("ist leer", as the
-// argument check says of an empty file), kStageFailed when the file cannot
-// be opened or loaded.
+// argument check says of an empty file) and for a file that starts like a
+// format no Braille text is ("ist keine Brailledatei", ForeignFormatOf),
+// kStageFailed when the file cannot be opened or loaded.
 #pragma once
 
 #include <variant>

@@ -3,15 +3,18 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "book/book_files.h"
 #include "console/format.h"
 #include "errors/exception.h"
 #include "exchange/exchanged_book_writer.h"
-#include "report/format_check.h"
+#include "report/book_report.h"
+#include "report/book_shape_count.h"
 #include "stages/book_load.h"
 #include "stages/provisional_output.h"
 #include "stages/stage_work.h"
+#include "words/book_hints.h"
 #include "words/target_format_texts.h"
 
 namespace run {
@@ -80,6 +83,19 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
   if (now != loaded) throw errors::InOutError(errors::FailureReason::kBookChanged);
 }
 
+// What the report knows of a book whose exchange will likely come out wrong,
+// after the run's last line: an empty line, a beep, and the hints, which a
+// quiet run shows too.
+void ShowExchangeHints(console::Console& console, const braille::BookShape& book,
+                       const braille::SheetSelection& sheets) {
+  const std::vector<platform::Text> hints =
+      ExchangeHints(book, sheets.Holds(braille::SheetCount(book.pages)));
+  if (hints.empty()) return;
+  console.WriteLine(u"");
+  console.Beep();
+  for (const platform::Text& hint : hints) console.WriteLine(hint);
+}
+
 }  // namespace
 
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
@@ -87,30 +103,41 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
                          const std::optional<braille::TargetFormat>& format) {
   ShowFileNames(console, names);
   platform::File input;
-  // The format is counted in the load's pass, and only where one is chosen;
-  // the page numbers, which only the report shows, are not read.
-  std::optional<braille::FormatCheck> format_check;
-  if (format) format_check.emplace(*format);
+  // The book is counted in the load's pass, for the hints after the save:
+  // where a format is chosen, by the report's count, which the guard needs;
+  // else by the count of its shape alone. The page numbers, which only the
+  // report shows, are not read.
+  std::optional<braille::BookReportScanner> format_count;
+  if (format) format_count.emplace(format, braille::BraillePageNumbers::kSkipped);
+  braille::BookShapeCount shape_count;
   // The code page is asked for once: the layout keeps it for the save.
   const LoadOutcome<braille::FingerprintedLayout> loaded =
       LoadForSave(console, names.input, input,
                   {.ansi_code_page = braille::SystemCodePage(),
-                   .watcher = format_check ? &*format_check : nullptr});
+                   .watcher = format_count ? static_cast<braille::TextWatcher*>(&*format_count)
+                                           : &shape_count});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
   std::optional<braille::FormatFindings> findings;
-  if (format_check) {
+  braille::BookShape shape;
+  if (format_count) {
     // The last two pages merge only where the last sheet is written.
     const braille::BookLayout& layout = book->layout.layout;
-    findings = format_check->Finish(layout, choices.sheets.Holds(braille::SheetCount(layout.pages))
-                                                ? braille::LastSheet::kWritten
-                                                : braille::LastSheet::kLeftOut);
+    const braille::BookReport report =
+        format_count->Finish(layout, choices.sheets.Holds(braille::SheetCount(layout.pages))
+                                         ? braille::LastSheet::kWritten
+                                         : braille::LastSheet::kLeftOut);
+    findings = report.format;
+    shape = ShapeOf(report);
+  } else {
+    shape = shape_count.Finish(book->layout.layout);
   }
   const std::optional<braille::ExchangePlan> plan =
       PlanSwap(console, book->layout.layout, choices, format, findings);
   if (!plan) return ExitStatus::kStageFailed;
-  return SaveOutput(console, names.output, input, *book, *plan) ? ExitStatus::kSuccess
-                                                                : ExitStatus::kStageFailed;
+  if (!SaveOutput(console, names.output, input, *book, *plan)) return ExitStatus::kStageFailed;
+  ShowExchangeHints(console, shape, choices.sheets);
+  return ExitStatus::kSuccess;
 }
 
 std::optional<braille::ExchangePlan> PlanSwap(

@@ -28,9 +28,11 @@ namespace run {
 
 // Exchanges the pages of the input file into the output file, as `choices`
 // says: kSuccess, or kStageFailed when a stage ended its progress line with
-// "Fehler!" (kRefused for a stream input that delivered no byte). Failures
-// of the console, and a shortage of memory outside the load and the save,
-// pass on to the caller.
+// "Fehler!" (kRefused for a stream input that delivered no byte, or a file
+// that is no Braille text). After the save, the hints on a book that will
+// likely come out wrong (ExchangeHints) follow, and the status stays
+// kSuccess. Failures of the console, and a shortage of memory outside the
+// load and the save, pass on to the caller.
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
                          const braille::ExchangeChoices& choices = {},
                          const std::optional<braille::TargetFormat>& format = std::nullopt);

@@ -6,9 +6,13 @@ namespace run {
 
 void ReportStageFailure(console::Console& console, std::u16string_view message_format,
                         std::u16string_view file_name) {
+  ReportStageFailure(console, console::Format(message_format, {file_name}));
+}
+
+void ReportStageFailure(console::Console& console, std::u16string_view message) {
   console.Beep();
   console.WriteLine(u"Fehler!");
-  console.WriteLine(console::Format(message_format, {file_name}));
+  console.WriteLine(message);
 }
 
 }  // namespace run

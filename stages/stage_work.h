@@ -15,6 +15,8 @@ namespace run {
 // names the file.
 void ReportStageFailure(console::Console& console, std::u16string_view message_format,
                         std::u16string_view file_name);
+// The same with the message whole.
+void ReportStageFailure(console::Console& console, std::u16string_view message);
 
 // Does a stage's work; false when a failure of the program's family ended
 // it, a lack of memory included. This is the one place where a stage drops

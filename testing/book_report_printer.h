@@ -49,6 +49,16 @@ inline void PrintTo(const BookReport& report, std::ostream* out) {
        << ", longest line " << report.longest_line << ", end mark " << report.end_mark
        << ", last page unended " << report.last_page_unended << ", page numbers "
        << (report.page_numbers ? "recognised" : "none");
+  if (report.long_pages) {
+    *out << ", long pages " << report.long_pages->count << " beyond "
+         << report.long_pages->full_lines << " lines, first " << report.long_pages->first_page
+         << " (" << report.long_pages->first_page_lines << " lines)";
+  }
+  if (report.unpaired_surrogates) {
+    *out << ", unpaired surrogates " << report.unpaired_surrogates->count << ", first page "
+         << report.unpaired_surrogates->first_page << " line "
+         << report.unpaired_surrogates->first_line;
+  }
   if (report.format) {
     *out << ", format ";
     PrintTo(*report.format, out);

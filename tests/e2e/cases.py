@@ -32,9 +32,10 @@ redirections; the streams it leaves alone are as above.
 
 from dataclasses import dataclass, field
 
-from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
+from texts import (ANSI, BLOCK, HELP, after_save, long_pages_hint, unpaired_surrogate_hint, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
                    SWAP, VERSION_LINE, clash, empty_input, empty_stream, exchanged, format_mismatch,
-                   invalid_format, invalid_sheets, load, merge_hint, missing_input, names, report,
+                   invalid_format, invalid_sheets, load, merge_hint, missing_input, names, not_braille,
+                   report,
                    save, success, too_few_sheets, unknown_option)
 
 FF = b"\x0c"
@@ -116,9 +117,11 @@ def marked_book_cases():
     for title, text, result, result_with_partner, pages, sheets, hint in MARKED_BOOKS:
         for encoding, encode in ENCODINGS:
             name = "end-of-file mark, %s: %s" % (encoding, title)
-            cases.append(exchange(name, encode(text), result))
+            # The exchange tells of merging pages, not of an odd last page.
+            exchange_hint = "" if hint == ODD_PAGES_HINT else hint
+            cases.append(exchange(name, encode(text), result, exchange_hint))
             cases.append(with_blank_partner(name + ", blank partner", encode(text),
-                                            result_with_partner or result))
+                                            result_with_partner or result, exchange_hint))
             cases.append(reported(name + ", report", encode(text),
                                   report(encoding, "CR LF", pages, sheets, 0, "1", 2, hint,
                                          end_mark=True)))
@@ -145,10 +148,11 @@ def pages_of(order):
                     for page in order.split())
 
 
-def exchange(name, data, result, **extra):
-    """A run that exchanges `data` from in.brl into out.brl and succeeds."""
-    return Case(name, ["in.brl", "out.brl"], success(), 0, files={"in.brl": data},
-                after={"out.brl": result}, **extra)
+def exchange(name, data, result, hints="", **extra):
+    """A run that exchanges `data` from in.brl into out.brl and succeeds;
+    `hints`: the hints after the save, each after one beep."""
+    return Case(name, ["in.brl", "out.brl"], success(hints=hints), 0, beeps=1 if hints else 0,
+                files={"in.brl": data}, after={"out.brl": result}, **extra)
 
 
 def refused_misuse(name, args, message, **extra):
@@ -160,10 +164,71 @@ def reported(name, data, stdout, **extra):
     return Case(name, ["{o}i", "in.brl"], stdout, 0, files={"in.brl": data}, **extra)
 
 
-def with_blank_partner(name, data, result, **extra):
+# Files that start like a format no Braille text is, and the name the
+# refusal gives each.
+FOREIGN_FILES = [
+    ("a PDF document", b"%PDF-1.7\n%\xe2\xe3\xcf\xd3\n1 0 obj\x0c", "ein PDF-Dokument"),
+    ("a ZIP container", b"PK\x03\x04\x14\x00\x06\x00\x08\x00\x0c", "ein ZIP-Archiv (z. B. .docx)"),
+    ("an OLE2 document", b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\x00\x00\x0c",
+     "ein OLE2-Dokument (z. B. .doc)"),
+    ("an RTF document", b"{\\rtf1\\ansi\\deff0\r\n\x0c}", "ein RTF-Dokument"),
+    ("a PostScript document", b"%!PS-Adobe-3.0\n\x0cshowpage\n", "ein PostScript-Dokument"),
+    ("a PNG image", b"\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x0c", "ein PNG-Bild"),
+    ("a JPEG image", b"\xff\xd8\xff\xe0\x00\x10JFIF\x0c", "ein JPEG-Bild"),
+    ("a GIF image", b"GIF89a\x01\x00\x01\x00\x0c", "ein GIF-Bild"),
+    ("a gzip archive", b"\x1f\x8b\x08\x00\x00\x00\x00\x00\x0c", "ein gzip-Archiv"),
+    ("an ELF program", b"\x7fELF\x02\x01\x01\x00\x0c", "ein Programm (ELF)"),
+    ("a Windows program", b"MZ\x90\x00" + bytes(56) + b"\x40\x00\x00\x00PE\x00\x00\x0c",
+     "ein Windows-Programm (.exe)"),
+    ("a PEF file", b'<?xml version="1.0" encoding="UTF-8"?>\n<pef>\x0c</pef>',
+     "eine XML-Datei (z. B. PEF)"),
+    ("an XML file after a UTF-8 mark", b'\xef\xbb\xbf<?xml version="1.0"?>\n<a/>',
+     "eine XML-Datei (z. B. PEF)"),
+]
+
+
+def foreign_file_cases():
+    """Each foreign file refused by the exchange, nothing written; and by the report."""
+    cases = []
+    for title, data, format_name in FOREIGN_FILES:
+        cases.append(Case("not a Braille file: " + title, ["in.brl", "out.brl"],
+                          BLOCK + names("in.brl", "out.brl") + not_braille("in.brl", format_name),
+                          2, beeps=1, files={"in.brl": data}, after={"out.brl": None}))
+        cases.append(Case("not a Braille file, report: " + title, ["{o}i", "in.brl"],
+                          BLOCK + 'Indatei: "in.brl"\n\n' + not_braille("in.brl", format_name),
+                          2, beeps=1, files={"in.brl": data}))
+    return cases
+
+
+def lined_pages(*lengths):
+    """Pages of `lengths` lines "ab" each, every page ended by a form feed; and
+    their exchange, pairwise, an odd last page staying last."""
+    pages = [b"ab\r\n" * lines + FF for lines in lengths]
+    swapped = []
+    for at in range(0, len(pages), 2):
+        swapped += pages[at:at + 2][::-1]
+    return b"".join(pages), b"".join(swapped)
+
+
+# Twenty pages of ten lines, but page 18 of twelve.
+ONE_LONG_PAGE, ONE_LONG_PAGE_SWAPPED = lined_pages(*[12 if n == 18 else 10 for n in range(1, 21)])
+# Three long pages (5, 9, 15), a short last page.
+LONG_PAGES, LONG_PAGES_SWAPPED = lined_pages(
+    *[{5: 11, 9: 14, 15: 11, 20: 3}.get(n, 10) for n in range(1, 21)])
+
+# A UTF-16 book whose third page holds a high surrogate without its low half
+# at the end of its second line; the save writes U+FFFD, in UTF-8, since 1252
+# cannot hold it.
+UNPAIRED = b"\xff\xfe" + "a\r\n\x0cb\r\n\x0cc\r\nd\ud800\r\n\x0ce\r\n\x0c".encode(
+    "utf-16-le", "surrogatepass")
+UNPAIRED_SWAPPED = b"\xef\xbb\xbfb\r\n\x0ca\r\n\x0ce\r\n\x0cc\r\nd\xef\xbf\xbd\r\n\x0c"
+
+
+def with_blank_partner(name, data, result, hints="", **extra):
     """An exchange of `data` with a blank partner asked for."""
-    return Case(name, ["{o}l", "in.brl", "out.brl"], success(), 0, files={"in.brl": data},
-                after={"out.brl": result}, **extra)
+    return Case(name, ["{o}l", "in.brl", "out.brl"], success(hints=hints), 0,
+                beeps=1 if hints else 0, files={"in.brl": data}, after={"out.brl": result},
+                **extra)
 
 
 CASES = [
@@ -171,18 +236,19 @@ CASES = [
     exchange("typical file", TYPICAL, TYPICAL_SWAPPED),
     exchange("odd number of pages", b"A\x0cB\x0cC", b"B\x0cA\x0cC"),
     exchange("no form feed: one page, every line end CR LF, one line end after the last cut",
-             b"a\rb\n\r\n", b"a\r\nb\r\n"),
-    exchange("lone line ends become CR LF", b"a\nb\x0cc\n", b"c\r\na\r\nb\x0c"),
-    exchange("one CR LF gives an empty file", CRLF, b""),
+             b"a\rb\n\r\n", b"a\r\nb\r\n", NO_FORM_FEED_HINT),
+    exchange("lone line ends become CR LF", b"a\nb\x0cc\n", b"c\r\na\r\nb\x0c", merge_hint(2)),
+    exchange("one CR LF gives an empty file", CRLF, b"", NO_FORM_FEED_HINT),
     exchange("one form feed", FF, FF),
     exchange("code page 1252 comes back byte for byte",
              bytes(b for b in range(256) if b not in b"\r\n\x0c") + FF + b"x",
-             b"x\r\n" + bytes(b for b in range(256) if b not in b"\r\n\x0c") + FF),
+             b"x\r\n" + bytes(b for b in range(256) if b not in b"\r\n\x0c") + FF, merge_hint(2)),
     exchange("UTF-8 with mark is saved in 1252", b"\xef\xbb\xbf\xc3\xbc\x0c\xe2\x82\xac",
-             b"\x80\r\n\xfc\x0c"),
-    exchange("UTF-16 LE with mark", b"\xff\xfea\x00\x0c\x00b\x00", b"b\r\na\x0c"),
+             b"\x80\r\n\xfc\x0c", merge_hint(2)),
+    exchange("UTF-16 LE with mark", b"\xff\xfea\x00\x0c\x00b\x00", b"b\r\na\x0c", merge_hint(2)),
     exchange("text 1252 cannot hold is saved as UTF-8 with mark",
-             b"\xef\xbb\xbfa\x0c\xe4\xb8\x80", b"\xef\xbb\xbf\xe4\xb8\x80\r\na\x0c"),
+             b"\xef\xbb\xbfa\x0c\xe4\xb8\x80", b"\xef\xbb\xbf\xe4\xb8\x80\r\na\x0c",
+             merge_hint(2)),
     Case("an existing output file is replaced", ["in.brl", "out.brl"], success(), 0,
          files={"in.brl": TYPICAL, "out.brl": b"old contents that are longer than the new"},
          after={"out.brl": TYPICAL_SWAPPED}),
@@ -289,14 +355,42 @@ CASES = [
          BLOCK + 'Indatei: "in.brl"\n\n' + load("in.brl", ok=False), 1, beeps=1,
          files={"in.brl": b"\xef\xbb\xbfa\xff"}),
 
+    # ---------------------------------------------------------------- not a Braille file
+    *foreign_file_cases(),
+    Case("not a Braille file: an existing output is left alone", ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + not_braille("in.brl", "ein PDF-Dokument"), 2,
+         beeps=1, files={"in.brl": b"%PDF-1.4\n\x0c", "out.brl": b"old book"}),
+    Case("not a Braille file: the signature wins over bytes that cannot be decoded",
+         ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl")
+         + not_braille("in.brl", "eine XML-Datei (z. B. PEF)"), 2, beeps=1,
+         files={"in.brl": b'\xef\xbb\xbf<?xml version="1.0"?>\xff'}, after={"out.brl": None}),
+    # Only the start decides: a book that holds a signature later, and
+    # Braille lines that start as two of them do.
+    exchange("not a Braille file only by its start: signatures later are text",
+             b"A\r\n%PDF-1.7\r\n\x0cPK\x03\x04\r\n\x0cMZ", b"PK\x03\x04\r\n\x0cA\r\n%PDF-1.7\r\n\x0cMZ"),
+    exchange("not a Braille file only by its start: Braille lines that start MZ and PK",
+             b"MZ ,A BOOK\r\n\x0cPK ,THE END\r\n\x0c", b"PK ,THE END\r\n\x0cMZ ,A BOOK\r\n\x0c"),
+    exchange("not a Braille file only by its start: a PDF after a UTF-16 mark is text",
+             b"\xff\xfe" + "%PDF-1\x0cA\x0c".encode("utf-16-le"), b"A\x0c%PDF-1\x0c"),
+    Case("not a Braille file through a pipe", ["-", "out.brl"],
+         BLOCK + names("-", "out.brl") + not_braille("-", "ein ZIP-Archiv (z. B. .docx)"), 2,
+         beeps=1, stdin=b"PK\x03\x04" + bytes(200000) + b"\x0c", after={"out.brl": None},
+         builds=POSIX),
+    Case("not a Braille file from a FIFO, report", ["{o}i", "fifo"],
+         BLOCK + 'Indatei: "fifo"\n\n' + not_braille("fifo", "ein PNG-Bild"), 2, beeps=1,
+         fifos={"fifo": b"\x89PNG\r\n\x1a\n" + bytes(300)}, builds=POSIX),
+
     # ---------------------------------------------------------------- end-of-file mark
     *marked_book_cases(),
     exchange("end-of-file mark: a SUB that is not the last character is text",
-             b"a" + SUB + b"\x0cb" + SUB + b"\r\n", b"b" + SUB + b"\r\na" + SUB + b"\x0c"),
+             b"a" + SUB + b"\x0cb" + SUB + b"\r\n", b"b" + SUB + b"\r\na" + SUB + b"\x0c",
+             merge_hint(2)),
     exchange("end-of-file mark: only the last of two counts", b"a\x0cb" + SUB + SUB,
-             b"b" + SUB + b"\r\na\x0c" + SUB),
+             b"b" + SUB + b"\r\na\x0c" + SUB, merge_hint(2)),
     exchange("end-of-file mark after text that 1252 cannot hold: UTF-8 out",
-             b"\xef\xbb\xbfa\x0c\xe4\xb8\x80" + SUB, b"\xef\xbb\xbf\xe4\xb8\x80\r\na\x0c" + SUB),
+             b"\xef\xbb\xbfa\x0c\xe4\xb8\x80" + SUB, b"\xef\xbb\xbf\xe4\xb8\x80\r\na\x0c" + SUB,
+             merge_hint(2)),
     Case("end-of-file mark alone: an empty book, nothing saved", ["in.brl", "out.brl"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP + save("out.brl", ok=False), 1,
          beeps=1, files={"in.brl": SUB}, after={"out.brl": b""}),
@@ -305,8 +399,10 @@ CASES = [
     with_blank_partner("blank partner before an odd last page", TYPICAL,
                        b"L3\r\nL4\r\n\x0cL1\r\nL2\r\n\x0c\x0cL5"),
     with_blank_partner("blank partner for one page", b"A\x0c", b"\x0cA\x0c"),
-    with_blank_partner("blank partner: even pages as without it", b"A\x0cB", b"B\r\nA\x0c"),
-    with_blank_partner("blank partner: no form feed as without it", b"a\r\nb\r\n", b"a\r\nb"),
+    with_blank_partner("blank partner: even pages as without it", b"A\x0cB", b"B\r\nA\x0c",
+                       merge_hint(2)),
+    with_blank_partner("blank partner: no form feed as without it", b"a\r\nb\r\n", b"a\r\nb",
+                       NO_FORM_FEED_HINT),
     with_blank_partner("blank partner after the mark of a UTF-8 output",
                        b"\xef\xbb\xbfa\x0c\xe4\xb8\x80\x0cb",
                        b"\xef\xbb\xbf\xe4\xb8\x80\x0ca\x0c\x0cb"),
@@ -343,7 +439,8 @@ CASES = [
     Case("sheets through a pipe", ["-l", "-b", "3", "-", "-"], success("-", "-"), 0, stdin=FIVE,
          book=pages_of("F 5"), builds=POSIX),
     Case("sheets: the last page without a form feed keeps its line end where another follows",
-         ["{b}2", "in.brl", "out.brl"], success(), 0, files={"in.brl": b"A\x0cB\x0cC\x0cD\r\n"},
+         ["{b}2", "in.brl", "out.brl"], success(hints=merge_hint(4)), 0, beeps=1,
+         files={"in.brl": b"A\x0cB\x0cC\x0cD\r\n"},
          after={"out.brl": b"D\r\nC\x0c"}),
     *[refused_misuse("sheets: %s is no list" % sheet_list,
                      ["{b}" + sheet_list, "in.brl", "out.brl"], invalid_sheets(sheet_list),
@@ -383,8 +480,8 @@ CASES = [
                 hint=ODD_PAGES_HINT
                 + "Hinweis: 2 Seiten haben mehr als 1 Zeile: Seite 1 (2 Zeilen) und 1 weitere.\n"),
          1, files={"in.brl": TYPICAL}),
-    Case("format: an exchange of a book that fits", ["{f}3x8", "in.brl", "out.brl"], success(), 0,
-         files={"in.brl": WIDE}, after={"out.brl": WIDE_SWAPPED}),
+    Case("format: an exchange of a book that fits", ["{f}3x8", "in.brl", "out.brl"],
+         success(hints=merge_hint(4)), 0, beeps=1, files={"in.brl": WIDE}, after={"out.brl": WIDE_SWAPPED}),
     Case("format: a book with a line too long is not written", ["in.brl", "out.brl", "{f}3x7"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl")
          + format_mismatch("3 Zeilen, 7 Zeichen", "Seite 2, Zeile 1: 8 Zeichen"), 1, beeps=1,
@@ -423,7 +520,8 @@ CASES = [
          + format_mismatch("3 Zeilen, 40 Zeichen", "Seite 3: 4 Zeilen"), 1, beeps=1,
          files={"in.brl": MERGING}, after={"out.brl": None}),
     Case("format: merged last pages that fit are written", ["{f}4x2", "in.brl", "out.brl"],
-         success(), 0, files={"in.brl": MERGING}, after={"out.brl": MERGING_SWAPPED}),
+         success(hints=merge_hint(4)), 0, beeps=1, files={"in.brl": MERGING},
+         after={"out.brl": MERGING_SWAPPED}),
     Case("format: no merge where the sheets leave the last out",
          ["{f}3x40", "{b}1", "in.brl", "out.brl"], success(), 0, files={"in.brl": MERGING},
          after={"out.brl": b"P3\r\nP4\r\n\x0cP1\r\nP2\r\n\x0c"}),
@@ -443,6 +541,42 @@ CASES = [
                    files={"in.brl": TYPICAL}, builds=POSIX),
     refused_misuse("format: none after /F:", ["/F:", "/I", "in.brl"], invalid_format(""),
                    files={"in.brl": TYPICAL}, builds=WINDOWS),
+
+    # ---------------------------------------------------------------- hints after the exchange
+    # What the report knows of a book that will likely come out wrong, after
+    # the exchange's last line; the status stays 0.
+    exchange("hints: a page longer than the full pages", ONE_LONG_PAGE, ONE_LONG_PAGE_SWAPPED,
+             long_pages_hint(18, 12, 10)),
+    exchange("hints: three pages longer than the full pages, a short last page", LONG_PAGES,
+             LONG_PAGES_SWAPPED, long_pages_hint(5, 11, 10, others=2)),
+    reported("hints: report of a page longer than the full pages", ONE_LONG_PAGE,
+             report(ANSI, "CR LF", 20, 10, 0, "10 bis 12", 2, long_pages_hint(18, 12, 10))),
+    reported("hints: report of three long pages", LONG_PAGES,
+             report(ANSI, "CR LF", 20, 10, 0, "3 bis 14", 2,
+                    long_pages_hint(5, 11, 10, others=2))),
+    exchange("hints: short pages are no fault", lined_pages(*[10] * 10 + [4, 2])[0],
+             lined_pages(*[10] * 10 + [4, 2])[1]),
+    exchange("hints: an unpaired surrogate is written as U+FFFD and named", UNPAIRED,
+             UNPAIRED_SWAPPED, unpaired_surrogate_hint(3, 2)),
+    reported("hints: report of an unpaired surrogate", UNPAIRED,
+             report("UTF-16 LE", "CR LF", 4, 2, 0, "1 bis 2", 2, unpaired_surrogate_hint(3, 2))),
+    exchange("hints: the last pages merge, and a low surrogate alone and two more",
+             b"\xff\xfe" + "a\x0cb\udc00\r\n\udc00\ud800".encode("utf-16-le", "surrogatepass"),
+             b"\xef\xbb\xbfb\xef\xbf\xbd\r\n\xef\xbf\xbd\xef\xbf\xbd\r\na\x0c",
+             merge_hint(2) + unpaired_surrogate_hint(2, 1, others=2)),
+    Case("hints: the last pages merge in no sheet that is written", ["{b}1", "in.brl", "out.brl"],
+         success(), 0, files={"in.brl": b"A\x0cB\x0cC\x0cD"}, after={"out.brl": b"B\x0cA\x0c"}),
+    Case("hints: a quiet run shows them alone", ["{o}q", "in.brl", "out.brl"],
+         NO_FORM_FEED_HINT, 0, beeps=1, files={"in.brl": b"a\r\nb"},
+         after={"out.brl": b"a\r\nb"}),
+    Case("hints: a log of both streams has the beep after the empty line", ["in.brl", "out.brl"],
+         BLOCK + exchanged("in.brl", "out.brl") + "\n\a" + NO_FORM_FEED_HINT, 0, beeps=1,
+         files={"in.brl": b"a\r\nb"}, after={"out.brl": b"a\r\nb"}, merged=True, builds=POSIX),
+    Case("hints: each book of a run beside its inputs has its own", ["{o}n", "a.brl", "b.brl"],
+         BLOCK + exchanged("a.brl", "a_getauscht.brl") + after_save(merge_hint(2)) + "\n"
+         + exchanged("b.brl", "b_getauscht.brl"), 0, beeps=1,
+         files={"a.brl": b"A\x0cB", "b.brl": TYPICAL},
+         after={"a_getauscht.brl": b"B\r\nA\x0c", "b_getauscht.brl": TYPICAL_SWAPPED}),
 
     # ---------------------------------------------------------------- quiet runs
     # On success nothing at all; a problem is reported as usual.
@@ -609,7 +743,7 @@ CASES = [
          folders=["real/sub"], links={"L": "real/sub"}, files={"in.brl": TYPICAL},
          after={"real/out.brl": TYPICAL_SWAPPED, "out.brl": None}, builds=POSIX),
     Case("an input through a linked folder and .. has the size of the file it reaches",
-         ["L/../in2.brl", "out.brl"], success("L/../in2.brl", "out.brl"), 0,
+         ["L/../in2.brl", "out.brl"], success("L/../in2.brl", "out.brl", merge_hint(2)), 0, beeps=1,
          folders=["real/sub"], links={"L": "real/sub"},
          files={"in2.brl": b"", "real/in2.brl": b"a" + FF + b"b"},
          after={"out.brl": b"b\r\na" + FF}, builds=POSIX),

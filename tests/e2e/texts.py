@@ -72,6 +72,13 @@ def load(in_name, ok=True):
             'Die Indatei "%s" konnte nicht geladen werden!\n' % (in_name, in_name))
 
 
+def not_braille(in_name, format_name):
+    """The load's refusal of a file that starts like a format no Braille text is."""
+    return ('Lade Indatei "%s"...Fehler!\n'
+            'Die Indatei "%s" ist keine Brailledatei, sondern %s!\n'
+            % (in_name, in_name, format_name))
+
+
 SWAP = "Wechsle Seiten...OK.\n"
 
 
@@ -120,13 +127,37 @@ def exchanged(in_name, out_name):
     return names(in_name, out_name) + load(in_name) + SWAP + save(out_name)
 
 
-def success(in_name="in.brl", out_name="out.brl"):
-    return BLOCK + exchanged(in_name, out_name)
+def success(in_name="in.brl", out_name="out.brl", hints=""):
+    """A run that exchanges one book; `hints`: the hints' lines after the
+    save, if any, which an empty line and a beep precede."""
+    return BLOCK + exchanged(in_name, out_name) + after_save(hints)
+
+
+def after_save(hints):
+    """The hints after an exchange, after an empty line; nothing without hints."""
+    return "\n" + hints if hints else ""
 
 
 ODD_PAGES_HINT = ("Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Tausch ohne Partner"
                   " ({l} setzt eine Leerseite davor).\n")
 NO_FORM_FEED_HINT = "Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.\n"
+
+
+def long_pages_hint(first_page, lines, full_lines, others=0):
+    """The hint for pages longer than the book's full pages."""
+    more = ("" if others == 0 else " (und 1 weitere zu lange Seite)" if others == 1
+            else " (und %d weitere zu lange Seiten)" % others)
+    return ("Hinweis: Seite %d hat %d Zeilen%s, die vollen Seiten %d: Der Drucker bricht sie um,"
+            " und die Seiten danach landen auf der falschen Blattseite.\n"
+            % (first_page, lines, more, full_lines))
+
+
+def unpaired_surrogate_hint(page, line, others=0):
+    """The hint for halves of UTF-16 surrogate pairs alone."""
+    more = ("" if others == 0 else " (und 1 weiteres)" if others == 1
+            else " (und %d weitere)" % others)
+    return ("Hinweis: Seite %d, Zeile %d enthält ein ungültiges UTF-16-Zeichen%s; %s als U+FFFD"
+            " geschrieben.\n" % (page, line, more, "es wird" if others == 0 else "sie werden"))
 
 
 NO_PAGE_NUMBERS = "Brailleseitenzahlen: keine erkannt\n"

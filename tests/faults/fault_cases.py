@@ -18,7 +18,7 @@ import time
 
 from setups import (as_nobody, run_failing, run_holding_call, run_holding_open, small_disk,
                     terminal)
-from texts import BLOCK, SWAP, empty_stream, load, missing_input, names, save, success
+from texts import BLOCK, NO_FORM_FEED_HINT, SWAP, empty_stream, load, missing_input, names, save, success
 
 CASES = []
 
@@ -851,8 +851,9 @@ def _(scene, expect):
     line = (bytes(range(0x20, 0x100)) * (100 * MIB // 0xE0 + 1))[:100 * MIB]
     scene.write(IN, line)
     run = scene.run([IN, OUT], timeout=900)
-    expect.ended_cleanly(run, 0, beeps=0)
-    expect.stdout(run, success())
+    # No form feed: the exchange says that it had nothing to exchange.
+    expect.ended_cleanly(run, 0, beeps=1)
+    expect.stdout(run, success(hints=NO_FORM_FEED_HINT))
     expect.holds(scene, OUT, line)
     return timed(run)
 
@@ -863,8 +864,8 @@ def _(scene, expect):
     data = b"\xef\xbb\xbf" + unit * (100 * MIB // len(unit))
     scene.write(IN, data)
     run = scene.run([IN, OUT], timeout=900)
-    expect.ended_cleanly(run, 0, beeps=0)
-    expect.stdout(run, success())
+    expect.ended_cleanly(run, 0, beeps=1)
+    expect.stdout(run, success(hints=NO_FORM_FEED_HINT))
     # Saved as UTF-8 with its mark again, since 1252 lacks characters of it.
     expect.holds(scene, OUT, data)
     return timed(run)

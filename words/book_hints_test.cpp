@@ -1,11 +1,11 @@
-#include "words/book_hint_texts.h"
+#include "words/book_hints.h"
 
 #include <gtest/gtest.h>
 
 namespace run {
 namespace {
 
-TEST(BookHintTextsTest, TheMergeHintNamesThePagesAndTheFormatTheyBreak) {
+TEST(BookHintsTest, TheMergeHintNamesThePagesAndTheFormatTheyBreak) {
   EXPECT_EQ(LastPagesMergeHint(4),
             u"Hinweis: Die letzte Seite endet ohne Seitenvorschub: Beim "
             u"Tausch verschmelzen die Seiten 3 und 4 zu einer Seite.");
