@@ -1116,7 +1116,7 @@ LOG_BEFORE = b"Protokoll bis hier\n"
 
 def large_book():
     """A book of 64 MiB and more, and its exchange."""
-    return book(pages(2000) * 300)
+    return book(pages(2000) * 380)
 
 
 def no_core_files():
@@ -1140,7 +1140,7 @@ def signalled_at_random(kind, prepare, args, stdout_to, old, cut_to=None):
     comes once the save has begun (a named file is emptied first, standard
     output is written from where it stands), and SIGKILL, which nothing can
     catch, leaves `cut_to` followed by at most the start of the book. A run
-    that ended before the signal leaves the whole book."""
+    that saved the book before the signal came leaves it whole."""
     in_place = cut_to is not None
     @case("every ending signal at random points of a large save into %s" % kind)
     def _(scene, expect):
@@ -1183,7 +1183,8 @@ def signalled_at_random(kind, prepare, args, stdout_to, old, cut_to=None):
                 ended_by_signal += 1
                 expect.that(run.status == -signal_number, "%s: exit status %d"
                             % (name, run.status))
-                if got == old or (in_place and got == cut_to):
+                # A signal after the save, as the program ends, finds the book whole.
+                if got in (old, whole) or (in_place and got == cut_to):
                     continue
                 cut = (in_place and signal_number == signal.SIGKILL and got is not None
                        and got.startswith(cut_to) and exchanged.startswith(got[len(cut_to):]))
