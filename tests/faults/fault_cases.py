@@ -600,6 +600,20 @@ def _(scene, expect):
     expect.absent(scene, OUT)
 
 
+@case("the book into a pipe with a full temporary folder: a failed save, the pipe gets nothing")
+def _(scene, expect):
+    data, _ = book(pages(4000))  # more than the small disk holds
+    scene.write(IN, data)
+    with small_disk(scene, "tmp", "64k") as folder:
+        run = scene.run([IN, "-"], env={"TMPDIR": folder})
+        left = os.listdir(folder)
+    expect.that(run.status == 1, "exit status %d, expected 1" % run.status)
+    expect.that(run.stdout == b"", "the pipe received %d bytes" % len(run.stdout))
+    expect.that(run.stderr == transcript(until_save(IN, "-") + save("-", ok=False, beep=True)),
+                "standard error %r" % run.stderr[-300:])
+    expect.that(not left, "the copy left %s behind" % left)
+
+
 @case("standard output breaks while the book goes there: a failed save, told on standard error")
 def _(scene, expect):
     data, _ = book(pages(4000))
