@@ -403,9 +403,10 @@ ErrorCode OutputReplacement::Commit() {
   // The folder on the disk too, so that the new name outlives a power cut;
   // a folder that cannot be opened for it is left to the system.
   const posix::UniqueDescriptor listing(openat(folder, ".", O_RDONLY | O_DIRECTORY | kSettled));
-  if (listing.IsValid())
+  if (listing.IsValid()) {
     IgnoreError(fsync(listing.Get()) == 0 ? ErrorCode::kSuccess : ErrorCode::kWriteFault);
-  IgnoreError(held_output_.Close());  // only read from, never written
+  }
+  IgnoreError(held_output_.Close());  // never written: its close changes nothing
   folder_.GiveWay();
   return new_file_.Close();
 }
