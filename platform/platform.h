@@ -367,6 +367,7 @@ class File {
 
  private:
   friend class CutOnInterruption;
+  friend class OutputReplacement;
   friend class ReachedOutput;
 
   // Closes the file where it goes, or gives way to another: what the close
@@ -382,29 +383,156 @@ class File {
   std::int64_t origin_ = 0;
 };
 
+class ReachedOutput;
+
+// The new file that takes the place of a named regular output once the book
+// in it is whole, so that a failed or killed save leaves the old output as it
+// was (or no output where there was none), SIGKILL and a power cut included.
+//
+// ReachedOutput::MakeWritable makes it: the new file beside the output, in
+// the folder that holds the reached file (a link's target's folder, so that
+// the link stays a link), created exclusively under a name that tells it as
+// this program's (common/replacement_name.h), empty, and held exclusively as
+// the output is; the old output is held exclusively too, so that a second
+// run on the same output fails with kSharingViolation (for a new name: the
+// new file under its name is held). Until Commit the new file belongs to
+// nobody else: POSIX makes it unnamed beside an existing output where the
+// file system can (O_TMPFILE), else under that name with no access for
+// anyone but the owner. At Commit it gets what the save has always left the old output
+// with: the old output's rights with owner write added (Windows: its
+// attributes as the save sets them), its owner and group where the system
+// allows (POSIX), and for a new name the rights a new file gets (0666 less
+// the umask).
+//
+// While it lives, every catchable terminating signal (POSIX: SIGHUP, SIGINT,
+// SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+// SIGXFSZ, those that are ignored left ignored; Windows: every console
+// control event) removes the new file and then ends the process by that
+// signal. Destroyed without a Commit that succeeded, it removes the new file
+// and leaves the old output untouched. One lives at a time.
+class OutputReplacement {
+ public:
+  // Nothing to write and nothing to commit.
+  OutputReplacement() = default;
+  ~OutputReplacement() { Abandon(); }
+  OutputReplacement(OutputReplacement&& other) noexcept { TakeOver(other); }
+  OutputReplacement& operator=(OutputReplacement&& other) noexcept {
+    if (this != &other) {
+      Abandon();
+      TakeOver(other);
+    }
+    return *this;
+  }
+  OutputReplacement(const OutputReplacement&) = delete;
+  OutputReplacement& operator=(const OutputReplacement&) = delete;
+
+  // The new file, open for writing at its start, a regular file.
+  File& NewFile() { return new_file_; }
+
+  // Puts the new file in place of the output, in one step: its bytes to the
+  // disk first (POSIX: fdatasync), its rights and owner as said above, then
+  // the name (POSIX: renameat within the held folder, the folder synced;
+  // Windows: ReplaceFileW, or MoveFileExW with replace for a new name). The
+  // output's name must still reach the file that was reached (or still be
+  // missing), else kSharingViolation and nothing is replaced. Returns
+  // kSuccess with the new file closed and the old output let go; or the
+  // error, the old output untouched (the destructor removes the new file) —
+  // but for a failed close of the new file once it has taken the name, as a
+  // close in place fails once every byte is written.
+  ErrorCode Commit();
+
+ private:
+  friend class ReachedOutput;
+
+  // Removes the new file where it was not committed and lets the guard
+  // against signals go (the destructor and the assignment).
+  void Abandon() noexcept;
+  void TakeOver(OutputReplacement& other) noexcept {
+    new_file_ = std::move(other.new_file_);
+    held_output_ = std::move(other.held_output_);
+    folder_ = std::move(other.folder_);
+    output_name_ = std::move(other.output_name_);
+    new_name_ = std::move(other.new_name_);
+    rights_ = other.rights_;
+    named_ = other.named_;
+    armed_ = std::exchange(other.armed_, false);
+  }
+
+  File new_file_;
+  // The old output, held exclusively until Commit; closed for a new name.
+  File held_output_;
+  // POSIX: the folder that holds the output, where every step is made.
+  File folder_;
+  // POSIX: the output's name in folder_; Windows: its full path.
+  Text output_name_;
+  // POSIX: the new file's name in folder_; Windows: its full path.
+  Text new_name_;
+  // POSIX: the mode the new file gets at Commit; Windows: its attributes.
+  std::uint32_t rights_ = 0;
+  // POSIX: the new file has its name already (it was not made unnamed).
+  bool named_ = false;
+  // Made by MakeWritable and neither committed nor abandoned.
+  bool armed_ = false;
+};
+
+// How the save writes the output MakeWritable readied:
+// - a File: a stream (a device, a FIFO, a pipe), written where it stands, or
+//   a regular file written in place (the designed write, cut back where the
+//   save fails): an output with more than one hard link, whose other names
+//   would keep the old book, an existing output in a folder where no new
+//   file can be created (POSIX: EACCES, EROFS, EPERM; a name too long for the
+//   new file's), one whose owner and group the new file may not be given
+//   (POSIX: another user's file that this run may write), and one whose
+//   access the new file would not carry over (POSIX: an access control
+//   list);
+// - an OutputReplacement: every other regular file, and a new name.
+using WritableOutput = std::variant<File, OutputReplacement>;
+
 // The output, reached in two steps, so that nothing about it changes before
 // the caller has seen which file it is (Stamp, IsStream): what Open reached
-// offers no write, and MakeWritable is its one way on, to the File that the
-// save writes.
+// offers no write, and MakeWritable is its one way on, to what the save
+// writes.
 class ReachedOutput {
  public:
-  // Reaches what `name` reaches, links followed, and changes nothing of an
-  // existing file: not its bytes, not its rights or attributes. A missing
-  // file is created, new and empty. A pipe or a device is connected once at
-  // most (Windows: one CreateFileW with write access, no sharing,
-  // OPEN_ALWAYS; POSIX: the open takes no side of a FIFO yet). Folders are
-  // refused with kAccessDenied, and on POSIX sockets and block devices too.
-  // An output reached before gives way. Returns kSuccess, or the error of
-  // the system's open; nothing is reached then.
+  // Reaches what `name` reaches, links followed, and changes nothing: not an
+  // existing file's bytes, rights or attributes, and a missing name is
+  // reached as missing, nothing created (IsMissing), where its folder
+  // exists. A pipe or a device is connected once at most (Windows: one
+  // CreateFileW with write access, no sharing; POSIX: the open takes no side
+  // of a FIFO yet). Folders are refused with kAccessDenied, and on POSIX
+  // sockets and block devices too; a missing folder with kPathNotFound. An
+  // output reached before gives way. Returns kSuccess, or the error of the
+  // system's open; nothing is reached then.
   ErrorCode Open(TextView name);
-  bool IsOpen() const { return reached_.IsOpen(); }
-  // As File::IsStream and File::Stamp of what Open reached.
+  // True while something is reached, a missing name included.
+  bool IsOpen() const { return reached_.IsOpen() || missing_; }
+  // True where the name reached no file: there is nothing to compare, and
+  // the save makes a new one.
+  bool IsMissing() const { return missing_; }
+  // As File::IsStream and File::Stamp of what Open reached (a missing name
+  // is no stream and has no stamp: kInvalidParameter).
   bool IsStream() const { return reached_.IsStream(); }
   ErrorCode Stamp(FileStamp& stamp) const { return reached_.Stamp(stamp); }
 
   // Readies what Open reached for the save and hands it to `output`, always
-  // through the open file and never by its name again: a regular file that
-  // is write-protected loses the protection (POSIX: owner write permission;
+  // through the open file and never by its name again, and says which way
+  // the save goes (WritableOutput): an OutputReplacement for a regular file
+  // that can be replaced and for a missing name; a File otherwise. A File
+  // that is a regular file is written in place as the other overload
+  // readies it. Nothing of the old file's bytes or rights changes here.
+  // Replacements of this output that an earlier run left (recognised by
+  // their name, regular files that no live run holds and that the name
+  // still reaches) are removed first; nothing else is. Returns kSuccess
+  // with `output` ready, or the error (`output` then holds a closed File):
+  // kSharingViolation where another run holds the output. What was reached
+  // is let go either way.
+  ErrorCode MakeWritable(WritableOutput& output);
+
+  // Readies what Open reached to be written in place and hands it to
+  // `output`, always through the open file and never by its name again: a
+  // missing name is created, new and empty (the system's create, a link
+  // that leads nowhere made where it points); a regular file that is
+  // write-protected loses the protection (POSIX: owner write permission;
   // Windows: its attributes are set to normal, as for every disk file), is
   // opened for writing where the first open could not, and is held
   // exclusively (Windows: no sharing; POSIX: an exclusive flock), so that a
@@ -418,19 +546,27 @@ class ReachedOutput {
 
  private:
   File reached_;
+  // POSIX: the folder that holds the reached file, or where a missing name
+  // would be.
+  File folder_;
+  // The name as Open was given it (a missing name is created through it).
+  Text name_;
+  // POSIX: the reached file's name in folder_.
+  Text name_in_folder_;
+  bool missing_ = false;
   // The handle that Open got cannot write (POSIX: it reaches the file
   // without any access; Windows: a write-protected file, of which only the
   // attributes were opened): MakeWritable opens the file again.
   bool reopen_for_writing_ = false;
 };
 
-// While it lives, an interruption of the process (POSIX: SIGINT, SIGTERM and
-// SIGHUP; Windows: Ctrl+C, Ctrl+Break and closing the console window) first
-// cuts `file` back to `length` bytes, so that no part of a book is left
-// behind, and then ends the process as the interruption would have (POSIX:
-// by that signal, so that the shell sees 128 + its number). Outside its life
-// the interruptions keep their usual effect. One lives at a time; `file`
-// must stay open while it does.
+// While it lives, an interruption of the process (POSIX: every catchable
+// terminating signal, as for OutputReplacement; Windows: every console
+// control event) first cuts `file` back to `length` bytes, so that no part
+// of a book is left behind, and then ends the process as the interruption
+// would have (POSIX: by that signal, so that the shell sees 128 + its
+// number). Outside its life the interruptions keep their usual effect. One
+// lives at a time; `file` must stay open while it does.
 class CutOnInterruption {
  public:
   CutOnInterruption(const File& file, std::int64_t length);
