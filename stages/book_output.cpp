@@ -103,12 +103,13 @@ void SendThroughPrivateCopy(platform::File& stream, platform::File& input, const
   errors::ThrowOnError(stream.Close());
 }
 
-// The new file takes the output's place once the book in it is whole.
+// The new file takes the output's place once the book in it is whole; an
+// empty text is no book, and the old output stays.
 void WriteReplacement(platform::OutputReplacement& replacement, platform::File& input,
                       const LoadedBook& book, const braille::ExchangePlan& plan) {
   WriteFound(input, book, plan, replacement.NewFile());
-  errors::ThrowOnError(replacement.Commit());
   RefuseEmptyText(book);
+  errors::ThrowOnError(replacement.Commit());
 }
 
 // Standard output, a stream or a file, is written where it stands, never

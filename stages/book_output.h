@@ -17,8 +17,8 @@ namespace run {
 // the output `output_name` (standard output where the name stands for it).
 // Raises InOutError when that fails: the output is then as it was (a named
 // regular file, replaced), holds nothing of the book (in place), or has been
-// sent nothing (a stream) — but for an empty text, which the design saves as
-// an empty file and reports as a failed save.
+// sent nothing (a stream). An empty text is no book: it fails the save, and a
+// file written in place is left empty, as the save has always left it.
 void WriteBook(const console::Console& console, platform::TextView output_name,
                platform::File& input, const LoadedBook& book, const braille::ExchangePlan& plan);
 

@@ -59,10 +59,10 @@ TEST_F(PageExchangeFileTest, AnEmptyTextIsAFailedSaveButOneLineEndIsNot) {
   EXPECT_TRUE(Exists("out.brl"));
   EXPECT_EQ(Read("out.brl"), "");
 
-  // Nothing at all: the empty file stays, and the save has failed.
+  // Nothing at all: the save has failed, and the book there before stays.
+  Write("out.brl", "old");
   EXPECT_EQ(Exchange("\xEF\xBB\xBF"), ExitStatus::kStageFailed);
-  EXPECT_TRUE(Exists("out.brl"));
-  EXPECT_EQ(Read("out.brl"), "");
+  EXPECT_EQ(Read("out.brl"), "old");
 }
 
 // The save on its own, as after a load, with what may change in between.

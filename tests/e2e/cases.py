@@ -261,9 +261,12 @@ CASES = [
     Case("a failed load leaves an existing output file alone", ["in.brl", "out.brl"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl", ok=False), 1, beeps=1,
          files={"in.brl": b"\xff\xfeA", "out.brl": b"keep me"}),
-    Case("a mark alone saves an empty file and reports the save as failed", ["in.brl", "out.brl"],
+    Case("a mark alone is no book: the save fails and makes no file", ["in.brl", "out.brl"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP + save("out.brl", ok=False), 1,
-         beeps=1, files={"in.brl": b"\xef\xbb\xbf"}, after={"out.brl": b""}),
+         beeps=1, files={"in.brl": b"\xef\xbb\xbf"}, after={"out.brl": None}),
+    Case("a mark alone is no book: the old output stays", ["in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP + save("out.brl", ok=False), 1,
+         beeps=1, files={"in.brl": b"\xef\xbb\xbf", "out.brl": b"keep me"}),
     Case("an output in a missing folder fails the save", ["in.brl", "fehlt{sep}out.brl"],
          BLOCK + names("in.brl", "fehlt{sep}out.brl") + load("in.brl") + SWAP
          + save("fehlt{sep}out.brl", ok=False), 1, beeps=1, files={"in.brl": TYPICAL},
@@ -393,7 +396,7 @@ CASES = [
              merge_hint(2)),
     Case("end-of-file mark alone: an empty book, nothing saved", ["in.brl", "out.brl"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP + save("out.brl", ok=False), 1,
-         beeps=1, files={"in.brl": SUB}, after={"out.brl": b""}),
+         beeps=1, files={"in.brl": SUB}, after={"out.brl": None}),
 
     # ---------------------------------------------------------------- blank partner
     with_blank_partner("blank partner before an odd last page", TYPICAL,
