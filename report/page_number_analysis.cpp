@@ -66,8 +66,15 @@ std::vector<PageRange> Merged(std::vector<PageRange> ranges) {
 
 void PageNumberAnalysis::Add(const PageNumberSighting& page) {
   ++pages_;
-  for (const std::size_t place : {kTop, kBottom})
+  for (const std::size_t place : {kTop, kBottom}) {
     as_is_[place].Add(At(page, place), page.blank, pages_);
+    Sides& sides = sides_[place];
+    if (!page.blank) sides.front_last = false;
+    if (!At(page, place)) continue;
+    const bool front = pages_ % 2 == 1;
+    ++(front ? sides.fronts : sides.backs);
+    sides.front_last = front;
+  }
   if (pages_ % 2 == 1) {
     held_ = page;
     return;
@@ -91,6 +98,20 @@ void PageNumberAnalysis::AddPair(const PageNumberSighting& second) {
   }
 }
 
+bool PageNumberAnalysis::PairsProveExchanged(std::size_t place) const {
+  const Pairs& pairs = pairs_[place];
+  return pairs.exchanged >= kExchangedPairs && 10 * pairs.exchanged >= 9 * pairs.decided;
+}
+
+bool PageNumberAnalysis::SidesProveExchanged(std::size_t place) const {
+  const Sides& sides = sides_[place];
+  const Pairs& pairs = pairs_[place];
+  // An odd last page is no evidence: an exchange leaves it where it is.
+  const std::uint64_t fronts = sides.fronts - (sides.front_last ? 1 : 0);
+  return sides.backs >= kExchangedPairs && 10 * sides.backs >= 9 * (fronts + sides.backs) &&
+         pairs.decided == pairs.exchanged;
+}
+
 std::optional<PageNumberFindings> PageNumberAnalysis::Finish() {
   FinishReadings();
   const std::optional<Candidate> claimed = Claim();
@@ -112,13 +133,16 @@ void PageNumberAnalysis::FinishReadings() {
 
 std::optional<PageNumberAnalysis::Candidate> PageNumberAnalysis::Claim() const {
   // The readings that compete: an exchanged one only where more pairs show
-  // its order than the order of the file (numbers on every second page, for
-  // one, explain as much in either order).
+  // its order than the order of the file, or the sides of the numbers prove
+  // it (numbers on every second page explain about as much in either order:
+  // there, the exchanged reading wins a tie).
   std::vector<Candidate> candidates;
   for (const std::size_t place : {kTop, kBottom}) {
-    candidates.push_back({&as_is_[place], place, false});
+    const bool sides = SidesProveExchanged(place);
+    if (!sides || as_is_[place].Explained() > exchanged_[place].Explained())
+      candidates.push_back({&as_is_[place], place, false});
     const Pairs& pairs = pairs_[place];
-    if (pairs.exchanged > pairs.decided - pairs.exchanged)
+    if (sides || pairs.exchanged > pairs.decided - pairs.exchanged)
       candidates.push_back({&exchanged_[place], place, true});
   }
   const auto best = std::max_element(candidates.begin(), candidates.end(),
@@ -133,11 +157,8 @@ std::optional<PageNumberAnalysis::Candidate> PageNumberAnalysis::Claim() const {
   if (explained == 0 || 2 * explained < pages_ || !beats_every_other || best->reading->GivenUp()) {
     return std::nullopt;
   }
-  if (best->exchanged) {
-    const Pairs& pairs = pairs_[best->place];
-    if (pairs.exchanged < kExchangedPairs || 10 * pairs.exchanged < 9 * pairs.decided) {
-      return std::nullopt;
-    }
+  if (best->exchanged && !PairsProveExchanged(best->place) && !SidesProveExchanged(best->place)) {
+    return std::nullopt;
   }
   return *best;
 }

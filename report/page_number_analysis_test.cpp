@@ -155,8 +155,19 @@ TEST(PageNumberAnalysisTest, ABookAlreadyExchanged) {
       {"2 1 4 3 6 5 8 7 10 9 12 11 14 13 16 15 18 17 19 20",
        "bottom exchanged; runs 1-20; order 19<20@19"},
       {"2 1 4 3 6 5 8 7 10 9 12 11 14 13 16 15 17 18", "none"},
-      // Numbers on every second page do not show the order.
-      {"x 1 x 3 x 5 x 7", "bottom every-second; runs 1-7; text 1"},
+      // Numbers on every second page show the order by their side: a book
+      // as written carries them on the fronts.
+      {"x 1 x 3 x 5 x 7", "bottom every-second exchanged; runs 1-7"},
+      {"1 x 3 x 5 x 7 x", "bottom every-second; runs 1-7"},
+      {"x 1 x 3 x 5 7", "bottom every-second exchanged; runs 1-7"},
+      {"- x x ^3 x ^5 x ^7", "top every-second exchanged; runs 3-7; text 2; blank 1"},
+      {"x 1 x 2 x 3 x 4", "bottom exchanged; runs 1-4; text 1,3,5,7"},
+      // Fewer than three on the backs, fewer than nine in ten there, or a
+      // pair in the file's order prove nothing.
+      {"x 1 x 3", "bottom every-second; runs 1-3; text 1"},
+      {"x 1 x 3 x 5 x 7 x 9 x 11 x 13 x 15 17 x",
+       "bottom every-second; runs 1-15,17; text 1; gap 15..17@17"},
+      {"x 1 x 3 x 5 6 7", "bottom; runs 1-7; text 1,3,5"},
   });
 }
 

@@ -1,14 +1,18 @@
 #include "stages/page_exchange.h"
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <utility>
 
 #include "book/book_files.h"
+#include "book/text_watchers.h"
 #include "console/format.h"
 #include "errors/exception.h"
 #include "exchange/exchanged_book_writer.h"
+#include "report/exchanged_book_check.h"
 #include "report/format_check.h"
+#include "request/option_table.h"
 #include "stages/book_load.h"
 #include "stages/provisional_output.h"
 #include "stages/stage_work.h"
@@ -73,6 +77,27 @@ platform::File ReachOutput(const console::Console& console, platform::TextView n
   return output;
 }
 
+// Completes the open progress line of a stage that refuses the book: a beep,
+// "Fehler!" and why.
+void Refuse(console::Console& console, std::initializer_list<platform::TextView> why) {
+  console.Beep();
+  console.WriteLine(u"Fehler!");
+  for (const platform::TextView line : why) console.WriteLine(line);
+}
+
+// The exchange's refusal of a book whose pages stand exchanged already, with
+// the option that exchanges it all the same, as this platform spells it.
+void RefuseExchangedBook(console::Console& console, platform::TextView input_name) {
+  const OptionNames& again = NamesInUse(EntryOf(Option::kExchangeAgain));
+  const std::u16string_view option =
+      again.long_name.empty() ? again.short_names[0] : again.long_name;
+  console.WriteText(u"Wechsle Seiten...");
+  Refuse(console, {console::Format(u"Die Indatei \"%s\" ist schon getauscht: Ihre "
+                                   u"Brailleseitenzahlen stehen paarweise vertauscht!",
+                                   {input_name}),
+                   console::Format(u"Mit %s wird sie trotzdem getauscht.", {option})});
+}
+
 // The save fails rather than mix two versions of the book.
 void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
   platform::FileStamp now;
@@ -88,16 +113,23 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
   ShowFileNames(console, names);
   platform::File input;
   // The format is counted in the load's pass, and only where one is chosen;
-  // the page numbers, which only the report shows, are not read.
+  // the page numbers are read there too, unless the book is to be exchanged
+  // whatever they show.
+  braille::TextWatchers watchers;
   std::optional<braille::FormatCheck> format_check;
-  if (format) format_check.emplace(*format);
+  if (format) watchers.Add(format_check.emplace(*format));
+  std::optional<braille::ExchangedBookCheck> exchanged_check;
+  if (!choices.exchange_again) watchers.Add(exchanged_check.emplace());
   // The code page is asked for once: the layout keeps it for the save.
   const LoadOutcome<braille::FingerprintedLayout> loaded =
       LoadForSave(console, names.input, input,
-                  {.ansi_code_page = braille::SystemCodePage(),
-                   .watcher = format_check ? &*format_check : nullptr});
+                  {.ansi_code_page = braille::SystemCodePage(), .watcher = &watchers});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
+  if (exchanged_check && exchanged_check->AlreadyExchanged(book->layout.layout)) {
+    RefuseExchangedBook(console, names.input);
+    return ExitStatus::kStageFailed;
+  }
   std::optional<braille::FormatFindings> findings;
   if (format_check) findings = format_check->Finish(book->layout.layout);
   const std::optional<braille::ExchangePlan> plan =
@@ -113,9 +145,7 @@ std::optional<braille::ExchangePlan> PlanSwap(
     const std::optional<braille::FormatFindings>& findings) {
   console.WriteText(u"Wechsle Seiten...");
   const auto refuse = [&](platform::TextView message) {
-    console.Beep();
-    console.WriteLine(u"Fehler!");
-    console.WriteLine(message);
+    Refuse(console, {message});
     return std::nullopt;
   };
   const std::uint64_t sheets = braille::SheetCount(layout.pages);

@@ -146,9 +146,9 @@ def refused_misuse(name, args, message, **extra):
     return Case(name, args, BLOCK + HELP + message, 2, beeps=1, **extra)
 
 
-def reported(name, data, stdout, **extra):
+def reported(name, data, stdout, status=0, **extra):
     """A report on `data` in in.brl, which writes no file."""
-    return Case(name, ["{o}i", "in.brl"], stdout, 0, files={"in.brl": data}, **extra)
+    return Case(name, ["{o}i", "in.brl"], stdout, status, files={"in.brl": data}, **extra)
 
 
 def with_blank_partner(name, data, result, **extra):
@@ -263,7 +263,7 @@ CASES = [
                     "Hinweis: Die Seiten stehen paarweise vertauscht (2 1 4 3 ...): Die Datei ist"
                     " schon getauscht.\n",
                     numbers="Brailleseitenzahlen: 1 bis 7, unten rechts\n"
-                            "Ohne Brailleseitenzahl, leer: Seite 7\n")),
+                            "Ohne Brailleseitenzahl, leer: Seite 7\n"), status=1),
     Case("report with the long option", ["--info", "in.brl"],
          report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT), 0,
          files={"in.brl": TYPICAL}, builds=POSIX),

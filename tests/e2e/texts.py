@@ -170,6 +170,7 @@ POSIX_HELP_ALSO = " (auch --help)"
 POSIX_HELP_MORE = (
     "-i          =  Zeigt nur, was in der Indatei steht (auch --info).\n"
     "-l          =  Leerseite vor eine ungerade letzte Seite (auch --leerseite).\n"
+    "-w          =  Tauscht auch ein schon getauschtes Buch (auch --wieder).\n"
     "-b LISTE    =  Nur diese Blätter, z. B. 1,4-6 (auch --blaetter=LISTE).\n"
     "-f ZxS      =  Format prüfen: höchstens Z Zeilen zu S Zeichen (auch --format=ZxS).\n"
     "-q          =  Leise: Nur Fehler werden gemeldet (auch --leise).\n"
@@ -182,6 +183,7 @@ POSIX_HELP_MORE = (
 WINDOWS_HELP_MORE = (
     "/I          =  Zeigt nur, was in der Indatei steht.\n"
     "/L          =  Leerseite vor eine ungerade letzte Seite.\n"
+    "/W          =  Tauscht auch ein schon getauschtes Buch.\n"
     "/B:LISTE    =  Nur diese Blätter, z. B. 1,4-6.\n"
     "/F:ZxS      =  Format prüfen: höchstens Z Zeilen zu S Zeichen.\n"
     "/Q          =  Leise: Nur Fehler werden gemeldet.\n"

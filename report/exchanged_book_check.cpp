@@ -1,0 +1,67 @@
+#include "report/exchanged_book_check.h"
+
+#include <bit>
+#include <cstddef>
+#include <optional>
+
+#include "report/page_number_findings.h"
+#include "report/unit_masks.h"
+
+namespace braille {
+namespace {
+
+bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
+
+}  // namespace
+
+void ExchangedBookCheck::AddBytes(std::string_view bytes, const PageAndLineEnds& found) {
+  // The bytes continue the line the reader holds the beginning of, up to
+  // their first line end, where one comes before their first form feed.
+  const std::size_t first_page_end =
+      found.form_feeds.empty() ? bytes.size() : found.form_feeds.front();
+  std::size_t line_end = 0;
+  while (line_end < first_page_end && !IsLineEnd(bytes[line_end])) ++line_end;
+  if (line_end < first_page_end) feed_.Add(bytes, line_end, 1, reader_);
+  for (const std::size_t form_feed : found.form_feeds) {
+    feed_.EndPage(bytes, form_feed, reader_);
+    EndPage();
+  }
+  feed_.EndBlocks(bytes, bytes.size(), reader_);
+}
+
+void ExchangedBookCheck::AddText(platform::TextView text, const PageAndLineEnds&) {
+  std::size_t line_start = 0;
+  const auto take = [&](std::size_t end) {
+    if (end > line_start) reader_.Add(text.substr(line_start, end - line_start));
+    if (text[end] == u'\f') {
+      EndPage();
+    } else {
+      reader_.EndLine();
+    }
+    line_start = end + 1;
+  };
+  std::size_t at = 0;
+  for (; at + kMaskBlock <= text.size(); at += kMaskBlock) {
+    for (std::uint32_t ends = LineAndPageEnds(text.data() + at); ends != 0; ends &= ends - 1) {
+      take(at + static_cast<std::size_t>(std::countr_zero(ends)));
+    }
+  }
+  for (; at < text.size(); ++at) {
+    if (IsLineOrPageEnd(text[at])) take(at);
+  }
+  if (text.size() > line_start) reader_.Add(text.substr(line_start));
+}
+
+void ExchangedBookCheck::EndPage() {
+  ++form_feeds_;
+  analysis_.Add(reader_.EndPage());
+}
+
+bool ExchangedBookCheck::AlreadyExchanged(const BookLayout& layout) {
+  // The rest after the last form feed, where the load found it to be a page.
+  if (layout.pages > form_feeds_) analysis_.Add(reader_.EndPage());
+  const std::optional<PageNumberFindings> findings = analysis_.Finish();
+  return findings && findings->already_exchanged;
+}
+
+}  // namespace braille

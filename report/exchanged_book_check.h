@@ -1,0 +1,44 @@
+// The exchange's guard against a book exchanged already: the report's
+// reading of the Braille page numbers (the same reader and analysis, the same
+// rules) in the load's pass, and nothing else counted. Where the bytes are
+// the text, it looks only at the lines next to the form feeds the load found
+// (PageNumberFeed), a few per page, so that a book costs next to nothing
+// more; decoded text, which the load goes through unit by unit anyway, is
+// read line by line.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "book/book_form.h"
+#include "book/book_layout.h"
+#include "book/book_scans.h"
+#include "book/page_rule.h"
+#include "platform/platform.h"
+#include "report/braille_page_number.h"
+#include "report/page_number_analysis.h"
+#include "report/page_number_feed.h"
+
+namespace braille {
+
+class ExchangedBookCheck : public TextWatcher {
+ public:
+  void Start(BookForm) override {}
+  void AddBytes(std::string_view bytes, const PageAndLineEnds& found) override;
+  void AddText(platform::TextView text, const PageAndLineEnds& found) override;
+
+  // Whether the numbers prove the pages of the book, whose layout the load
+  // learnt while the check watched, exchanged in pairs already, as the
+  // report would claim. Call once.
+  bool AlreadyExchanged(const BookLayout& layout);
+
+ private:
+  void EndPage();
+
+  PageNumberReader reader_;
+  PageNumberFeed feed_;
+  PageNumberAnalysis analysis_;
+  std::uint64_t form_feeds_ = 0;
+};
+
+}  // namespace braille
