@@ -1,6 +1,8 @@
 #include "report/braille_page_number.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace braille {
@@ -14,13 +16,21 @@ char AsAscii(Unit unit) {
   return code < 0x80 ? static_cast<char>(code) : kNotAscii;
 }
 
-// The digit a digit letter stands for (a to i: 1 to 9, j: 0), or none.
-std::optional<std::uint32_t> DigitOf(char letter) {
-  const char small =
-      letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-  if (small < 'a' || small > 'j') return std::nullopt;
-  return small == 'j' ? 0u : static_cast<std::uint32_t>(small - 'a' + 1);
-}
+// The digit each byte stands for as a digit letter (a to i: 1 to 9, j: 0,
+// small or capital), or kNoDigit.
+constexpr std::uint8_t kNoDigit = 0xFF;
+constexpr std::array<std::uint8_t, 256> kDigitOf = [] {
+  std::array<std::uint8_t, 256> digits{};
+  digits.fill(kNoDigit);
+  for (std::uint8_t digit = 0; digit < 10; ++digit) {
+    const auto letter = static_cast<std::uint8_t>(digit == 0 ? 9 : digit - 1);
+    digits['a' + letter] = digit;
+    digits['A' + letter] = digit;
+  }
+  return digits;
+}();
+
+std::uint8_t DigitOf(char letter) { return kDigitOf[static_cast<unsigned char>(letter)]; }
 
 }  // namespace
 
@@ -49,17 +59,17 @@ std::optional<BraillePageNumber> LineTail::Number() const {
   const std::size_t held = static_cast<std::size_t>(std::min<std::uint64_t>(length_, kSize));
   const char* const first = tail_.data() + kSize - held;
   std::size_t at = held;  // the units before the one being read
-  while (at > 0 && DigitOf(first[at - 1])) {
+  while (at > 0 && DigitOf(first[at - 1]) != kNoDigit) {
     --at;
     if (held - at > kMaxPageNumberDigits) return std::nullopt;
   }
   const std::size_t digits_at = at;
-  if (digits_at == held || DigitOf(first[digits_at]) == 0u)
-    return std::nullopt;  // none, or a 0 first
+  // None, a 0 first, or no number sign before them.
+  if (digits_at == held || DigitOf(first[digits_at]) == 0) return std::nullopt;
+  if (at == 0 || first[at - 1] != '#') return std::nullopt;
   std::uint32_t value = 0;
   for (std::size_t digit = digits_at; digit < held; ++digit)
-    value = value * 10 + *DigitOf(first[digit]);
-  if (at == 0 || first[at - 1] != '#') return std::nullopt;
+    value = value * 10 + DigitOf(first[digit]);
   --at;
   BraillePageNumber number{PageNumberKind::kMain, value};
   if (at > 0 && (first[at - 1] == 'p' || first[at - 1] == 'P')) {

@@ -17,6 +17,19 @@ bool PositionList::Extend(std::uint64_t position) {
   return true;
 }
 
+namespace {
+
+// Whether `next` runs on from `from`: one higher, or higher by one for each
+// page between that carries no number (`passed` more set aside as well).
+template <typename Element>
+bool Fits(const Element& from, std::uint64_t passed, const Element& next) {
+  const std::uint64_t skipped = next.unnumbered_before - from.unnumbered_before + passed;
+  return next.value == std::uint64_t{from.value} + 1 ||
+         next.value == std::uint64_t{from.value} + 1 + skipped;
+}
+
+}  // namespace
+
 void PageNumberReading::Add(const std::optional<BraillePageNumber>& number, bool blank,
                             std::uint64_t file_page) {
   ++position_;
@@ -41,8 +54,21 @@ void PageNumberReading::AddNumber(BraillePageNumber number, std::uint64_t file_p
   }
   last_number_ = number;
   Chain& chain = chains_[static_cast<std::size_t>(number.kind)];
-  chain.in_view[chain.in_view_count++] = {number.value, position_, file_page, unnumbered_count_};
-  if (chain.in_view_count == chain.in_view.size()) Judge(number.kind, chain);
+  // The element is written field by field where it stays: a copy of a
+  // whole one just written would wait for its stores.
+  Element& element = chain.in_view[chain.in_view_count];
+  element.value = number.value;
+  element.position = position_;
+  element.file_page = file_page;
+  element.unnumbered_before = unnumbered_count_;
+  // A number that fits the one the chain runs on from, with none before it
+  // in view, is judged at once: the numbers after it would change nothing.
+  if (chain.in_view_count == 0 && chain.anchor &&
+      Fits(chain.anchor->element, chain.anchor->passed, element)) {
+    RunOnFitting(chain, element);
+    return;
+  }
+  if (++chain.in_view_count == chain.in_view.size()) Judge(number.kind, chain);
 }
 
 void PageNumberReading::AddUnnumbered(bool blank) {
@@ -68,19 +94,6 @@ void PageNumberReading::Finish() {
     while (chains_[kind].in_view_count > 0) Judge(static_cast<PageNumberKind>(kind), chains_[kind]);
   }
 }
-
-namespace {
-
-// Whether `next` runs on from `from`: one higher, or higher by one for each
-// page between that carries no number (`passed` more set aside as well).
-template <typename Element>
-bool Fits(const Element& from, std::uint64_t passed, const Element& next) {
-  const std::uint64_t skipped = next.unnumbered_before - from.unnumbered_before + passed;
-  return next.value == std::uint64_t{from.value} + 1 ||
-         next.value == std::uint64_t{from.value} + 1 + skipped;
-}
-
-}  // namespace
 
 void PageNumberReading::Judge(PageNumberKind kind, Chain& chain) {
   const InView view{kind, chain.in_view[0], chain.in_view_count > 1 ? &chain.in_view[1] : nullptr,
@@ -113,9 +126,7 @@ std::size_t PageNumberReading::JudgeAfterAnchor(Chain& chain, const InView& view
   const Element& x = view.x;
   const Element* const y = view.y;
   if (Fits(a, anchor.passed, x)) {
-    CountStep(a, x);
-    ++explained_;
-    RunOn(chain, x);
+    RunOnFitting(chain, x);
     return 1;
   }
   if (x.value == a.value) {
@@ -162,14 +173,29 @@ void PageNumberReading::CountStep(const Element& from, const Element& next) {
   }
 }
 
+void PageNumberReading::RunOnFitting(Chain& chain, const Element& element) {
+  CountStep(chain.anchor->element, element);
+  ++explained_;
+  RunOn(chain, element);
+}
+
 void PageNumberReading::RunOn(Chain& chain, const Element& element) {
   if (chain.run != SIZE_MAX) runs_[chain.run].run.last = element.value;
-  chain.anchor = Anchor{element, 0};
+  if (!chain.anchor) chain.anchor.emplace();
+  Element& anchor = chain.anchor->element;
+  anchor.value = element.value;
+  anchor.position = element.position;
+  anchor.file_page = element.file_page;
+  anchor.unnumbered_before = element.unnumbered_before;
+  chain.anchor->passed = 0;
 }
 
 void PageNumberReading::SetAside(Chain& chain, std::size_t count) {
-  std::copy(chain.in_view.begin() + count, chain.in_view.begin() + chain.in_view_count,
-            chain.in_view.begin());
+  // Element by element: the view holds at most three, and a call to copy
+  // them would cost more than the copies.
+  for (std::size_t from = count; from < chain.in_view_count; ++from) {
+    chain.in_view[from - count] = chain.in_view[from];
+  }
   chain.in_view_count -= count;
 }
 

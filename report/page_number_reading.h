@@ -118,6 +118,9 @@ class PageNumberReading {
   void CountStep(const Element& from, const Element& next);
   // The chain runs on to `element`.
   void RunOn(Chain& chain, const Element& element);
+  // The same for an element that fits the one the chain runs on from, which
+  // the element explains.
+  void RunOnFitting(Chain& chain, const Element& element);
   void SetAside(Chain& chain, std::size_t count);
   void StartRun(PageNumberKind kind, Chain& chain, const Element& element);
   void Hint(const PageNumberHint& hint);
