@@ -18,6 +18,7 @@
 #include "report/braille_page_number.h"
 #include "report/page_number_analysis.h"
 #include "report/page_number_feed.h"
+#include "report/page_number_reading.h"
 
 namespace braille {
 
@@ -37,7 +38,7 @@ class ExchangedBookCheck : public TextWatcher {
 
   PageNumberReader reader_;
   PageNumberFeed feed_;
-  PageNumberAnalysis analysis_;
+  PageNumberAnalysis analysis_{PageNumberListing::kCountedOnly};
   std::uint64_t form_feeds_ = 0;
 };
 

@@ -128,5 +128,17 @@ TEST(ExchangedBookCheckTest, TheRestAfterTheLastFormFeed) {
   EXPECT_TRUE(ClaimedExchanged(bytes, 5));
 }
 
+// A long book is read like a short one: 20,000 pages, every third without a
+// number.
+TEST(ExchangedBookCheckTest, ALongBook) {
+  std::string book;
+  for (unsigned page = 1; page <= 20000; ++page) {
+    book += page % 3 == 0 ? std::string("x ") : std::to_string(page) + " ";
+  }
+  const std::vector<std::string> pages = PagesOf(book);
+  EXPECT_FALSE(ClaimedExchanged(Joined(pages), kLoadBlockSize));
+  EXPECT_TRUE(ClaimedExchanged(Joined(Exchanged(pages, false)), kLoadBlockSize));
+}
+
 }  // namespace
 }  // namespace braille

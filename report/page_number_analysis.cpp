@@ -154,7 +154,7 @@ std::optional<PageNumberAnalysis::Candidate> PageNumberAnalysis::Claim() const {
       std::none_of(candidates.begin(), candidates.end(), [&](const Candidate& other) {
         return &other != &*best && other.reading->Explained() >= explained;
       });
-  if (explained == 0 || 2 * explained < pages_ || !beats_every_other || best->reading->GivenUp()) {
+  if (explained == 0 || 2 * explained < pages_ || !beats_every_other) {
     return std::nullopt;
   }
   if (best->exchanged && !PairsProveExchanged(best->place) && !SidesProveExchanged(best->place)) {
@@ -170,14 +170,20 @@ PageNumberFindings PageNumberAnalysis::FindingsOf(const Candidate& claimed) cons
   findings.every_second_page = reading.EverySecondPage();
   findings.already_exchanged = claimed.exchanged;
   findings.runs = reading.Runs();
+  findings.unlisted_runs = reading.UnlistedRuns();
   for (const bool blank : {false, true}) {
     std::vector<PageRange> pages;
+    std::uint64_t unlisted = reading.Unnumbered(blank).Unlisted();
     AddPages(reading.Unnumbered(blank), claimed.exchanged, pages_, pages);
-    if (!findings.every_second_page)
+    if (!findings.every_second_page) {
       AddPages(reading.Skipped(blank), claimed.exchanged, pages_, pages);
+      unlisted += reading.Skipped(blank).Unlisted();
+    }
     (blank ? findings.unnumbered_blank : findings.unnumbered) = Merged(std::move(pages));
+    (blank ? findings.unlisted_unnumbered_blank : findings.unlisted_unnumbered) = unlisted;
   }
   findings.hints = reading.Hints();
+  findings.unlisted_hints = reading.UnlistedHints();
   std::stable_sort(
       findings.hints.begin(), findings.hints.end(),
       [](const PageNumberHint& one, const PageNumberHint& other) { return one.page < other.page; });

@@ -15,7 +15,7 @@
 //
 // It is fed page by page as the report's count streams the text and keeps
 // what its four readings keep: a few records for a book that runs on,
-// whatever its length.
+// whatever its length, and at most kListedEntries a list.
 #pragma once
 
 #include <array>
@@ -32,6 +32,12 @@ namespace braille {
 class PageNumberAnalysis {
  public:
   static constexpr std::uint64_t kExchangedPairs = 3;
+
+  // With PageNumberListing::kCountedOnly, the findings claimed hold where the
+  // numbers stand and whether the book is exchanged, but no lists.
+  explicit PageNumberAnalysis(PageNumberListing listing = PageNumberListing::kKept)
+      : as_is_{PageNumberReading(listing), PageNumberReading(listing)},
+        exchanged_{PageNumberReading(listing), PageNumberReading(listing)} {}
 
   // The book's next page.
   void Add(const PageNumberSighting& page);

@@ -4,6 +4,15 @@
 
 namespace braille {
 
+void PositionList::Add(std::uint64_t position) {
+  if (unlisted_ == 0 && Extend(position)) return;
+  if (unlisted_ == 0 && runs_.size() < kListedEntries) {
+    runs_.push_back({position, position, 1});
+    return;
+  }
+  ++unlisted_;
+}
+
 bool PositionList::Extend(std::uint64_t position) {
   if (runs_.empty()) return false;
   Run& last = runs_.back();
@@ -83,7 +92,7 @@ void PageNumberReading::AddUnnumbered(bool blank) {
 }
 
 void PageNumberReading::List(PositionList& list, std::uint64_t position) {
-  if (!list.Extend(position) && TakeRecord()) list.Start(position);
+  if (listing_ == PageNumberListing::kKept) list.Add(position);
 }
 
 void PageNumberReading::Finish() {
@@ -202,22 +211,22 @@ void PageNumberReading::SetAside(Chain& chain, std::size_t count) {
 void PageNumberReading::StartRun(PageNumberKind kind, Chain& chain, const Element& element) {
   chain.anchor = Anchor{element, 0};
   chain.run = SIZE_MAX;
-  if (!TakeRecord()) return;
+  if (listing_ == PageNumberListing::kCountedOnly) return;
+  if (runs_.size() == kListedEntries) {
+    ++unlisted_runs_;
+    return;
+  }
   chain.run = runs_.size();
   runs_.push_back({{kind, element.value, element.value}, element.position});
 }
 
 void PageNumberReading::Hint(const PageNumberHint& hint) {
-  if (TakeRecord()) hints_.push_back(hint);
-}
-
-bool PageNumberReading::TakeRecord() {
-  if (records_ == kRecordBudget) {
-    given_up_ = true;
-    return false;
+  if (listing_ == PageNumberListing::kCountedOnly) return;
+  if (hints_.size() == kListedEntries) {
+    ++unlisted_hints_;
+    return;
   }
-  ++records_;
-  return true;
+  hints_.push_back(hint);
 }
 
 std::vector<PageNumberRun> PageNumberReading::Runs() const {

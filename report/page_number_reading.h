@@ -2,8 +2,8 @@
 // the page (top or bottom), page by page in one order (as the file stands, or
 // as if exchanged in pairs), chained per kind. It counts the pages the
 // reading explains and keeps what the report would say of it, in memory that
-// does not grow with the book: a book that runs on needs a few records, and
-// a reading that needs more than kRecordBudget is given up.
+// grows at most with the faults it lists, which are at most kListedEntries a
+// list: a book that runs on needs a few records, whatever its length.
 //
 // Within a chain, a number fits the one before it when it is one higher, the
 // pages between carrying no number and not counting, or when the pages
@@ -23,7 +23,8 @@
 
 namespace braille {
 
-// Positions in a reading, from 1, ascending: runs of pages one or two apart.
+// Positions in a reading, from 1, ascending: runs of pages one or two apart,
+// at most kListedEntries of them; the positions after those are counted.
 class PositionList {
  public:
   struct Run {
@@ -32,20 +33,30 @@ class PositionList {
     std::uint64_t stride = 1;  // 1 or 2
   };
 
-  // Adds a position after every one held where that needs no new run.
-  bool Extend(std::uint64_t position);
-  // Adds a position after every one held as a run of its own.
-  void Start(std::uint64_t position) { runs_.push_back({position, position, 1}); }
+  // Adds a position after every one held.
+  void Add(std::uint64_t position);
   const std::vector<Run>& Runs() const { return runs_; }
+  // The positions added that the runs do not hold: all after the first one
+  // that found the list full.
+  std::uint64_t Unlisted() const { return unlisted_; }
 
  private:
+  // Adds a position to the last run where that needs no new run.
+  bool Extend(std::uint64_t position);
+
   std::vector<Run> runs_;
+  std::uint64_t unlisted_ = 0;
 };
+
+// Whether a reading keeps what the report lists (runs, hints, the pages
+// without a number), or only counts what it explains, which is all that a
+// claim needs.
+enum class PageNumberListing : bool { kKept, kCountedOnly };
 
 class PageNumberReading {
  public:
-  // The records (runs, hints, runs of positions) a reading may keep.
-  static constexpr std::size_t kRecordBudget = std::size_t{1} << 12;
+  explicit PageNumberReading(PageNumberListing listing = PageNumberListing::kKept)
+      : listing_(listing) {}
 
   // The reading's next page: its number at the reading's place, whether it is
   // blank, and its page in the file.
@@ -58,10 +69,12 @@ class PageNumberReading {
   std::uint64_t Explained() const { return explained_; }
   // More steps skip a counting page without a number than go on by one.
   bool EverySecondPage() const { return steps_over_one_ > steps_by_one_; }
-  bool GivenUp() const { return given_up_; }
   // In the order the reading meets them.
   std::vector<PageNumberRun> Runs() const;
   const std::vector<PageNumberHint>& Hints() const { return hints_; }
+  // The runs and hints beyond kListedEntries, not kept.
+  std::uint64_t UnlistedRuns() const { return unlisted_runs_; }
+  std::uint64_t UnlistedHints() const { return unlisted_hints_; }
   // The positions in the reading of the pages without a number, with text and
   // blank; apart, those that stand alone where a number would be: between
   // two numbers that count them, before a first one that counts them, or
@@ -124,7 +137,6 @@ class PageNumberReading {
   void SetAside(Chain& chain, std::size_t count);
   void StartRun(PageNumberKind kind, Chain& chain, const Element& element);
   void Hint(const PageNumberHint& hint);
-  bool TakeRecord();
 
   std::uint64_t position_ = 0;
   std::uint64_t unnumbered_count_ = 0;  // pages without a number so far
@@ -142,8 +154,9 @@ class PageNumberReading {
   std::vector<PageNumberHint> hints_;
   std::array<PositionList, 2> unnumbered_;
   std::array<PositionList, 2> skipped_;
-  std::size_t records_ = 0;
-  bool given_up_ = false;
+  std::uint64_t unlisted_runs_ = 0;
+  std::uint64_t unlisted_hints_ = 0;
+  PageNumberListing listing_;
 };
 
 }  // namespace braille
