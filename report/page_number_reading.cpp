@@ -65,7 +65,7 @@ void PageNumberReading::AddNumber(BraillePageNumber number, std::uint64_t file_p
   Chain& chain = chains_[static_cast<std::size_t>(number.kind)];
   // The element is written field by field where it stays: a copy of a
   // whole one just written would wait for its stores.
-  Element& element = chain.in_view[chain.in_view_count];
+  Element& element = chain.InView(chain.in_view_count);
   element.value = number.value;
   element.position = position_;
   element.file_page = file_page;
@@ -105,8 +105,8 @@ void PageNumberReading::Finish() {
 }
 
 void PageNumberReading::Judge(PageNumberKind kind, Chain& chain) {
-  const InView view{kind, chain.in_view[0], chain.in_view_count > 1 ? &chain.in_view[1] : nullptr,
-                    chain.in_view_count > 2 ? &chain.in_view[2] : nullptr};
+  const InView view{kind, chain.InView(0), chain.in_view_count > 1 ? &chain.InView(1) : nullptr,
+                    chain.in_view_count > 2 ? &chain.InView(2) : nullptr};
   SetAside(chain, chain.anchor ? JudgeAfterAnchor(chain, view) : JudgeFirst(chain, view));
 }
 
@@ -200,11 +200,7 @@ void PageNumberReading::RunOn(Chain& chain, const Element& element) {
 }
 
 void PageNumberReading::SetAside(Chain& chain, std::size_t count) {
-  // Element by element: the view holds at most three, and a call to copy
-  // them would cost more than the copies.
-  for (std::size_t from = count; from < chain.in_view_count; ++from) {
-    chain.in_view[from - count] = chain.in_view[from];
-  }
+  chain.in_view_first = (chain.in_view_first + count) % chain.in_view.size();
   chain.in_view_count -= count;
 }
 

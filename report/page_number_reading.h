@@ -95,8 +95,13 @@ class PageNumberReading {
   };
   struct Chain {
     std::optional<Anchor> anchor;  // the last number that the chain runs on from
+    // The numbers in view, in a ring: the i-th is at (in_view_first + i) % 3.
+    // Setting one aside moves no element, for a copy of elements just written
+    // would wait for their stores.
     std::array<Element, 3> in_view{};
+    std::size_t in_view_first = 0;
     std::size_t in_view_count = 0;
+    Element& InView(std::size_t i) { return in_view[(in_view_first + i) % in_view.size()]; }
     std::size_t run = SIZE_MAX;  // its run in runs_, where it has one
   };
   struct Run {
