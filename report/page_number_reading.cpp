@@ -190,7 +190,7 @@ void PageNumberReading::RunOnFitting(Chain& chain, const Element& element) {
 
 void PageNumberReading::RunOn(Chain& chain, const Element& element) {
   if (chain.run != SIZE_MAX) runs_[chain.run].run.last = element.value;
-  if (!chain.anchor) chain.anchor.emplace();
+  if (!chain.anchor) chain.anchor = Anchor{};
   Element& anchor = chain.anchor->element;
   anchor.value = element.value;
   anchor.position = element.position;
