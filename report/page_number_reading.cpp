@@ -39,16 +39,6 @@ bool Fits(const Element& from, std::uint64_t passed, const Element& next) {
 
 }  // namespace
 
-void PageNumberReading::Add(const std::optional<BraillePageNumber>& number, bool blank,
-                            std::uint64_t file_page) {
-  ++position_;
-  if (number) {
-    AddNumber(*number, file_page);
-  } else {
-    AddUnnumbered(blank);
-  }
-}
-
 void PageNumberReading::AddNumber(BraillePageNumber number, std::uint64_t file_page) {
   if (stretch_ > 0) {
     // The pages without a number before it count where the numbers leave
@@ -78,21 +68,6 @@ void PageNumberReading::AddNumber(BraillePageNumber number, std::uint64_t file_p
     return;
   }
   if (++chain.in_view_count == chain.in_view.size()) Judge(number.kind, chain);
-}
-
-void PageNumberReading::AddUnnumbered(bool blank) {
-  ++unnumbered_count_;
-  if (++stretch_ == 1) {
-    held_position_ = position_;
-    held_blank_ = blank;
-    return;
-  }
-  if (stretch_ == 2) List(unnumbered_[held_blank_], held_position_);
-  List(unnumbered_[blank], position_);
-}
-
-void PageNumberReading::List(PositionList& list, std::uint64_t position) {
-  if (listing_ == PageNumberListing::kKept) list.Add(position);
 }
 
 void PageNumberReading::Finish() {

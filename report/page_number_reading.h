@@ -60,7 +60,15 @@ class PageNumberReading {
 
   // The reading's next page: its number at the reading's place, whether it is
   // blank, and its page in the file.
-  void Add(const std::optional<BraillePageNumber>& number, bool blank, std::uint64_t file_page);
+  // Inline, for it is called four times a page.
+  void Add(const std::optional<BraillePageNumber>& number, bool blank, std::uint64_t file_page) {
+    ++position_;
+    if (number) {
+      AddNumber(*number, file_page);
+    } else {
+      AddUnnumbered(blank);
+    }
+  }
   // Judges what is still in view; call once, after the last page.
   void Finish();
 
@@ -110,8 +118,19 @@ class PageNumberReading {
   };
 
   void AddNumber(BraillePageNumber number, std::uint64_t file_page);
-  void AddUnnumbered(bool blank);
-  void List(PositionList& list, std::uint64_t position);
+  void AddUnnumbered(bool blank) {
+    ++unnumbered_count_;
+    if (++stretch_ == 1) {
+      held_position_ = position_;
+      held_blank_ = blank;
+      return;
+    }
+    if (stretch_ == 2) List(unnumbered_[held_blank_], held_position_);
+    List(unnumbered_[blank], position_);
+  }
+  void List(PositionList& list, std::uint64_t position) {
+    if (listing_ == PageNumberListing::kKept) list.Add(position);
+  }
   // The numbers of a chain in view: the one being judged, and the next two
   // where they came.
   struct InView {
