@@ -7,11 +7,11 @@
 namespace braille {
 namespace {
 
-constexpr std::size_t kTop = 0;
-constexpr std::size_t kBottom = 1;
+constexpr std::size_t kTop = kTopPlace;
+constexpr std::size_t kBottom = kBottomPlace;
 
 const std::optional<BraillePageNumber>& At(const PageNumberSighting& page, std::size_t place) {
-  return place == kTop ? page.top : page.bottom;
+  return NumberAt(page, place);
 }
 
 // The page of the file at `position` of a reading of `pages` pages, which is
@@ -66,14 +66,9 @@ std::vector<PageRange> Merged(std::vector<PageRange> ranges) {
 
 void PageNumberAnalysis::Add(const PageNumberSighting& page) {
   ++pages_;
+  evidence_.Add(page);
   for (const std::size_t place : {kTop, kBottom}) {
     as_is_[place].Add(At(page, place), page.blank, pages_);
-    Sides& sides = sides_[place];
-    if (!page.blank) sides.front_last = false;
-    if (!At(page, place)) continue;
-    const bool front = pages_ % 2 == 1;
-    ++(front ? sides.fronts : sides.backs);
-    sides.front_last = front;
   }
   if (pages_ % 2 == 1) {
     held_ = page;
@@ -86,30 +81,7 @@ void PageNumberAnalysis::AddPair(const PageNumberSighting& second) {
   for (const std::size_t place : {kTop, kBottom}) {
     exchanged_[place].Add(At(second, place), second.blank, pages_);
     exchanged_[place].Add(At(held_, place), held_.blank, pages_ - 1);
-    const std::optional<BraillePageNumber>& one = At(held_, place);
-    const std::optional<BraillePageNumber>& other = At(second, place);
-    if (!one || !other || one->kind != other->kind) continue;
-    if (other->value + 1 == one->value) {
-      ++pairs_[place].decided;
-      ++pairs_[place].exchanged;
-    } else if (one->value + 1 == other->value) {
-      ++pairs_[place].decided;
-    }
   }
-}
-
-bool PageNumberAnalysis::PairsProveExchanged(std::size_t place) const {
-  const Pairs& pairs = pairs_[place];
-  return pairs.exchanged >= kExchangedPairs && 10 * pairs.exchanged >= 9 * pairs.decided;
-}
-
-bool PageNumberAnalysis::SidesProveExchanged(std::size_t place) const {
-  const Sides& sides = sides_[place];
-  const Pairs& pairs = pairs_[place];
-  // An odd last page is no evidence: an exchange leaves it where it is.
-  const std::uint64_t fronts = sides.fronts - (sides.front_last ? 1 : 0);
-  return sides.backs >= kExchangedPairs && 10 * sides.backs >= 9 * (fronts + sides.backs) &&
-         pairs.decided == pairs.exchanged;
 }
 
 std::optional<PageNumberFindings> PageNumberAnalysis::Finish() {
@@ -138,11 +110,10 @@ std::optional<PageNumberAnalysis::Candidate> PageNumberAnalysis::Claim() const {
   // there, the exchanged reading wins a tie).
   std::vector<Candidate> candidates;
   for (const std::size_t place : {kTop, kBottom}) {
-    const bool sides = SidesProveExchanged(place);
+    const bool sides = evidence_.SidesProveExchanged(place);
     if (!sides || as_is_[place].Explained() > exchanged_[place].Explained())
       candidates.push_back({&as_is_[place], place, false});
-    const Pairs& pairs = pairs_[place];
-    if (sides || pairs.exchanged > pairs.decided - pairs.exchanged)
+    if (sides || evidence_.PairsLeanExchanged(place))
       candidates.push_back({&exchanged_[place], place, true});
   }
   const auto best = std::max_element(candidates.begin(), candidates.end(),
@@ -157,7 +128,8 @@ std::optional<PageNumberAnalysis::Candidate> PageNumberAnalysis::Claim() const {
   if (explained == 0 || 2 * explained < pages_ || !beats_every_other) {
     return std::nullopt;
   }
-  if (best->exchanged && !PairsProveExchanged(best->place) && !SidesProveExchanged(best->place)) {
+  if (best->exchanged && !evidence_.PairsProveExchanged(best->place) &&
+      !evidence_.SidesProveExchanged(best->place)) {
     return std::nullopt;
   }
   return *best;
