@@ -54,12 +54,27 @@ void ExchangedBookCheck::AddText(platform::TextView text, const PageAndLineEnds&
 
 void ExchangedBookCheck::EndPage() {
   ++form_feeds_;
-  analysis_.Add(reader_.EndPage());
+  Take(reader_.EndPage());
+}
+
+void ExchangedBookCheck::Take(const PageNumberSighting& page) {
+  if (live_) {
+    analysis_.Add(page);
+    return;
+  }
+  evidence_.Add(page);
+  if (trace_.Add(page)) return;
+  trace_.Replay(analysis_);
+  analysis_.Add(page);
+  live_ = true;
 }
 
 bool ExchangedBookCheck::AlreadyExchanged(const BookLayout& layout) {
   // The rest after the last form feed, where the load found it to be a page.
-  if (layout.pages > form_feeds_) analysis_.Add(reader_.EndPage());
+  if (layout.pages > form_feeds_) Take(reader_.EndPage());
+  // No reading is claimed exchanged without the evidence.
+  if (!live_ && !evidence_.ProvesExchangedAnywhere()) return false;
+  trace_.Replay(analysis_);
   const std::optional<PageNumberFindings> findings = analysis_.Finish();
   return findings && findings->already_exchanged;
 }

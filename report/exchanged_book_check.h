@@ -4,7 +4,10 @@
 // the text, it looks only at the lines next to the form feeds the load found
 // (PageNumberFeed), a few per page, so that a book costs next to nothing
 // more; decoded text, which the load goes through unit by unit anyway, is
-// read line by line.
+// read line by line. The numbers are judged only where the evidence proves
+// the book exchanged at its end: until then, what the pages showed is kept
+// in a trace of few records (sighting_trace.h), and only a book whose trace
+// would grow too long is judged as it is read.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +19,11 @@
 #include "book/page_rule.h"
 #include "platform/platform.h"
 #include "report/braille_page_number.h"
+#include "report/exchange_evidence.h"
 #include "report/page_number_analysis.h"
 #include "report/page_number_feed.h"
 #include "report/page_number_reading.h"
+#include "report/sighting_trace.h"
 
 namespace braille {
 
@@ -35,9 +40,16 @@ class ExchangedBookCheck : public TextWatcher {
 
  private:
   void EndPage();
+  // The page's sighting: to the evidence and the trace, or, once the trace
+  // is full, to the analysis.
+  void Take(const PageNumberSighting& page);
 
   PageNumberReader reader_;
   PageNumberFeed feed_;
+  ExchangeEvidence evidence_;
+  SightingTrace trace_;
+  // The analysis reads the pages as they come: the trace was full.
+  bool live_ = false;
   PageNumberAnalysis analysis_{PageNumberListing::kCountedOnly};
   std::uint64_t form_feeds_ = 0;
 };

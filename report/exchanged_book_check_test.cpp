@@ -140,5 +140,18 @@ TEST(ExchangedBookCheckTest, ALongBook) {
   EXPECT_TRUE(ClaimedExchanged(Joined(Exchanged(pages, false)), kLoadBlockSize));
 }
 
+// A book whose numbers do not run on in pairs is judged as it is read once
+// the trace of what its pages showed would grow too long: the check still
+// claims what the report claims.
+TEST(ExchangedBookCheckTest, ABookWhoseNumbersDoNotRunOnInPairs) {
+  std::string book;
+  for (unsigned page = 1; page <= 12000; ++page) {
+    book += page % 5 == 0 ? std::string("x ") : std::to_string(page) + " ";
+  }
+  const std::vector<std::string> pages = PagesOf(book);
+  EXPECT_FALSE(ClaimedExchanged(Joined(pages), kLoadBlockSize));
+  EXPECT_TRUE(ClaimedExchanged(Joined(Exchanged(pages, false)), kLoadBlockSize));
+}
+
 }  // namespace
 }  // namespace braille
