@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace braille {
 namespace {
@@ -82,8 +83,9 @@ std::optional<BraillePageNumber> LineTail::Number() const {
   // Two blanks before it, or nothing but blanks: a number alone on its line
   // has fewer than two before it only where the whole line is held.
   const bool two_blanks = at >= 2 && IsBlank(first[at - 1]) && IsBlank(first[at - 2]);
+  if (two_blanks) return number;
   const bool alone = length_ <= kSize && std::all_of(first, first + at, IsBlank<char>);
-  if (!two_blanks && !alone) return std::nullopt;
+  if (!alone) return std::nullopt;
   return number;
 }
 
@@ -95,9 +97,7 @@ void PageNumberReader::ReadTop() {
 PageNumberSighting PageNumberReader::EndPage() {
   EndLine();
   if (!page_.blank) page_.bottom = lines_[current_ ^ 1].Number();
-  const PageNumberSighting page = page_;
-  page_ = PageNumberSighting();
-  return page;
+  return std::exchange(page_, PageNumberSighting());
 }
 
 }  // namespace braille

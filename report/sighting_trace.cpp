@@ -16,24 +16,23 @@ bool SightingTrace::Add(const PageNumberSighting& page) {
     held_ = page;
     return true;
   }
-  const std::array<PageNumberSighting, 2> pair{*held_, page};
-  if (!Extends(pair)) {
+  if (!Extends({&*held_, &page})) {
     if (runs_.size() == kTracedRuns) return false;
-    runs_.push_back({pair});
+    runs_.push_back({{*held_, page}});
   }
   held_.reset();
   return true;
 }
 
-bool SightingTrace::Extends(const std::array<PageNumberSighting, 2>& pair) {
+bool SightingTrace::Extends(const std::array<const PageNumberSighting*, 2>& pair) {
   if (runs_.empty()) return false;
   Run& run = runs_.back();
   std::array<std::array<std::int64_t, 2>, 2> step{};
   for (std::size_t page = 0; page < 2; ++page) {
-    if (pair[page].blank != run.first[page].blank) return false;
+    if (pair[page]->blank != run.first[page].blank) return false;
     for (const std::size_t place : {kTopPlace, kBottomPlace}) {
       const std::optional<BraillePageNumber>& first = braille::NumberAt(run.first[page], place);
-      const std::optional<BraillePageNumber>& next = braille::NumberAt(pair[page], place);
+      const std::optional<BraillePageNumber>& next = braille::NumberAt(*pair[page], place);
       if (first.has_value() != next.has_value()) return false;
       if (!first) continue;
       if (first->kind != next->kind) return false;

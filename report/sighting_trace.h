@@ -39,7 +39,7 @@ class SightingTrace {
   };
 
   // Whether the pair runs on from the last run, which it then joins.
-  bool Extends(const std::array<PageNumberSighting, 2>& pair);
+  bool Extends(const std::array<const PageNumberSighting*, 2>& pair);
 
   std::vector<Run> runs_;
   std::optional<PageNumberSighting> held_;  // an odd page, until its partner comes
