@@ -45,15 +45,16 @@ void LineTail::TakeUnits(const Unit* units, std::size_t end) {
     std::transform(units + (end - kSize), units + end, tail_.begin(), AsAscii<Unit>);
     return;
   }
-  for (std::uint64_t blank = 0; blank < std::min<std::uint64_t>(trailing_blanks_, kSize); ++blank) {
-    Push(kBlank);
-  }
-  for (std::size_t at = 0; at < end; ++at) Push(AsAscii(units[at]));
-}
-
-void LineTail::Push(char unit) {
-  std::memmove(tail_.data(), tail_.data() + 1, kSize - 1);
-  tail_[kSize - 1] = unit;
+  // The tail, the blanks before the units and the units in a row, of which
+  // the last kSize are the new tail: blanks that would not reach it are left
+  // out.
+  const auto blanks =
+      static_cast<std::size_t>(std::min<std::uint64_t>(trailing_blanks_, kSize - end));
+  std::array<char, 2 * kSize> joined;
+  std::memcpy(joined.data(), tail_.data(), kSize);
+  for (std::size_t blank = 0; blank < blanks; ++blank) joined[kSize + blank] = kBlank;
+  std::transform(units, units + end, joined.begin() + kSize + blanks, AsAscii<Unit>);
+  std::memcpy(tail_.data(), joined.data() + blanks + end, kSize);
 }
 
 std::optional<BraillePageNumber> LineTail::Number() const {

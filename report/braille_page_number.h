@@ -96,7 +96,6 @@ class LineTail {
   void Take(const char16_t* units, std::size_t end);
   template <typename Unit>
   void TakeUnits(const Unit* units, std::size_t end);
-  void Push(char unit);
 
   std::array<char, kSize> tail_{};  // the last min(length_, kSize) units, oldest first
   std::uint64_t length_ = 0;        // the line's units up to its last one that is no blank

@@ -8,20 +8,9 @@
 #include "report/unit_masks.h"
 
 namespace braille {
-namespace {
-
-bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
-
-}  // namespace
-
 void ExchangedBookCheck::AddBytes(std::string_view bytes, const PageAndLineEnds& found) {
-  // The bytes continue the line the reader holds the beginning of, up to
-  // their first line end, where one comes before their first form feed.
-  const std::size_t first_page_end =
-      found.form_feeds.empty() ? bytes.size() : found.form_feeds.front();
-  std::size_t line_end = 0;
-  while (line_end < first_page_end && !IsLineEnd(bytes[line_end])) ++line_end;
-  if (line_end < first_page_end) feed_.Add(bytes, line_end, 1, reader_);
+  feed_.StartPiece(bytes, found.form_feeds.empty() ? bytes.size() : found.form_feeds.front(),
+                   reader_);
   for (const std::size_t form_feed : found.form_feeds) {
     feed_.EndPage(bytes, form_feed, reader_);
     EndPage();

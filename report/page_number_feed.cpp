@@ -43,7 +43,29 @@ std::size_t LineEndAfter(std::string_view bytes, std::size_t at, std::size_t end
   return at;
 }
 
+// After the last line end among the bytes [from, to), which hold no form
+// feed; `from` where they hold none.
+std::size_t AfterLastLineEnd(std::string_view bytes, std::size_t from, std::size_t to) {
+  for (; to >= from + kMaskBlock; to -= kMaskBlock) {
+    const std::uint32_t ends = LineAndPageEnds(bytes.data() + to - kMaskBlock);
+    if (ends != 0) return to - kMaskBlock + static_cast<std::size_t>(32 - std::countl_zero(ends));
+  }
+  while (to > from && !IsLineEnd(bytes[to - 1])) --to;
+  return to;
+}
+
 }  // namespace
+
+void PageNumberFeed::StartPiece(std::string_view bytes, std::size_t page_end,
+                                PageNumberReader& reader) {
+  if (!continued_) return;
+  const std::size_t end = LineEndAfter(bytes, 0, page_end);
+  if (end == page_end) return;
+  reader.Add(bytes.substr(0, end));
+  reader.EndLine();
+  continued_ = false;
+  region_ = end + 1;
+}
 
 void PageNumberFeed::EndPage(std::string_view bytes, std::size_t at, PageNumberReader& reader) {
   if (continued_) {
@@ -61,8 +83,7 @@ void PageNumberFeed::EndBlocks(std::string_view bytes, std::size_t at, PageNumbe
   } else {
     // The lines that ended, and the one left open, whose beginning the
     // reader holds until the next bytes end it.
-    std::size_t open_line = at;
-    while (open_line > region_ && !IsLineEnd(bytes[open_line - 1])) --open_line;
+    const std::size_t open_line = AfterLastLineEnd(bytes, region_, at);
     ReadLines(bytes, open_line, reader);
     reader.Add(bytes.substr(open_line, at - open_line));
   }

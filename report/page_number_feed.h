@@ -30,6 +30,11 @@ class PageNumberFeed {
     region_ = end + 1;
   }
 
+  // Where the bytes of a call come whole, not in blocks (the exchange's
+  // guard): they continue the line the reader holds the beginning of up to
+  // their first line end, where one comes before `page_end`, their first
+  // form feed or their end.
+  void StartPiece(std::string_view bytes, std::size_t page_end, PageNumberReader& reader);
   // The form feed at `at` ends the page: the reader gets the page's first and
   // last non-empty line and may end it.
   void EndPage(std::string_view bytes, std::size_t at, PageNumberReader& reader);
