@@ -1,10 +1,9 @@
 // The exchange's guard against a book exchanged already: the report's
 // reading of the Braille page numbers (the same reader and analysis, the same
 // rules) in the load's pass, and nothing else counted. Where the bytes are
-// the text, it looks only at the lines next to the form feeds the load found
-// (PageNumberFeed), a few per page, so that a book costs next to nothing
-// more; decoded text, which the load goes through unit by unit anyway, is
-// read line by line. The numbers are judged only where the evidence proves
+// the text or the decoded UTF-16 code units, it looks only at the lines
+// next to the form feeds the load found (PageNumberFeed), a few per page, so
+// that a book costs next to nothing more. The numbers are judged only where the evidence proves
 // the book exchanged at its end: until then, what the pages showed is kept
 // in a trace of few records (sighting_trace.h), and only a book whose trace
 // would grow too long is judged as it is read.
@@ -39,13 +38,19 @@ class ExchangedBookCheck : public TextWatcher {
   bool AlreadyExchanged(const BookLayout& layout);
 
  private:
+  // The lines next to the form feeds of a piece, and the pages they end.
+  template <typename Unit>
+  void Read(PageNumberFeedOf<Unit>& feed, std::basic_string_view<Unit> units,
+            const PageAndLineEnds& found);
   void EndPage();
   // The page's sighting: to the evidence and the trace, or, once the trace
   // is full, to the analysis.
   void Take(const PageNumberSighting& page);
 
   PageNumberReader reader_;
-  PageNumberFeed feed_;
+  // Of bytes, and of decoded text: the load gives one or the other.
+  PageNumberFeedOf<char> byte_feed_;
+  PageNumberFeedOf<char16_t> text_feed_;
   ExchangeEvidence evidence_;
   SightingTrace trace_;
   // The analysis reads the pages as they come: the trace was full.
