@@ -97,7 +97,7 @@ void PageNumberReader::ReadTop() {
 
 PageNumberSighting PageNumberReader::EndPage() {
   EndLine();
-  if (!page_.blank) page_.bottom = lines_[current_ ^ 1].Number();
+  if (!page_.blank) page_.bottom = top_is_last_ ? page_.top : lines_[current_ ^ 1].Number();
   return std::exchange(page_, PageNumberSighting());
 }
 

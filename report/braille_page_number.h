@@ -116,6 +116,7 @@ class PageNumberReader {
       // Only the first and the last non-empty line are read; which is the
       // last shows at the page's end, so the line is kept until another
       // follows.
+      top_is_last_ = page_.blank;
       if (page_.blank) ReadTop();
       current_ ^= 1;
     }
@@ -133,6 +134,8 @@ class PageNumberReader {
   // The line being read, and the page's last non-empty line before it.
   std::array<LineTail, 2> lines_;
   std::size_t current_ = 0;
+  // The page's first non-empty line is its last so far: its number is read.
+  bool top_is_last_ = false;
   PageNumberSighting page_;
 };
 

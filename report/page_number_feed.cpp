@@ -112,7 +112,10 @@ void PageNumberFeedOf<Unit>::ReadLines(Units bytes, std::size_t end,
   if (last == region_) return;  // blank lines alone
   if (!reader.TopRead()) {
     const std::size_t first = FirstShownFrom(bytes, region_, last);
-    ReadLine(bytes, first, LineEndAfter(bytes, first, end), reader);
+    const std::size_t top_end = LineEndAfter(bytes, first, end);
+    ReadLine(bytes, first, top_end, reader);
+    // A page of one line: the reader holds its last line already.
+    if (top_end >= last) return;
   }
   // The blanks after the last byte that is no blank change nothing.
   ReadLine(bytes, last - 1, last, reader);
