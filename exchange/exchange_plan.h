@@ -28,6 +28,9 @@ enum class PageForm {
 struct ExchangeChoices {
   bool blank_partner = false;  // a blank page before an odd last page
   SheetSelection sheets;       // the sheets written
+  // A book whose Braille page numbers show it exchanged already is
+  // exchanged all the same.
+  bool exchange_again = false;
 };
 
 struct ExchangePlan {

@@ -10,6 +10,9 @@
 // The report on the bytes must be what a plain count of the reference's text
 // finds, in blocks of every size: its count against a target format the
 // bytes choose included, and its Braille page numbers read from whole lines.
+// Guarded as the program guards it, the exchange writes nothing of a book
+// whose numbers, read so, prove it exchanged already, and the same bytes as
+// unguarded of every other book.
 // The same bytes are also decoded piece by piece, cut where a hash of them
 // says, and must give the same text as decoded at once.
 #include <algorithm>
@@ -474,10 +477,31 @@ FUZZ_TARGET(data, size) {
     }
   }
 
+  // The guard refuses what the reference's numbers prove exchanged, and
+  // writes nothing of it.
+  const std::optional<Text> text = Decode(file);
+  const bool refused = text && [&] {
+    const std::optional<braille::PageNumberFindings> numbers =
+        ReferenceReport(file, *text).page_numbers;
+    return numbers && numbers->already_exchanged;
+  }();
+  for (const test_support::ExchangeSizes sizes : {test_support::ExchangeSizes{}, small}) {
+    const std::optional<test_support::GuardedBytes> guarded =
+        test_support::GuardedExchangeBytes(file, sizes);
+    const std::optional<std::string> unguarded = test_support::ExchangeBytes(file, sizes);
+    if (guarded.has_value() != unguarded.has_value()) {
+      Fail("the guarded exchange and the exchange differ in what they load");
+    }
+    if (!guarded) continue;
+    if (guarded->refused != refused) Fail("the guard and the reference differ");
+    if (*guarded != test_support::GuardedBytes{refused, refused ? std::string() : *unguarded}) {
+      Fail("the guarded exchange wrote a book it refused, or another than the exchange");
+    }
+  }
+
   // The report, in blocks of every size up to a little more than the
   // report's widest block, and of the program's size, against a format the
   // bytes choose: lines that 64 bytes hold and longer ones, and without one.
-  const std::optional<Text> text = Decode(file);
   const braille::TargetFormat format{1 + hash % 5, 1 + (hash >> 3) % 80};
   const braille::CodePage code_page = braille::SystemCodePage();
   for (const std::optional<braille::TargetFormat> against :

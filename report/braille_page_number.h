@@ -96,7 +96,6 @@ class LineTail {
   void Take(const char16_t* units, std::size_t end);
   template <typename Unit>
   void TakeUnits(const Unit* units, std::size_t end);
-  void Push(char unit);
 
   std::array<char, kSize> tail_{};  // the last min(length_, kSize) units, oldest first
   std::uint64_t length_ = 0;        // the line's units up to its last one that is no blank
@@ -117,6 +116,7 @@ class PageNumberReader {
       // Only the first and the last non-empty line are read; which is the
       // last shows at the page's end, so the line is kept until another
       // follows.
+      top_is_last_ = page_.blank;
       if (page_.blank) ReadTop();
       current_ ^= 1;
     }
@@ -134,6 +134,8 @@ class PageNumberReader {
   // The line being read, and the page's last non-empty line before it.
   std::array<LineTail, 2> lines_;
   std::size_t current_ = 0;
+  // The page's first non-empty line is its last so far: its number is read.
+  bool top_is_last_ = false;
   PageNumberSighting page_;
 };
 

@@ -7,11 +7,11 @@
 namespace braille {
 namespace {
 
-constexpr std::size_t kTop = 0;
-constexpr std::size_t kBottom = 1;
+constexpr std::size_t kTop = kTopPlace;
+constexpr std::size_t kBottom = kBottomPlace;
 
 const std::optional<BraillePageNumber>& At(const PageNumberSighting& page, std::size_t place) {
-  return place == kTop ? page.top : page.bottom;
+  return NumberAt(page, place);
 }
 
 // The page of the file at `position` of a reading of `pages` pages, which is
@@ -66,8 +66,10 @@ std::vector<PageRange> Merged(std::vector<PageRange> ranges) {
 
 void PageNumberAnalysis::Add(const PageNumberSighting& page) {
   ++pages_;
-  for (const std::size_t place : {kTop, kBottom})
+  evidence_.Add(page);
+  for (const std::size_t place : {kTop, kBottom}) {
     as_is_[place].Add(At(page, place), page.blank, pages_);
+  }
   if (pages_ % 2 == 1) {
     held_ = page;
     return;
@@ -79,15 +81,6 @@ void PageNumberAnalysis::AddPair(const PageNumberSighting& second) {
   for (const std::size_t place : {kTop, kBottom}) {
     exchanged_[place].Add(At(second, place), second.blank, pages_);
     exchanged_[place].Add(At(held_, place), held_.blank, pages_ - 1);
-    const std::optional<BraillePageNumber>& one = At(held_, place);
-    const std::optional<BraillePageNumber>& other = At(second, place);
-    if (!one || !other || one->kind != other->kind) continue;
-    if (other->value + 1 == one->value) {
-      ++pairs_[place].decided;
-      ++pairs_[place].exchanged;
-    } else if (one->value + 1 == other->value) {
-      ++pairs_[place].decided;
-    }
   }
 }
 
@@ -112,13 +105,15 @@ void PageNumberAnalysis::FinishReadings() {
 
 std::optional<PageNumberAnalysis::Candidate> PageNumberAnalysis::Claim() const {
   // The readings that compete: an exchanged one only where more pairs show
-  // its order than the order of the file (numbers on every second page, for
-  // one, explain as much in either order).
+  // its order than the order of the file, or the sides of the numbers prove
+  // it (numbers on every second page explain about as much in either order:
+  // there, the exchanged reading wins a tie).
   std::vector<Candidate> candidates;
   for (const std::size_t place : {kTop, kBottom}) {
-    candidates.push_back({&as_is_[place], place, false});
-    const Pairs& pairs = pairs_[place];
-    if (pairs.exchanged > pairs.decided - pairs.exchanged)
+    const bool sides = evidence_.SidesProveExchanged(place);
+    if (!sides || as_is_[place].Explained() > exchanged_[place].Explained())
+      candidates.push_back({&as_is_[place], place, false});
+    if (sides || evidence_.PairsLeanExchanged(place))
       candidates.push_back({&exchanged_[place], place, true});
   }
   const auto best = std::max_element(candidates.begin(), candidates.end(),
@@ -130,14 +125,12 @@ std::optional<PageNumberAnalysis::Candidate> PageNumberAnalysis::Claim() const {
       std::none_of(candidates.begin(), candidates.end(), [&](const Candidate& other) {
         return &other != &*best && other.reading->Explained() >= explained;
       });
-  if (explained == 0 || 2 * explained < pages_ || !beats_every_other || best->reading->GivenUp()) {
+  if (explained == 0 || 2 * explained < pages_ || !beats_every_other) {
     return std::nullopt;
   }
-  if (best->exchanged) {
-    const Pairs& pairs = pairs_[best->place];
-    if (pairs.exchanged < kExchangedPairs || 10 * pairs.exchanged < 9 * pairs.decided) {
-      return std::nullopt;
-    }
+  if (best->exchanged && !evidence_.PairsProveExchanged(best->place) &&
+      !evidence_.SidesProveExchanged(best->place)) {
+    return std::nullopt;
   }
   return *best;
 }
@@ -149,14 +142,20 @@ PageNumberFindings PageNumberAnalysis::FindingsOf(const Candidate& claimed) cons
   findings.every_second_page = reading.EverySecondPage();
   findings.already_exchanged = claimed.exchanged;
   findings.runs = reading.Runs();
+  findings.unlisted_runs = reading.UnlistedRuns();
   for (const bool blank : {false, true}) {
     std::vector<PageRange> pages;
+    std::uint64_t unlisted = reading.Unnumbered(blank).Unlisted();
     AddPages(reading.Unnumbered(blank), claimed.exchanged, pages_, pages);
-    if (!findings.every_second_page)
+    if (!findings.every_second_page) {
       AddPages(reading.Skipped(blank), claimed.exchanged, pages_, pages);
+      unlisted += reading.Skipped(blank).Unlisted();
+    }
     (blank ? findings.unnumbered_blank : findings.unnumbered) = Merged(std::move(pages));
+    (blank ? findings.unlisted_unnumbered_blank : findings.unlisted_unnumbered) = unlisted;
   }
   findings.hints = reading.Hints();
+  findings.unlisted_hints = reading.UnlistedHints();
   std::stable_sort(
       findings.hints.begin(), findings.hints.end(),
       [](const PageNumberHint& one, const PageNumberHint& other) { return one.page < other.page; });

@@ -1,16 +1,17 @@
 // The report's judgement of a book's Braille page numbers. It reads both
 // places on every page in both orders, as the file stands and as if exchanged
 // in pairs, and claims the reading that explains the most pages, where that
-// covers at least half of them and explains more than every other. The pairs
-// of pages whose two numbers (of one kind) differ by one decide the order: an
-// exchanged reading competes only where more of them run (n, n-1) than
-// (n, n+1), and a book is claimed to be exchanged already only where at least
-// kExchangedPairs of them and nine in ten run (n, n-1). Otherwise nothing is
-// claimed.
+// covers at least half of them and explains more than every other. What the
+// pairs of pages and the sides of the numbers show (exchange_evidence.h)
+// decides the order: an exchanged reading competes only where more pairs at
+// its place run (n, n-1) than (n, n+1), or where the sides prove it, and
+// then wins a tie with the file's order (numbers on every second page
+// explain about as much in either order); a book is claimed to be exchanged
+// already only where that evidence proves it. Otherwise nothing is claimed.
 //
 // It is fed page by page as the report's count streams the text and keeps
 // what its four readings keep: a few records for a book that runs on,
-// whatever its length.
+// whatever its length, and at most kListedEntries a list.
 #pragma once
 
 #include <array>
@@ -19,6 +20,7 @@
 #include <optional>
 
 #include "report/braille_page_number.h"
+#include "report/exchange_evidence.h"
 #include "report/page_number_findings.h"
 #include "report/page_number_reading.h"
 
@@ -26,7 +28,11 @@ namespace braille {
 
 class PageNumberAnalysis {
  public:
-  static constexpr std::uint64_t kExchangedPairs = 3;
+  // With PageNumberListing::kCountedOnly, the findings claimed hold where the
+  // numbers stand and whether the book is exchanged, but no lists.
+  explicit PageNumberAnalysis(PageNumberListing listing = PageNumberListing::kKept)
+      : as_is_{PageNumberReading(listing), PageNumberReading(listing)},
+        exchanged_{PageNumberReading(listing), PageNumberReading(listing)} {}
 
   // The book's next page.
   void Add(const PageNumberSighting& page);
@@ -35,12 +41,6 @@ class PageNumberAnalysis {
   std::optional<PageNumberFindings> Finish();
 
  private:
-  // What the pairs of pages show at one place.
-  struct Pairs {
-    std::uint64_t decided = 0;    // both carry a number of one kind, one apart
-    std::uint64_t exchanged = 0;  // of those, the second is the lower
-  };
-
   // A reading that competes for the claim.
   struct Candidate {
     const PageNumberReading* reading;
@@ -60,7 +60,7 @@ class PageNumberAnalysis {
   // At the top and at the bottom: as the file stands, and exchanged.
   std::array<PageNumberReading, 2> as_is_;
   std::array<PageNumberReading, 2> exchanged_;
-  std::array<Pairs, 2> pairs_;
+  ExchangeEvidence evidence_;
 };
 
 }  // namespace braille

@@ -155,8 +155,19 @@ TEST(PageNumberAnalysisTest, ABookAlreadyExchanged) {
       {"2 1 4 3 6 5 8 7 10 9 12 11 14 13 16 15 18 17 19 20",
        "bottom exchanged; runs 1-20; order 19<20@19"},
       {"2 1 4 3 6 5 8 7 10 9 12 11 14 13 16 15 17 18", "none"},
-      // Numbers on every second page do not show the order.
-      {"x 1 x 3 x 5 x 7", "bottom every-second; runs 1-7; text 1"},
+      // Numbers on every second page show the order by their side: a book
+      // as written carries them on the fronts.
+      {"x 1 x 3 x 5 x 7", "bottom every-second exchanged; runs 1-7"},
+      {"1 x 3 x 5 x 7 x", "bottom every-second; runs 1-7"},
+      {"x 1 x 3 x 5 7", "bottom every-second exchanged; runs 1-7"},
+      {"- x x ^3 x ^5 x ^7", "top every-second exchanged; runs 3-7; text 2; blank 1"},
+      {"x 1 x 2 x 3 x 4", "bottom exchanged; runs 1-4; text 1,3,5,7"},
+      // Fewer than three on the backs, fewer than nine in ten there, or a
+      // pair in the file's order prove nothing.
+      {"x 1 x 3", "bottom every-second; runs 1-3; text 1"},
+      {"x 1 x 3 x 5 x 7 x 9 x 11 x 13 x 15 17 x",
+       "bottom every-second; runs 1-15,17; text 1; gap 15..17@17"},
+      {"x 1 x 3 x 5 6 7", "bottom; runs 1-7; text 1,3,5"},
   });
 }
 
@@ -171,8 +182,8 @@ TEST(PageNumberAnalysisTest, ClaimsNothingWithoutAReadingThatExplainsMost) {
   });
 }
 
-// A reading that would need more records than it may keep is given up, and
-// the one that explains the book is claimed all the same.
+// A reading that meets a fault on every other page keeps only the first
+// ones, and the one that explains the book is claimed all the same.
 TEST(PageNumberAnalysisTest, ALongBookKeepsFewRecords) {
   PageNumberAnalysis analysis;
   const std::uint32_t pages = 100000;
@@ -199,6 +210,78 @@ TEST(PageNumberAnalysisTest, ALongBookNumberedOnEverySecondPage) {
       analysis.Add({std::nullopt, number, false});
     }
     EXPECT_EQ(Describe(analysis.Finish()), c.findings) << c.pages;
+  }
+}
+
+// A long book is read like a short one: its numbers are claimed, and each
+// list keeps its first kListedEntries entries and counts the rest.
+TEST(PageNumberAnalysisTest, ALongBookIsReadLikeAShortOne) {
+  struct Case {
+    std::uint32_t pages;
+    std::uint32_t unnumbered_every;  // the numbers skip every such page, which counts
+    std::uint32_t duplicate_every;   // such a page carries the number before it again
+  };
+  for (const Case& c : {Case{2000, 3, 0}, Case{20000, 3, 0}, Case{2000, 0, 4}, Case{20000, 0, 4}}) {
+    SCOPED_TRACE(::testing::Message() << c.pages << " pages");
+    PageNumberAnalysis analysis;
+    std::uint32_t number = 0;
+    std::uint64_t unnumbered = 0;
+    std::uint64_t duplicates = 0;
+    for (std::uint32_t page = 1; page <= c.pages; ++page) {
+      std::optional<BraillePageNumber> bottom;
+      if (c.unnumbered_every != 0 && page % c.unnumbered_every == 0) {
+        ++number;
+        ++unnumbered;
+      } else if (c.duplicate_every != 0 && page % c.duplicate_every == 0) {
+        bottom = BraillePageNumber{PageNumberKind::kMain, number};
+        ++duplicates;
+      } else {
+        bottom = BraillePageNumber{PageNumberKind::kMain, ++number};
+      }
+      analysis.Add({std::nullopt, bottom, false});
+    }
+    const std::optional<PageNumberFindings> findings = analysis.Finish();
+    ASSERT_TRUE(findings.has_value());
+    EXPECT_FALSE(findings->already_exchanged);
+    EXPECT_EQ(findings->runs, (std::vector<PageNumberRun>{{PageNumberKind::kMain, 1, number}}));
+    const std::uint64_t listed_pages = std::min<std::uint64_t>(unnumbered, kListedEntries);
+    EXPECT_EQ(findings->unnumbered.size(), listed_pages);
+    EXPECT_EQ(findings->unlisted_unnumbered, unnumbered - listed_pages);
+    if (!findings->unnumbered.empty()) {
+      EXPECT_EQ(findings->unnumbered.back().last, listed_pages * c.unnumbered_every);
+    }
+    const std::uint64_t listed_hints = std::min<std::uint64_t>(duplicates, kListedEntries);
+    EXPECT_EQ(findings->hints.size(), listed_hints);
+    EXPECT_EQ(findings->unlisted_hints, duplicates - listed_hints);
+  }
+}
+
+// Counting only, the analysis claims what it claims with its lists.
+TEST(PageNumberAnalysisTest, CountingOnlyClaimsTheSame) {
+  for (const char* const book :
+       {"2 1 4 3 6 5 8 7", "1 2 3 4 5 6", "x 1 x 3 x 5 x 7", "1 x 3 x 5 x 7 x", "1 2 3 x x x x",
+        "- 1 - - 6 - 8 7 10 9 12 11"}) {
+    PageNumberAnalysis kept;
+    PageNumberAnalysis counted(PageNumberListing::kCountedOnly);
+    std::istringstream pages(book);
+    for (std::string page; pages >> page;) {
+      PageNumberSighting sighting;
+      sighting.blank = page == "-";
+      if (page != "x" && page != "-") {
+        sighting.bottom =
+            BraillePageNumber{PageNumberKind::kMain, static_cast<std::uint32_t>(std::stoul(page))};
+      }
+      kept.Add(sighting);
+      counted.Add(sighting);
+    }
+    const std::optional<PageNumberFindings> with_lists = kept.Finish();
+    const std::optional<PageNumberFindings> without = counted.Finish();
+    ASSERT_EQ(with_lists.has_value(), without.has_value()) << book;
+    if (!with_lists) continue;
+    EXPECT_EQ(with_lists->place, without->place) << book;
+    EXPECT_EQ(with_lists->already_exchanged, without->already_exchanged) << book;
+    EXPECT_TRUE(without->runs.empty() && without->hints.empty() && without->unnumbered.empty())
+        << book;
   }
 }
 

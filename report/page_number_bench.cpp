@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/cp1252.h"
 #include "report/braille_page_number.h"
+#include "report/exchanged_book_check.h"
 #include "report/page_number_analysis.h"
 #include "testing/braille_book_for_bench.h"
+#include "testing/exchange_bytes.h"
 
 namespace braille {
 namespace {
@@ -65,6 +68,31 @@ void PageNumbers(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * book.size()));
 }
 BENCHMARK(PageNumbers)->Unit(benchmark::kMillisecond);
+
+// The load's pass over the book, and the same with the exchange's guard
+// against a book exchanged already watching: the difference is the guard's
+// cost.
+void LoadAlone(benchmark::State& state) {
+  const std::string book = NumberedBook();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        test_support::ScanBytes(book, {.ansi_code_page = {codec::kCodePage1252, true}}));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * book.size()));
+}
+BENCHMARK(LoadAlone)->Unit(benchmark::kMillisecond);
+
+void LoadWithExchangedBookCheck(benchmark::State& state) {
+  const std::string book = NumberedBook();
+  for (auto _ : state) {
+    ExchangedBookCheck check;
+    const auto layout = test_support::ScanBytes(
+        book, {.ansi_code_page = {codec::kCodePage1252, true}, .watcher = &check});
+    benchmark::DoNotOptimize(check.AlreadyExchanged(*layout));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * book.size()));
+}
+BENCHMARK(LoadWithExchangedBookCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace braille

@@ -3,12 +3,18 @@
 // numbers prove a fault.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "report/braille_page_number.h"
 
 namespace braille {
+
+// The most entries a list of the findings holds (runs, hints, runs of pages
+// without a number): a longer list keeps its first ones and counts the rest,
+// so that a book of any length is read in the same small memory.
+inline constexpr std::size_t kListedEntries = std::size_t{1} << 12;
 
 enum class PageNumberPlace : std::uint8_t {
   kTop,     // the right end of a page's first non-empty line
@@ -64,6 +70,12 @@ struct PageNumberFindings {
   std::vector<PageRange> unnumbered_blank;
   // In the order of their pages.
   std::vector<PageNumberHint> hints;
+  // What the lists leave out, beyond kListedEntries: runs, pages without a
+  // number (with text, and blank) and hints.
+  std::uint64_t unlisted_runs = 0;
+  std::uint64_t unlisted_unnumbered = 0;
+  std::uint64_t unlisted_unnumbered_blank = 0;
+  std::uint64_t unlisted_hints = 0;
   bool operator==(const PageNumberFindings&) const = default;
 };
 

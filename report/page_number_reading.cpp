@@ -4,6 +4,15 @@
 
 namespace braille {
 
+void PositionList::Add(std::uint64_t position) {
+  if (unlisted_ == 0 && Extend(position)) return;
+  if (unlisted_ == 0 && runs_.size() < kListedEntries) {
+    runs_.push_back({position, position, 1});
+    return;
+  }
+  ++unlisted_;
+}
+
 bool PositionList::Extend(std::uint64_t position) {
   if (runs_.empty()) return false;
   Run& last = runs_.back();
@@ -15,58 +24,6 @@ bool PositionList::Extend(std::uint64_t position) {
   if (position != last.last + last.stride) return false;
   last.last = position;
   return true;
-}
-
-void PageNumberReading::Add(const std::optional<BraillePageNumber>& number, bool blank,
-                            std::uint64_t file_page) {
-  ++position_;
-  if (number) {
-    AddNumber(*number, file_page);
-  } else {
-    AddUnnumbered(blank);
-  }
-}
-
-void PageNumberReading::AddNumber(BraillePageNumber number, std::uint64_t file_page) {
-  if (stretch_ > 0) {
-    // The pages without a number before it count where the numbers leave
-    // room for exactly them, or where they are all the pages before a first
-    // number that leaves room for them.
-    const bool between = last_number_ && last_number_->kind == number.kind;
-    const bool count = between ? number.value == std::uint64_t{last_number_->value} + 1 + stretch_
-                               : !last_number_ && number.value == 1 + stretch_;
-    if (count) explained_ += stretch_;
-    if (stretch_ == 1) List((count ? skipped_ : unnumbered_)[held_blank_], held_position_);
-    stretch_ = 0;
-  }
-  last_number_ = number;
-  Chain& chain = chains_[static_cast<std::size_t>(number.kind)];
-  chain.in_view[chain.in_view_count++] = {number.value, position_, file_page, unnumbered_count_};
-  if (chain.in_view_count == chain.in_view.size()) Judge(number.kind, chain);
-}
-
-void PageNumberReading::AddUnnumbered(bool blank) {
-  ++unnumbered_count_;
-  if (++stretch_ == 1) {
-    held_position_ = position_;
-    held_blank_ = blank;
-    return;
-  }
-  if (stretch_ == 2) List(unnumbered_[held_blank_], held_position_);
-  List(unnumbered_[blank], position_);
-}
-
-void PageNumberReading::List(PositionList& list, std::uint64_t position) {
-  if (!list.Extend(position) && TakeRecord()) list.Start(position);
-}
-
-void PageNumberReading::Finish() {
-  // A lone page after the last number is where the next one would be.
-  if (stretch_ == 1) List(skipped_[held_blank_], held_position_);
-  stretch_ = 0;
-  for (std::size_t kind = 0; kind < chains_.size(); ++kind) {
-    while (chains_[kind].in_view_count > 0) Judge(static_cast<PageNumberKind>(kind), chains_[kind]);
-  }
 }
 
 namespace {
@@ -82,9 +39,49 @@ bool Fits(const Element& from, std::uint64_t passed, const Element& next) {
 
 }  // namespace
 
+void PageNumberReading::AddNumber(BraillePageNumber number, std::uint64_t file_page) {
+  if (stretch_ > 0) {
+    // The pages without a number before it count where the numbers leave
+    // room for exactly them, or where they are all the pages before a first
+    // number that leaves room for them.
+    const bool between = last_number_ && last_number_->kind == number.kind;
+    const bool count = between ? number.value == std::uint64_t{last_number_->value} + 1 + stretch_
+                               : !last_number_ && number.value == 1 + stretch_;
+    if (count) explained_ += stretch_;
+    if (stretch_ == 1) List((count ? skipped_ : unnumbered_)[held_blank_], held_position_);
+    stretch_ = 0;
+  }
+  last_number_ = number;
+  Chain& chain = chains_[static_cast<std::size_t>(number.kind)];
+  // The element is written field by field where it stays: a copy of a
+  // whole one just written would wait for its stores.
+  Element& element = chain.InView(chain.in_view_count);
+  element.value = number.value;
+  element.position = position_;
+  element.file_page = file_page;
+  element.unnumbered_before = unnumbered_count_;
+  // A number that fits the one the chain runs on from, with none before it
+  // in view, is judged at once: the numbers after it would change nothing.
+  if (chain.in_view_count == 0 && chain.anchor &&
+      Fits(chain.anchor->element, chain.anchor->passed, element)) {
+    RunOnFitting(chain, element);
+    return;
+  }
+  if (++chain.in_view_count == chain.in_view.size()) Judge(number.kind, chain);
+}
+
+void PageNumberReading::Finish() {
+  // A lone page after the last number is where the next one would be.
+  if (stretch_ == 1) List(skipped_[held_blank_], held_position_);
+  stretch_ = 0;
+  for (std::size_t kind = 0; kind < chains_.size(); ++kind) {
+    while (chains_[kind].in_view_count > 0) Judge(static_cast<PageNumberKind>(kind), chains_[kind]);
+  }
+}
+
 void PageNumberReading::Judge(PageNumberKind kind, Chain& chain) {
-  const InView view{kind, chain.in_view[0], chain.in_view_count > 1 ? &chain.in_view[1] : nullptr,
-                    chain.in_view_count > 2 ? &chain.in_view[2] : nullptr};
+  const InView view{kind, chain.InView(0), chain.in_view_count > 1 ? &chain.InView(1) : nullptr,
+                    chain.in_view_count > 2 ? &chain.InView(2) : nullptr};
   SetAside(chain, chain.anchor ? JudgeAfterAnchor(chain, view) : JudgeFirst(chain, view));
 }
 
@@ -113,9 +110,7 @@ std::size_t PageNumberReading::JudgeAfterAnchor(Chain& chain, const InView& view
   const Element& x = view.x;
   const Element* const y = view.y;
   if (Fits(a, anchor.passed, x)) {
-    CountStep(a, x);
-    ++explained_;
-    RunOn(chain, x);
+    RunOnFitting(chain, x);
     return 1;
   }
   if (x.value == a.value) {
@@ -162,36 +157,47 @@ void PageNumberReading::CountStep(const Element& from, const Element& next) {
   }
 }
 
+void PageNumberReading::RunOnFitting(Chain& chain, const Element& element) {
+  CountStep(chain.anchor->element, element);
+  ++explained_;
+  RunOn(chain, element);
+}
+
 void PageNumberReading::RunOn(Chain& chain, const Element& element) {
   if (chain.run != SIZE_MAX) runs_[chain.run].run.last = element.value;
-  chain.anchor = Anchor{element, 0};
+  if (!chain.anchor) chain.anchor = Anchor{};
+  Element& anchor = chain.anchor->element;
+  anchor.value = element.value;
+  anchor.position = element.position;
+  anchor.file_page = element.file_page;
+  anchor.unnumbered_before = element.unnumbered_before;
+  chain.anchor->passed = 0;
 }
 
 void PageNumberReading::SetAside(Chain& chain, std::size_t count) {
-  std::copy(chain.in_view.begin() + count, chain.in_view.begin() + chain.in_view_count,
-            chain.in_view.begin());
+  chain.in_view_first = (chain.in_view_first + count) % chain.in_view.size();
   chain.in_view_count -= count;
 }
 
 void PageNumberReading::StartRun(PageNumberKind kind, Chain& chain, const Element& element) {
   chain.anchor = Anchor{element, 0};
   chain.run = SIZE_MAX;
-  if (!TakeRecord()) return;
+  if (listing_ == PageNumberListing::kCountedOnly) return;
+  if (runs_.size() == kListedEntries) {
+    ++unlisted_runs_;
+    return;
+  }
   chain.run = runs_.size();
   runs_.push_back({{kind, element.value, element.value}, element.position});
 }
 
 void PageNumberReading::Hint(const PageNumberHint& hint) {
-  if (TakeRecord()) hints_.push_back(hint);
-}
-
-bool PageNumberReading::TakeRecord() {
-  if (records_ == kRecordBudget) {
-    given_up_ = true;
-    return false;
+  if (listing_ == PageNumberListing::kCountedOnly) return;
+  if (hints_.size() == kListedEntries) {
+    ++unlisted_hints_;
+    return;
   }
-  ++records_;
-  return true;
+  hints_.push_back(hint);
 }
 
 std::vector<PageNumberRun> PageNumberReading::Runs() const {

@@ -2,8 +2,8 @@
 // the page (top or bottom), page by page in one order (as the file stands, or
 // as if exchanged in pairs), chained per kind. It counts the pages the
 // reading explains and keeps what the report would say of it, in memory that
-// does not grow with the book: a book that runs on needs a few records, and
-// a reading that needs more than kRecordBudget is given up.
+// grows at most with the faults it lists, which are at most kListedEntries a
+// list: a book that runs on needs a few records, whatever its length.
 //
 // Within a chain, a number fits the one before it when it is one higher, the
 // pages between carrying no number and not counting, or when the pages
@@ -23,7 +23,8 @@
 
 namespace braille {
 
-// Positions in a reading, from 1, ascending: runs of pages one or two apart.
+// Positions in a reading, from 1, ascending: runs of pages one or two apart,
+// at most kListedEntries of them; the positions after those are counted.
 class PositionList {
  public:
   struct Run {
@@ -32,24 +33,42 @@ class PositionList {
     std::uint64_t stride = 1;  // 1 or 2
   };
 
-  // Adds a position after every one held where that needs no new run.
-  bool Extend(std::uint64_t position);
-  // Adds a position after every one held as a run of its own.
-  void Start(std::uint64_t position) { runs_.push_back({position, position, 1}); }
+  // Adds a position after every one held.
+  void Add(std::uint64_t position);
   const std::vector<Run>& Runs() const { return runs_; }
+  // The positions added that the runs do not hold: all after the first one
+  // that found the list full.
+  std::uint64_t Unlisted() const { return unlisted_; }
 
  private:
+  // Adds a position to the last run where that needs no new run.
+  bool Extend(std::uint64_t position);
+
   std::vector<Run> runs_;
+  std::uint64_t unlisted_ = 0;
 };
+
+// Whether a reading keeps what the report lists (runs, hints, the pages
+// without a number), or only counts what it explains, which is all that a
+// claim needs.
+enum class PageNumberListing : bool { kKept, kCountedOnly };
 
 class PageNumberReading {
  public:
-  // The records (runs, hints, runs of positions) a reading may keep.
-  static constexpr std::size_t kRecordBudget = std::size_t{1} << 12;
+  explicit PageNumberReading(PageNumberListing listing = PageNumberListing::kKept)
+      : listing_(listing) {}
 
   // The reading's next page: its number at the reading's place, whether it is
   // blank, and its page in the file.
-  void Add(const std::optional<BraillePageNumber>& number, bool blank, std::uint64_t file_page);
+  // Inline, for it is called four times a page.
+  void Add(const std::optional<BraillePageNumber>& number, bool blank, std::uint64_t file_page) {
+    ++position_;
+    if (number) {
+      AddNumber(*number, file_page);
+    } else {
+      AddUnnumbered(blank);
+    }
+  }
   // Judges what is still in view; call once, after the last page.
   void Finish();
 
@@ -58,10 +77,12 @@ class PageNumberReading {
   std::uint64_t Explained() const { return explained_; }
   // More steps skip a counting page without a number than go on by one.
   bool EverySecondPage() const { return steps_over_one_ > steps_by_one_; }
-  bool GivenUp() const { return given_up_; }
   // In the order the reading meets them.
   std::vector<PageNumberRun> Runs() const;
   const std::vector<PageNumberHint>& Hints() const { return hints_; }
+  // The runs and hints beyond kListedEntries, not kept.
+  std::uint64_t UnlistedRuns() const { return unlisted_runs_; }
+  std::uint64_t UnlistedHints() const { return unlisted_hints_; }
   // The positions in the reading of the pages without a number, with text and
   // blank; apart, those that stand alone where a number would be: between
   // two numbers that count them, before a first one that counts them, or
@@ -82,8 +103,13 @@ class PageNumberReading {
   };
   struct Chain {
     std::optional<Anchor> anchor;  // the last number that the chain runs on from
+    // The numbers in view, in a ring: the i-th is at (in_view_first + i) % 3.
+    // Setting one aside moves no element, for a copy of elements just written
+    // would wait for their stores.
     std::array<Element, 3> in_view{};
+    std::size_t in_view_first = 0;
     std::size_t in_view_count = 0;
+    Element& InView(std::size_t i) { return in_view[(in_view_first + i) % in_view.size()]; }
     std::size_t run = SIZE_MAX;  // its run in runs_, where it has one
   };
   struct Run {
@@ -92,8 +118,19 @@ class PageNumberReading {
   };
 
   void AddNumber(BraillePageNumber number, std::uint64_t file_page);
-  void AddUnnumbered(bool blank);
-  void List(PositionList& list, std::uint64_t position);
+  void AddUnnumbered(bool blank) {
+    ++unnumbered_count_;
+    if (++stretch_ == 1) {
+      held_position_ = position_;
+      held_blank_ = blank;
+      return;
+    }
+    if (stretch_ == 2) List(unnumbered_[held_blank_], held_position_);
+    List(unnumbered_[blank], position_);
+  }
+  void List(PositionList& list, std::uint64_t position) {
+    if (listing_ == PageNumberListing::kKept) list.Add(position);
+  }
   // The numbers of a chain in view: the one being judged, and the next two
   // where they came.
   struct InView {
@@ -118,10 +155,12 @@ class PageNumberReading {
   void CountStep(const Element& from, const Element& next);
   // The chain runs on to `element`.
   void RunOn(Chain& chain, const Element& element);
+  // The same for an element that fits the one the chain runs on from, which
+  // the element explains.
+  void RunOnFitting(Chain& chain, const Element& element);
   void SetAside(Chain& chain, std::size_t count);
   void StartRun(PageNumberKind kind, Chain& chain, const Element& element);
   void Hint(const PageNumberHint& hint);
-  bool TakeRecord();
 
   std::uint64_t position_ = 0;
   std::uint64_t unnumbered_count_ = 0;  // pages without a number so far
@@ -139,8 +178,9 @@ class PageNumberReading {
   std::vector<PageNumberHint> hints_;
   std::array<PositionList, 2> unnumbered_;
   std::array<PositionList, 2> skipped_;
-  std::size_t records_ = 0;
-  bool given_up_ = false;
+  std::uint64_t unlisted_runs_ = 0;
+  std::uint64_t unlisted_hints_ = 0;
+  PageNumberListing listing_;
 };
 
 }  // namespace braille

@@ -21,6 +21,11 @@ bool ChooseBlankPartner(std::u16string_view, ChosenOptions& chosen) {
   return true;
 }
 
+bool ChooseExchangeAgain(std::u16string_view, ChosenOptions& chosen) {
+  chosen.choices.exchange_again = true;
+  return true;
+}
+
 // Several lists of sheets choose together.
 bool ChooseSheets(std::u16string_view list, ChosenOptions& chosen) {
   const auto ranges = ParseSheetList(list);
@@ -57,7 +62,7 @@ constexpr OptionEntry kTable[] = {
      .posix = {{u"-i"}, u"--info"},
      .windows = {{u"/I"}},
      .help = u"Zeigt nur, was in der Indatei steht",
-     .refuses = {Option::kBlankPartner, Option::kSheets, Option::kBeside},
+     .refuses = {Option::kBlankPartner, Option::kExchangeAgain, Option::kSheets, Option::kBeside},
      .effect = ChooseReport},
     {.option = Option::kBlankPartner,
      .role = OptionRole::kOwn,
@@ -65,6 +70,12 @@ constexpr OptionEntry kTable[] = {
      .windows = {{u"/L"}},
      .help = u"Leerseite vor eine ungerade letzte Seite",
      .effect = ChooseBlankPartner},
+    {.option = Option::kExchangeAgain,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-w"}, u"--wieder"},
+     .windows = {{u"/W"}},
+     .help = u"Tauscht auch ein schon getauschtes Buch",
+     .effect = ChooseExchangeAgain},
     {.option = Option::kSheets,
      .role = OptionRole::kOwn,
      .posix = {{u"-b"}, u"--blaetter"},

@@ -25,6 +25,7 @@ enum class Option : std::uint8_t {
   kHelp,
   kReport,
   kBlankPartner,
+  kExchangeAgain,
   kSheets,
   kFormat,
   kQuiet,

@@ -112,8 +112,11 @@ ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name
   if (book == nullptr) return std::get<ExitStatus>(loaded);
   const braille::BookReport shown = report.Finish(book->layout);
   ShowBookReport(console, shown, format);
-  // A script can stop before embossing a book that does not fit.
-  return shown.format && !shown.format->Fits() ? ExitStatus::kStageFailed : ExitStatus::kSuccess;
+  // A script can stop before embossing a book that does not fit, or one
+  // exchanged already.
+  const bool misfit = shown.format && !shown.format->Fits();
+  const bool exchanged = shown.page_numbers && shown.page_numbers->already_exchanged;
+  return misfit || exchanged ? ExitStatus::kStageFailed : ExitStatus::kSuccess;
 }
 
 }  // namespace run

@@ -1,13 +1,17 @@
 #include "stages/page_exchange.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "book/book_files.h"
+#include "book/text_watchers.h"
 #include "console/format.h"
 #include "errors/exception.h"
 #include "exchange/exchanged_book_writer.h"
 #include "report/book_report.h"
 #include "report/book_shape_count.h"
+#include "report/exchanged_book_check.h"
+#include "request/option_table.h"
 #include "stages/book_load.h"
 #include "stages/book_output.h"
 #include "stages/stage_work.h"
@@ -37,6 +41,27 @@ void ShowExchangeHints(console::Console& console, const braille::BookShape& book
   for (const platform::Text& hint : hints) console.WriteLine(hint);
 }
 
+// Completes the open progress line of a stage that refuses the book: a beep,
+// "Fehler!" and why.
+void Refuse(console::Console& console, std::initializer_list<platform::TextView> why) {
+  console.Beep();
+  console.WriteLine(u"Fehler!");
+  for (const platform::TextView line : why) console.WriteLine(line);
+}
+
+// The exchange's refusal of a book whose pages stand exchanged already, with
+// the option that exchanges it all the same, as this platform spells it.
+void RefuseExchangedBook(console::Console& console, platform::TextView input_name) {
+  const OptionNames& again = NamesInUse(EntryOf(Option::kExchangeAgain));
+  const std::u16string_view option =
+      again.long_name.empty() ? again.short_names[0] : again.long_name;
+  console.WriteText(u"Wechsle Seiten...");
+  Refuse(console, {console::Format(u"Die Indatei \"%s\" ist schon getauscht: Ihre "
+                                   u"Brailleseitenzahlen stehen paarweise vertauscht!",
+                                   {input_name}),
+                   console::Format(u"Mit %s wird sie trotzdem getauscht.", {option})});
+}
+
 }  // namespace
 
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
@@ -46,19 +71,28 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
   platform::File input;
   // The book is counted in the load's pass, for the hints after the save:
   // where a format is chosen, by the report's count, which the guard needs;
-  // else by the count of its shape alone. The page numbers, which only the
-  // report shows, are not read.
+  // else by the count of its shape alone. The page numbers are read there
+  // too, unless the book is to be exchanged whatever they show.
+  braille::TextWatchers watchers;
   std::optional<braille::BookReportScanner> format_count;
-  if (format) format_count.emplace(format, braille::BraillePageNumbers::kSkipped);
   braille::BookShapeCount shape_count;
+  if (format) {
+    watchers.Add(format_count.emplace(format, braille::BraillePageNumbers::kSkipped));
+  } else {
+    watchers.Add(shape_count);
+  }
+  std::optional<braille::ExchangedBookCheck> exchanged_check;
+  if (!choices.exchange_again) watchers.Add(exchanged_check.emplace());
   // The code page is asked for once: the layout keeps it for the save.
   const LoadOutcome<braille::FingerprintedLayout> loaded =
       LoadForSave(console, names.input, input,
-                  {.ansi_code_page = braille::SystemCodePage(),
-                   .watcher = format_count ? static_cast<braille::TextWatcher*>(&*format_count)
-                                           : &shape_count});
+                  {.ansi_code_page = braille::SystemCodePage(), .watcher = &watchers});
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
+  if (exchanged_check && exchanged_check->AlreadyExchanged(book->layout.layout)) {
+    RefuseExchangedBook(console, names.input);
+    return ExitStatus::kStageFailed;
+  }
   std::optional<braille::FormatFindings> findings;
   braille::BookShape shape;
   if (format_count) {
@@ -87,9 +121,7 @@ std::optional<braille::ExchangePlan> PlanSwap(
     const std::optional<braille::FormatFindings>& findings) {
   console.WriteText(u"Wechsle Seiten...");
   const auto refuse = [&](platform::TextView message) {
-    console.Beep();
-    console.WriteLine(u"Fehler!");
-    console.WriteLine(message);
+    Refuse(console, {message});
     return std::nullopt;
   };
   const std::uint64_t sheets = braille::SheetCount(layout.pages);

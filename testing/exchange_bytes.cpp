@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "book/book_layout.h"
+#include "book/code_page.h"
 #include "book/file_decoder.h"
 #include "exchange/exchange_plan.h"
 #include "platform/platform.h"
+#include "report/exchanged_book_check.h"
 
 namespace test_support {
 
@@ -67,6 +69,22 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
       source, *book, PlanExchange(book->layout, {.blank_partner = blank_partner, .sheets = sheets}),
       sink, sizes.window, sizes.part);
   return std::move(sink.bytes);
+}
+
+std::optional<GuardedBytes> GuardedExchangeBytes(std::string_view bytes, ExchangeSizes sizes,
+                                                 bool blank_partner) {
+  braille::ExchangedBookCheck check;
+  const std::optional<braille::FingerprintedLayout> book = ScanBytesForSave(
+      bytes,
+      {.ansi_code_page = braille::SystemCodePage(), .watcher = &check, .block_size = sizes.block});
+  if (!book) return std::nullopt;
+  if (check.AlreadyExchanged(book->layout)) return GuardedBytes{true, {}};
+  MemorySource source(bytes);
+  StringSink sink;
+  braille::WriteExchangedBook(
+      source, *book, PlanExchange(book->layout, {.blank_partner = blank_partner, .sheets = {}}),
+      sink, sizes.window, sizes.part);
+  return GuardedBytes{false, std::move(sink.bytes)};
 }
 
 std::optional<platform::Text> DecodeFileBytes(std::string_view bytes,

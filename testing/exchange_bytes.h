@@ -79,6 +79,18 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
                                          std::optional<std::uint32_t> ansi_code_page = {},
                                          const braille::SheetSelection& sheets = {});
 
+// The exchange as the program guards it where -w is not given: the load's
+// pass watched by the guard against a book exchanged already, and nothing
+// written, `refused`, where the guard finds one; nothing when the bytes
+// cannot be decoded.
+struct GuardedBytes {
+  bool refused = false;
+  std::string bytes;
+  bool operator==(const GuardedBytes&) const = default;
+};
+std::optional<GuardedBytes> GuardedExchangeBytes(std::string_view bytes, ExchangeSizes sizes = {},
+                                                 bool blank_partner = false);
+
 // The text of a whole file's bytes, decoded as the load decodes them with
 // the ANSI code page `ansi_code_page`; nothing when they cannot be decoded.
 std::optional<platform::Text> DecodeFileBytes(std::string_view bytes, std::uint32_t ansi_code_page);

@@ -24,19 +24,21 @@ Text NumberText(const BraillePageNumber& number) {
   return DecimalText(number.value);
 }
 
-// "a", "a und b", "a, b und c".
-Text Listed(const std::vector<Text>& items) {
+// "a", "a und b", "a, b und c"; with items left out, "a, b und 7 weitere".
+Text Listed(const std::vector<Text>& items, std::uint64_t unlisted = 0) {
   Text text;
   for (std::size_t item = 0; item < items.size(); ++item) {
-    if (item > 0) text += item + 1 == items.size() ? u" und " : u", ";
+    if (item > 0) text += item + 1 == items.size() && unlisted == 0 ? u" und " : u", ";
     text += items[item];
   }
+  if (unlisted > 0) text += Format(u" und %s weitere", {DecimalText(unlisted)});
   return text;
 }
 
 // "Seite 1", "Seiten 2 und 6", "Seiten 3, 5 und 9", "Seiten 4 bis 7": two
-// pages in a row are named each, more as a range.
-Text PagesText(const std::vector<braille::PageRange>& ranges) {
+// pages in a row are named each, more as a range; pages the list leaves out
+// are counted after it.
+Text PagesText(const std::vector<braille::PageRange>& ranges, std::uint64_t unlisted) {
   std::vector<Text> items;
   for (const braille::PageRange& range : ranges) {
     if (range.last - range.first >= 2) {
@@ -47,7 +49,8 @@ Text PagesText(const std::vector<braille::PageRange>& ranges) {
       items.push_back(DecimalText(page));
     }
   }
-  return Format(items.size() == 1 ? u"Seite %s" : u"Seiten %s", {Listed(items)});
+  return Format(items.size() == 1 && unlisted == 0 ? u"Seite %s" : u"Seiten %s",
+                {Listed(items, unlisted)});
 }
 
 Text RunsText(const braille::PageNumberFindings& findings) {
@@ -60,6 +63,9 @@ Text RunsText(const braille::PageNumberFindings& findings) {
   }
   Text text;
   for (const Text& run : runs) text += (text.empty() ? u"" : u", ") + run;
+  if (findings.unlisted_runs > 0) {
+    text += Format(u" und %s weitere", {DecimalText(findings.unlisted_runs)});
+  }
   return text;
 }
 
@@ -110,11 +116,13 @@ std::vector<Text> PageNumberLines(const std::optional<braille::PageNumberFinding
   if (findings.hints.empty() && !findings.already_exchanged) numbers += u", fortlaufend";
   std::vector<Text> lines = {numbers};
   if (!findings.unnumbered.empty()) {
-    lines.push_back(Format(u"Ohne Brailleseitenzahl: %s", {PagesText(findings.unnumbered)}));
+    lines.push_back(Format(u"Ohne Brailleseitenzahl: %s",
+                           {PagesText(findings.unnumbered, findings.unlisted_unnumbered)}));
   }
   if (!findings.unnumbered_blank.empty()) {
     lines.push_back(
-        Format(u"Ohne Brailleseitenzahl, leer: %s", {PagesText(findings.unnumbered_blank)}));
+        Format(u"Ohne Brailleseitenzahl, leer: %s",
+               {PagesText(findings.unnumbered_blank, findings.unlisted_unnumbered_blank)}));
   }
   return lines;
 }
@@ -129,6 +137,10 @@ std::vector<Text> PageNumberHints(const std::optional<braille::PageNumberFinding
         u"getauscht.");
   }
   for (const PageNumberHint& hint : findings.hints) hints.push_back(HintText(hint));
+  if (findings.unlisted_hints > 0) {
+    hints.push_back(Format(u"Hinweis: Dazu %s weitere Hinweise zu den Brailleseitenzahlen.",
+                           {DecimalText(findings.unlisted_hints)}));
+  }
   return hints;
 }
 

@@ -35,6 +35,13 @@ TEST(PageNumberTextsTest, ReportLines) {
   every_second.unnumbered_blank = {{4, 7}, {12, 13}, {20, 20}};
   PageNumberFindings exchanged = Recognised({{kMain, 1, 8}});
   exchanged.already_exchanged = true;
+  // Lists longer than the findings hold: what they leave out is counted.
+  PageNumberFindings long_lists = Recognised({{kMain, 1, 4}, {kMain, 1, 6}});
+  long_lists.unlisted_runs = 9;
+  long_lists.unnumbered = {{3, 3}};
+  long_lists.unlisted_unnumbered = 2570;
+  long_lists.unnumbered_blank = {{4, 7}, {9, 9}};
+  long_lists.unlisted_unnumbered_blank = 1;
   struct Case {
     const char* what;
     std::optional<PageNumberFindings> findings;
@@ -53,6 +60,11 @@ TEST(PageNumberTextsTest, ReportLines) {
         u"Ohne Brailleseitenzahl: Seiten 3, 5 und 9",
         u"Ohne Brailleseitenzahl, leer: Seiten 4 bis 7, 12, 13 und 20"}},
       {"exchanged", exchanged, {u"Brailleseitenzahlen: 1 bis 8, unten rechts"}},
+      {"long lists",
+       long_lists,
+       {u"Brailleseitenzahlen: 1 bis 4, 1 bis 6 und 9 weitere, unten rechts, fortlaufend",
+        u"Ohne Brailleseitenzahl: Seiten 3 und 2570 weitere",
+        u"Ohne Brailleseitenzahl, leer: Seiten 4 bis 7, 9 und 1 weitere"}},
   };
   for (const Case& c : cases) EXPECT_EQ(PageNumberLines(c.findings), c.lines) << c.what;
 }
@@ -85,6 +97,14 @@ TEST(PageNumberTextsTest, Hints) {
                 u"Hinweis: Brailleseitenzahlen beginnen neu bei t1 (Seite 30).",
             }));
   EXPECT_TRUE(PageNumberHints({}).empty());
+  findings.already_exchanged = false;
+  findings.hints.resize(1);
+  findings.unlisted_hints = 4000;
+  EXPECT_EQ(PageNumberHints(findings),
+            (std::vector<Text>{
+                u"Hinweis: Brailleseitenzahl 13 fehlt: auf 12 folgt 14 (Seite 13).",
+                u"Hinweis: Dazu 4000 weitere Hinweise zu den Brailleseitenzahlen.",
+            }));
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ redirections; the streams it leaves alone are as above.
 
 from dataclasses import dataclass, field
 
-from texts import (ANSI, BLOCK, HELP, after_save, long_pages_hint, unpaired_surrogate_hint, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
-                   SWAP, VERSION_LINE, clash, empty_input, empty_stream, exchanged, format_mismatch,
-                   invalid_format, invalid_sheets, load, merge_hint, missing_input, names, not_braille,
-                   report,
-                   save, success, too_few_sheets, unknown_option)
+from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
+                   SWAP, VERSION_LINE, after_save, already_exchanged, clash, empty_input,
+                   empty_stream, exchanged, format_mismatch, invalid_format, invalid_sheets, load,
+                   long_pages_hint, merge_hint, missing_input, names, not_braille, report, save,
+                   success, too_few_sheets, unknown_option, unpaired_surrogate_hint)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -138,6 +138,29 @@ def numbered_pages(*pages):
     return b"".join("".join(line + "\r\n" for line in lines).encode() + FF for lines in pages)
 
 
+def book_of(order):
+    """Pages of "text" with a Braille page number at the bottom, in the order
+    given: "4" a page that carries 4, "x" one that carries none."""
+    return numbered_pages(*[["text"] if page == "x" else ["text", "  #" + digits(int(page))]
+                            for page in order.split()])
+
+
+# Books numbered on every page and on the fronts only, as written and
+# exchanged.
+NUMBERED = book_of("1 2 3 4 5 6 7 8")
+NUMBERED_SWAPPED = book_of("2 1 4 3 6 5 8 7")
+FRONTS = book_of("1 x 3 x 5 x 7 x")
+FRONTS_SWAPPED = book_of("x 1 x 3 x 5 x 7")
+EXCHANGED_HINT = ("Hinweis: Die Seiten stehen paarweise vertauscht (2 1 4 3 ...): Die Datei ist"
+                  " schon getauscht.\n")
+
+
+def refused_as_exchanged(name, args, in_name="in.brl", out_name="out.brl", **extra):
+    """A run that refuses the book `in_name` as exchanged already."""
+    return Case(name, args, BLOCK + names(in_name, out_name) + load(in_name)
+                + already_exchanged(in_name), 1, beeps=1, **extra)
+
+
 # Five pages, each "Pn" CR LF FF.
 FIVE = b"".join(b"P%d\r\n\x0c" % n for n in range(1, 6))
 
@@ -159,9 +182,9 @@ def refused_misuse(name, args, message, **extra):
     return Case(name, args, BLOCK + HELP + message, 2, beeps=1, **extra)
 
 
-def reported(name, data, stdout, **extra):
+def reported(name, data, stdout, status=0, **extra):
     """A report on `data` in in.brl, which writes no file."""
-    return Case(name, ["{o}i", "in.brl"], stdout, 0, files={"in.brl": data}, **extra)
+    return Case(name, ["{o}i", "in.brl"], stdout, status, files={"in.brl": data}, **extra)
 
 
 # Files that start like a format no Braille text is, and the name the
@@ -341,7 +364,7 @@ CASES = [
                     "Hinweis: Die Seiten stehen paarweise vertauscht (2 1 4 3 ...): Die Datei ist"
                     " schon getauscht.\n",
                     numbers="Brailleseitenzahlen: 1 bis 7, unten rechts\n"
-                            "Ohne Brailleseitenzahl, leer: Seite 7\n")),
+                            "Ohne Brailleseitenzahl, leer: Seite 7\n"), status=1),
     Case("report with the long option", ["--info", "in.brl"],
          report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT), 0,
          files={"in.brl": TYPICAL}, builds=POSIX),
@@ -397,6 +420,47 @@ CASES = [
     Case("end-of-file mark alone: an empty book, nothing saved", ["in.brl", "out.brl"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP + save("out.brl", ok=False), 1,
          beeps=1, files={"in.brl": SUB}, after={"out.brl": None}),
+
+    # ---------------------------------------------------------------- a book exchanged already
+    # Its Braille page numbers prove it: the exchange writes nothing, unless
+    # asked to exchange it all the same.
+    refused_as_exchanged("exchanged already: refused, nothing written", ["in.brl", "out.brl"],
+                         files={"in.brl": NUMBERED_SWAPPED}, after={"out.brl": None}),
+    refused_as_exchanged("exchanged already: the names swapped leave the original as it was",
+                         ["buch_getauscht.brl", "buch.brl"], "buch_getauscht.brl", "buch.brl",
+                         files={"buch.brl": NUMBERED, "buch_getauscht.brl": NUMBERED_SWAPPED},
+                         after={"buch.brl": NUMBERED}),
+    refused_as_exchanged("exchanged already: numbers on the fronts only", ["in.brl", "out.brl"],
+                         files={"in.brl": FRONTS_SWAPPED, "out.brl": b"old"},
+                         after={"out.brl": b"old"}),
+    refused_as_exchanged("exchanged already with a blank partner", ["{o}l", "in.brl", "out.brl"],
+                         files={"in.brl": book_of("2 1 4 3 6 5") + FF + book_of("7")},
+                         after={"out.brl": None}),
+    exchange("numbered on every page: a book as written is exchanged", NUMBERED,
+             NUMBERED_SWAPPED),
+    exchange("numbered on the fronts only: a book as written is exchanged", FRONTS,
+             FRONTS_SWAPPED),
+    Case("exchanged already: exchanged all the same where asked", ["{o}w", "in.brl", "out.brl"],
+         success(), 0, files={"in.brl": NUMBERED_SWAPPED}, after={"out.brl": NUMBERED}),
+    Case("exchanged already: the long option", ["--wieder", "in.brl", "out.brl"], success(), 0,
+         files={"in.brl": FRONTS_SWAPPED}, after={"out.brl": FRONTS}, builds=POSIX),
+    Case("exchanged already, quiet: the refusal is shown", ["{o}q", "in.brl", "out.brl"],
+         already_exchanged("in.brl"), 1, beeps=1, files={"in.brl": NUMBERED_SWAPPED},
+         after={"out.brl": None}),
+    Case("beside: a book exchanged already is refused, the others go on",
+         ["{o}n", "a.brl", "b.brl", "c.brl"],
+         BLOCK + exchanged("a.brl", "a_getauscht.brl") + "\n"
+         + names("b.brl", "b_getauscht.brl") + load("b.brl") + already_exchanged("b.brl") + "\n"
+         + exchanged("c.brl", "c_getauscht.brl"), 1, beeps=1,
+         files={"a.brl": NUMBERED, "b.brl": NUMBERED_SWAPPED, "c.brl": TYPICAL},
+         after={"a_getauscht.brl": NUMBERED_SWAPPED, "b_getauscht.brl": None,
+                "c_getauscht.brl": TYPICAL_SWAPPED}),
+    reported("report: numbers on the fronts only, exchanged already", FRONTS_SWAPPED,
+             report(ANSI, "CR LF", 8, 4, 0, "1 bis 2", 4, EXCHANGED_HINT,
+                    numbers="Brailleseitenzahlen: 1 bis 7, unten rechts, nur auf jeder zweiten"
+                            " Seite\n"), status=1),
+    refused_misuse("a report does not go with exchanging again", ["{o}i", "{o}w", "in.brl"],
+                   clash("{i}", "{sw}"), files={"in.brl": TYPICAL}),
 
     # ---------------------------------------------------------------- blank partner
     with_blank_partner("blank partner before an odd last page", TYPICAL,

@@ -9,7 +9,9 @@ option of the blank partner as the report's hint names it, {i} and {sb} the
 options of the report and of the sheets as messages name them, {n} the
 option of outputs beside their inputs as messages name it, {b} the sheet
 option as an argument that the list follows in the same argument ("/B:",
-"-b"), {f} the format option likewise ("/F:", "-f"). `expand` fills them in for one build and gives every line the
+"-b"), {f} the format option likewise ("/F:", "-f"), {w} the option that
+exchanges a book exchanged already as its refusal names it ("/W",
+"--wieder") and {sw} as the other messages name it ("/W", "-w"). `expand` fills them in for one build and gives every line the
 console line end of that build (LF on POSIX, CR LF on Windows); the runner
 then encodes the result in that build's code page.
 """
@@ -108,6 +110,15 @@ def too_few_sheets(sheets):
                else "Das Buch hat nur %d Blätter!\n" % sheets))
 
 
+def already_exchanged(in_name):
+    """The exchange's refusal of a book whose Braille page numbers stand
+    exchanged in pairs already."""
+    return ("Wechsle Seiten...Fehler!\n"
+            'Die Indatei "%s" ist schon getauscht: Ihre Brailleseitenzahlen stehen paarweise'
+            " vertauscht!\n"
+            "Mit {w} wird sie trotzdem getauscht.\n" % in_name)
+
+
 def save(out_name, ok=True, beep=False):
     """The save's lines; `beep`: a failure's beep where it falls in a log of
     both streams, right after the progress line's dots."""
@@ -203,6 +214,7 @@ POSIX_HELP_ALSO = " (auch --help)"
 POSIX_HELP_MORE = (
     "-i          =  Zeigt nur, was in der Indatei steht (auch --info).\n"
     "-l          =  Leerseite vor eine ungerade letzte Seite (auch --leerseite).\n"
+    "-w          =  Tauscht auch ein schon getauschtes Buch (auch --wieder).\n"
     "-b LISTE    =  Nur diese Blätter, z. B. 1,4-6 (auch --blaetter=LISTE).\n"
     "-f ZxS      =  Format prüfen: höchstens Z Zeilen zu S Zeichen (auch --format=ZxS).\n"
     "-q          =  Leise: Nur Fehler werden gemeldet (auch --leise).\n"
@@ -215,6 +227,7 @@ POSIX_HELP_MORE = (
 WINDOWS_HELP_MORE = (
     "/I          =  Zeigt nur, was in der Indatei steht.\n"
     "/L          =  Leerseite vor eine ungerade letzte Seite.\n"
+    "/W          =  Tauscht auch ein schon getauschtes Buch.\n"
     "/B:LISTE    =  Nur diese Blätter, z. B. 1,4-6.\n"
     "/F:ZxS      =  Format prüfen: höchstens Z Zeilen zu S Zeichen.\n"
     "/Q          =  Leise: Nur Fehler werden gemeldet.\n"
@@ -240,11 +253,11 @@ def expand(text, flavour):
     if flavour == "windows":
         values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
                       also="", more=WINDOWS_HELP_MORE, l="/L", i="/I", sb="/B", b="/B:",
-                      f="/F:", n="/N")
+                      f="/F:", n="/N", w="/W", sw="/W")
     else:
         values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
                       also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l", i="-i", sb="-b",
-                      b="-b", f="-f", n="-n")
+                      b="-b", f="-f", n="-n", w="--wieder", sw="-w")
     values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)
