@@ -10,7 +10,7 @@
 #include "exchange/exchanged_book_writer.h"
 #include "report/format_check.h"
 #include "stages/book_load.h"
-#include "stages/provisional_output.h"
+#include "stages/book_output.h"
 #include "stages/stage_work.h"
 #include "words/target_format_texts.h"
 
@@ -22,62 +22,6 @@ void ShowFileNames(console::Console& console, const FileNames& names) {
   console.WriteLine(console::Format(u"Indatei: \"%s\"", {names.input}));
   console.WriteLine(console::Format(u"Outdatei: \"%s\"", {names.output}));
   console.WriteLine(u"");
-}
-
-// Where the save goes: the bytes are dropped, and only the failures of
-// reading the book again count.
-class DiscardingSink : public braille::BookSink {
- public:
-  void Write(std::span<const std::string_view>) override {}
-};
-
-// Raises InOutError unless the output, open or reached, is neither the input
-// nor the file of the console's standard output.
-template <typename Output>
-void CheckNeitherInputNorConsole(const console::Console& console, const Output& output,
-                                 const platform::FileIdentity& input) {
-  // A device may have no identity to tell (NUL on Windows): it is no file,
-  // and so neither of the two.
-  platform::FileStamp stamp;
-  const platform::ErrorCode stamped = output.Stamp(stamp);
-  if (!output.IsStream()) errors::ThrowOnError(stamped);
-  if (stamped != platform::ErrorCode::kSuccess) return;
-  if (stamp.identity == input) throw errors::InOutError(errors::FailureReason::kOutputIsInput);
-  // The run decided where its text goes from what the name reached then;
-  // a name that has come to reach the console's file since is taken by it.
-  if (console.WritesToStandardOutput() &&
-      platform::IdentityOf(platform::StandardStream::kOutput) == stamp.identity) {
-    throw errors::InOutError(platform::ErrorCode::kSharingViolation);
-  }
-}
-
-// Opens the output and readies it for the save. Which file it is, is asked
-// of the open file before anything about it changes, its rights included:
-// never the input, whatever route the name takes to it, and never the
-// console's standard output. A named regular file is then emptied;
-// standard output is written where it stands.
-platform::File ReachOutput(const console::Console& console, platform::TextView name,
-                           const platform::FileIdentity& input) {
-  if (NamesStandardStream(name)) {
-    platform::File output;
-    errors::ThrowOnError(output.OpenStandardOutput());
-    CheckNeitherInputNorConsole(console, output, input);
-    return output;
-  }
-  platform::ReachedOutput reached;
-  errors::ThrowOnError(reached.Open(name));
-  CheckNeitherInputNorConsole(console, reached, input);
-  platform::File output;
-  errors::ThrowOnError(reached.MakeWritable(output));
-  if (!output.IsStream()) errors::ThrowOnError(output.Truncate(0));
-  return output;
-}
-
-// The save fails rather than mix two versions of the book.
-void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
-  platform::FileStamp now;
-  errors::ThrowOnError(input.Stamp(now));
-  if (now != loaded) throw errors::InOutError(errors::FailureReason::kBookChanged);
 }
 
 }  // namespace
@@ -135,27 +79,7 @@ std::optional<braille::ExchangePlan> PlanSwap(
 bool SaveOutput(console::Console& console, platform::TextView output_name, platform::File& input,
                 const LoadedBook& book, const braille::ExchangePlan& plan) {
   console.WriteText(console::Format(u"Speichere Outdatei \"%s\"...", {output_name}));
-  const bool saved = StageWorkDone([&] {
-    platform::File output = ReachOutput(console, output_name, book.stamp.identity);
-    CheckUnchanged(input, book.stamp);
-    braille::FileSource source(input);
-    // What a stream has received cannot be taken back: it is sent nothing
-    // before the book has been read again and found as the load found it.
-    if (output.IsStream()) {
-      DiscardingSink nowhere;
-      braille::WriteExchangedBook(source, book.layout, plan, nowhere);
-    }
-    ProvisionalOutput provisional(output);
-    braille::FileSink sink(output);
-    braille::WriteExchangedBook(source, book.layout, plan, sink);
-    CheckUnchanged(input, book.stamp);
-    // An empty text leaves an empty file, which is no saved book.
-    if (book.layout.layout.pages == 0) {
-      throw errors::InOutError(errors::FailureReason::kEmptyText);
-    }
-    provisional.Keep();
-    errors::ThrowOnError(output.Close());
-  });
+  const bool saved = StageWorkDone([&] { WriteBook(console, output_name, input, book, plan); });
   // The book is saved whatever the console does now: a console that cannot
   // take the "OK." fails as the console, not as the save.
   if (saved) {

@@ -82,9 +82,9 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
     EXPECT_TRUE(saved);
     EXPECT_EQ(Read("out.brl"), "B\r\nA\f");
   } else {
-    // A save that fails because the book changed leaves the output empty.
+    // A save that fails because the book changed leaves the old output.
     EXPECT_FALSE(saved);
-    EXPECT_EQ(Read("out.brl"), "");
+    EXPECT_EQ(Read("out.brl"), "old");
   }
 }
 

@@ -60,34 +60,40 @@ int OpenRetried(const char* name, int flags) {
                                  name, flags);
 }
 
-// Reaches the output's file: what exists without opening it for anything,
-// what is missing created new; a name that comes to exist meanwhile is
-// reached as it then is. Returns the descriptor, or -1 with errno; `writable`
+// Creates the missing output `name` in `folder` for a write in place, new
+// and empty; a name that comes to exist meanwhile is reached as it then is,
+// without any access. Returns the descriptor, or -1 with errno; `writable`
 // tells one that is open for writing already.
-int ReachOutput(const char* name, bool& writable) {
+int CreateOutput(int folder, const char* name, bool& writable) {
+  const auto open_at = [folder](const char* path, int how) {
+    return posix::RetryAfterSignal(
+        [](int at, const char* in, int flags) { return openat(at, in, flags, 0666); }, folder, path,
+        how);
+  };
   writable = false;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    const int reached = OpenRetried(name, kReachFlags);
-    if (reached >= 0 || errno != ENOENT) return reached;
-    const int created = OpenRetried(name, kOpenFlags | O_WRONLY | O_CREAT | O_EXCL);
+    const int created = open_at(name, kOpenFlags | O_WRONLY | O_CREAT | O_EXCL);
     if (created >= 0 || errno != EEXIST) {
       writable = created >= 0;
       return created;
     }
+    const int reached = open_at(name, kReachFlags);
+    if (reached >= 0 || errno != ENOENT) return reached;
   }
   // Nothing to reach, and the name taken: a link that leads nowhere. As the
   // system's create does, the file is made where the link points; a file
   // that is there by then is opened without a change.
-  const int created = OpenRetried(name, kOpenFlags | O_WRONLY | O_CREAT);
+  const int created = open_at(name, kOpenFlags | O_WRONLY | O_CREAT);
   writable = created >= 0;
   return created;
 }
 
-// The name through which an open descriptor's own file is opened again,
-// whatever its name reaches by now: Linux's folder of the process's open
-// descriptors (platform/CMakeLists.txt requires it).
-std::string NameOfDescriptor(int descriptor) {
-  return "/proc/self/fd/" + std::to_string(descriptor);
+// Where a name lies: the folder part ("." for none, "/" for the root) and the
+// last name.
+std::pair<std::string, std::string> FolderAndLastName(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return {".", name};
+  return {slash == 0 ? "/" : name.substr(0, slash), name.substr(slash + 1)};
 }
 
 // For reading, a FIFO's open waits for a writer: without one, it would end at
@@ -111,19 +117,6 @@ ErrorCode OpenError(const std::string& name, int error_number) {
     }
   }
   return posix::ErrorFromErrno(error_number, ErrorCode::kAccessDenied);
-}
-
-// Stands in for Windows' share mode 0 on the output: an exclusive advisory
-// lock, held until the descriptor is closed, that a second run on the same
-// file cannot get, so that it fails before it changes anything. A file
-// system that keeps no locks lets the open go on without one.
-ErrorCode LockExclusively(int descriptor) {
-  const int result = posix::RetryAfterSignal(flock, descriptor, LOCK_EX | LOCK_NB);
-  if (result == 0 || errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP) {
-    return ErrorCode::kSuccess;
-  }
-  return errno == EWOULDBLOCK ? ErrorCode::kSharingViolation
-                              : posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
 }
 
 }  // namespace
@@ -154,12 +147,27 @@ ErrorCode File::Open(TextView name) {
 
 ErrorCode ReachedOutput::Open(TextView name) {
   reached_.GiveWay();
+  folder_.GiveWay();
+  name_.clear();
+  name_in_folder_.clear();
+  missing_ = false;
   reopen_for_writing_ = false;
   const std::optional<std::string> native = posix::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
-  bool writable = false;
-  posix::UniqueDescriptor descriptor(ReachOutput(native->c_str(), writable));
-  if (!descriptor.IsValid()) return OpenError(*native, errno);
+  posix::UniqueDescriptor descriptor(OpenRetried(native->c_str(), kReachFlags));
+  if (!descriptor.IsValid()) {
+    if (errno != ENOENT) return OpenError(*native, errno);
+    // Nothing there: the folder is held, where the file will be made.
+    const auto [folder, last] = FolderAndLastName(*native);
+    posix::UniqueDescriptor held(OpenRetried(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!held.IsValid()) return OpenError(*native, ENOENT);
+    if (last.empty()) return posix::ErrorFromErrno(EISDIR, ErrorCode::kAccessDenied);
+    folder_.handle_ = held.Release();
+    name_ = Text(name);
+    name_in_folder_ = posix::TextFromNative(last);
+    missing_ = true;
+    return ErrorCode::kSuccess;
+  }
   struct stat status {};
   if (fstat(descriptor.Get(), &status) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
@@ -167,13 +175,34 @@ ErrorCode ReachedOutput::Open(TextView name) {
   if (!Admits(status.st_mode)) return ErrorCode::kAccessDenied;
   reached_.handle_ = descriptor.Release();
   reached_.stream_ = !S_ISREG(status.st_mode);
-  reopen_for_writing_ = !writable;
+  name_ = Text(name);
+  reopen_for_writing_ = true;
   return ErrorCode::kSuccess;
 }
 
 ErrorCode ReachedOutput::MakeWritable(File& output) {
   output.GiveWay();
-  if (!reached_.IsOpen()) return ErrorCode::kInvalidParameter;
+  if (!IsOpen()) return ErrorCode::kInvalidParameter;
+  if (std::exchange(missing_, false)) {
+    const File folder = std::move(folder_);
+    const std::optional<std::string> last = posix::NativeName(name_in_folder_);
+    if (!last) return ErrorCode::kInvalidName;
+    bool writable = false;
+    posix::UniqueDescriptor created(
+        CreateOutput(static_cast<int>(folder.handle_), last->c_str(), writable));
+    if (!created.IsValid()) {
+      return OpenError(posix::NativeName(name_).value_or(*last), errno);
+    }
+    struct stat status {};
+    if (fstat(created.Get(), &status) != 0) {
+      return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+    }
+    if (!Admits(status.st_mode)) return ErrorCode::kAccessDenied;
+    reached_.handle_ = created.Release();
+    reached_.stream_ = !S_ISREG(status.st_mode);
+    reopen_for_writing_ = !writable;
+  }
+  folder_.GiveWay();
   File file = std::move(reached_);
   if (std::exchange(reopen_for_writing_, false)) {
     const int reached = static_cast<int>(file.handle_);
@@ -181,7 +210,7 @@ ErrorCode ReachedOutput::MakeWritable(File& output) {
     if (fstat(reached, &status) != 0) {
       return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
     }
-    const std::string self = NameOfDescriptor(reached);
+    const std::string self = posix::NameOfDescriptor(reached);
     // An existing read-only output is replaced like any other; a device or
     // a FIFO keeps its rights.
     if (S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0 &&
@@ -199,7 +228,7 @@ ErrorCode ReachedOutput::MakeWritable(File& output) {
   }
   const int descriptor = static_cast<int>(file.handle_);
   if (!file.IsStream()) {
-    const ErrorCode locked = LockExclusively(descriptor);
+    const ErrorCode locked = posix::LockExclusively(descriptor);
     if (locked != ErrorCode::kSuccess) return locked;
   }
   // The access mode stays as the open set it: F_SETFL changes only the
@@ -222,7 +251,7 @@ ErrorCode File::OpenStandardInput() {
     // The file opened anew, with a position of its own from where standard
     // input stands, so that the reads leave standard input's position alone.
     posix::UniqueDescriptor reopened(
-        open(NameOfDescriptor(STDIN_FILENO).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+        open(posix::NameOfDescriptor(STDIN_FILENO).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     struct stat again {};
     if (reopened.Get() >= 0 && fstat(reopened.Get(), &again) == 0 &&
         posix::IdentityFrom(again) == posix::IdentityFrom(status) &&
@@ -396,4 +425,16 @@ ErrorCode File::Close() {
   return ErrorCode::kSuccess;
 }
 
+namespace posix {
+
+ErrorCode LockExclusively(int descriptor) {
+  const int result = posix::RetryAfterSignal(flock, descriptor, LOCK_EX | LOCK_NB);
+  if (result == 0 || errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP) {
+    return ErrorCode::kSuccess;
+  }
+  return errno == EWOULDBLOCK ? ErrorCode::kSharingViolation
+                              : posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+}
+
+}  // namespace posix
 }  // namespace platform

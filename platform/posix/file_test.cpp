@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <variant>
 
 #include "platform/platform.h"
 #include "platform/posix/redirection_for_tests.h"
@@ -135,15 +136,26 @@ TEST(PosixFileTest, OutputThroughALinkThatLeadsNowhere) {
   EXPECT_EQ(folder.Read("target.brl"), "abc");
 }
 
+// A new output, written in place or made as a replacement, gets the rights
+// of a new file.
 TEST(PosixFileTest, NewFileHonoursTheUmask) {
   test_support::TempFolder folder;
   const mode_t old_mask = umask(022);
+  File in_place;
+  EXPECT_EQ(test_support::OpenForWriting(in_place, folder.NameOf("in place.brl")),
+            ErrorCode::kSuccess);
   ReachedOutput reached;
-  EXPECT_EQ(reached.Open(folder.NameOf("out.brl")), ErrorCode::kSuccess);
+  ASSERT_EQ(reached.Open(folder.NameOf("replaced.brl")), ErrorCode::kSuccess);
+  platform::WritableOutput replaced;
+  ASSERT_EQ(reached.MakeWritable(replaced), ErrorCode::kSuccess);
+  ASSERT_TRUE(std::holds_alternative<platform::OutputReplacement>(replaced));
+  EXPECT_EQ(std::get<platform::OutputReplacement>(replaced).Commit(), ErrorCode::kSuccess);
   umask(old_mask);
-  struct stat status {};
-  ASSERT_EQ(stat(folder.PathOf("out.brl").c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0644u);
+  for (const char* name : {"in place.brl", "replaced.brl"}) {
+    struct stat status {};
+    ASSERT_EQ(stat(folder.PathOf(name).c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_mode & 0777, 0644u) << name;
+  }
 }
 
 // Opens standard input with `descriptor` standing in for it.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "platform/platform.h"
@@ -19,6 +20,14 @@ class UniqueDescriptor {
   explicit UniqueDescriptor(int descriptor) : descriptor_(descriptor) {}
   ~UniqueDescriptor() {
     if (IsValid()) close(descriptor_);
+  }
+  UniqueDescriptor(UniqueDescriptor&& other) noexcept : descriptor_(other.Release()) {}
+  UniqueDescriptor& operator=(UniqueDescriptor&& other) noexcept {
+    if (this != &other) {
+      if (IsValid()) close(descriptor_);
+      descriptor_ = other.Release();
+    }
+    return *this;
   }
   UniqueDescriptor(const UniqueDescriptor&) = delete;
   UniqueDescriptor& operator=(const UniqueDescriptor&) = delete;
@@ -64,5 +73,19 @@ bool WasClosedAtStart(int descriptor);
 inline FileIdentity IdentityFrom(const struct stat& status) {
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
+
+// The name through which an open descriptor's own file is opened again,
+// whatever its name reaches by now: Linux's folder of the process's open
+// descriptors (platform/CMakeLists.txt requires it).
+inline std::string NameOfDescriptor(int descriptor) {
+  return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+// Stands in for Windows' share mode 0 on the output: an exclusive advisory
+// lock, held until the descriptor is closed, that a second run on the same
+// file cannot get (kSharingViolation), so that it fails before it changes
+// anything. A file system that keeps no locks lets the open go on without
+// one (platform/posix/file.cpp).
+ErrorCode LockExclusively(int descriptor);
 
 }  // namespace platform::posix
