@@ -397,11 +397,12 @@ class ReachedOutput;
 // run on the same output fails with kSharingViolation. Until Commit the new
 // file belongs to nobody else: POSIX makes it unnamed where the file system
 // can (O_TMPFILE), else under that name with no access for anyone but the
-// owner. At Commit it gets what the save has always left the old output
-// with: the old output's rights with owner write added (Windows: its
-// attributes as the save sets them), its owner and group where the system
-// allows (POSIX), and for a new name the rights a new file gets (0666 less
-// the umask).
+// owner; Windows holds it without sharing and marked for deletion, so that
+// the end of the process removes it however the process ends. At Commit it
+// gets what the save has always left the old output with: the old output's
+// rights with owner write added (Windows: its attributes as the save sets
+// them), its owner and group where the system allows (POSIX), and for a new
+// name the rights a new file gets (0666 less the umask).
 //
 // While it lives, every catchable terminating signal (POSIX: SIGHUP, SIGINT,
 // SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
@@ -431,11 +432,14 @@ class OutputReplacement {
   // Puts the new file in place of the output, in one step: its bytes to the
   // disk first (POSIX: fdatasync), its rights and owner as said above, then
   // the name (POSIX: renameat within the held folder, the folder synced;
-  // Windows: ReplaceFileW, or MoveFileExW with replace for a new name). The
-  // output's name must still reach the file that was reached (or still be
-  // missing), else kSharingViolation and nothing is replaced. Returns
-  // kSuccess with the new file closed and the old output let go; or the
-  // error, the old output untouched (the destructor removes the new file).
+  // Windows: the new file renamed through its handle, over the old output,
+  // which is let go just before, as a rename replaces no open file, and
+  // loses its read-only, hidden and system attributes then; a rename that
+  // fails gives them back). The output's name must still reach the file
+  // that was reached (or still be missing), else kSharingViolation and
+  // nothing is replaced. Returns kSuccess with the new file closed and the
+  // old output let go; or the error, the old output untouched (the
+  // destructor removes the new file).
   ErrorCode Commit();
 
  private:
@@ -464,7 +468,8 @@ class OutputReplacement {
   Text output_name_;
   // POSIX: the new file's name in folder_; Windows: its full path.
   Text new_name_;
-  // POSIX: the mode the new file gets at Commit; Windows: its attributes.
+  // POSIX: the mode the new file gets at Commit; Windows: the old output's
+  // attributes, given back where the rename fails.
   std::uint32_t rights_ = 0;
   // POSIX: the new file has its name already (it was not made unnamed).
   bool named_ = false;
@@ -477,8 +482,8 @@ class OutputReplacement {
 //   a regular file written in place (the designed write, cut back where the
 //   save fails): an output with more than one hard link, whose other names
 //   would keep the old book, and an existing output in a folder where no new
-//   file can be created (POSIX: EACCES, EROFS, EPERM; a name too long for the
-//   new file's);
+//   file can be created (POSIX: EACCES, EROFS, EPERM; Windows: access
+//   denied; a name too long for the new file's);
 // - an OutputReplacement: every other regular file, and a new name.
 using WritableOutput = std::variant<File, OutputReplacement>;
 
