@@ -78,6 +78,7 @@ ErrorCode ReachedOutput::Open(TextView name) {
   name_.clear();
   const std::optional<Text> native = win32::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
+  name_ = *native;
   // One open with the access the save needs: a pipe or a device is
   // connected here, and only here.
   HANDLE handle = CreateFileWith(*native, kOutputSettings);
@@ -86,7 +87,6 @@ ErrorCode ReachedOutput::Open(TextView name) {
     const ErrorCode error = win32::LastError();
     // A missing name in an existing folder: nothing to reach yet.
     if (error == ErrorCode::kFileNotFound) {
-      name_ = *native;
       missing_ = true;
       return ErrorCode::kSuccess;
     }

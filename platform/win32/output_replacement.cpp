@@ -71,7 +71,8 @@ struct FolderAndName {
   Text name;
 };
 FolderAndName Split(const Text& path) {
-  const std::size_t start = FileNameStart(path);
+  const std::size_t separator = path.rfind(u'\\');
+  const std::size_t start = separator == Text::npos ? 0 : separator + 1;
   Text folder = path.substr(0, start);
   if (folder.size() > 1 && folder.back() == u'\\' && folder[folder.size() - 2] != u':') {
     folder.pop_back();
@@ -81,6 +82,14 @@ FolderAndName Split(const Text& path) {
 
 Text Join(const Text& folder, const Text& name) {
   return folder.ends_with(u'\\') ? folder + name : folder + u'\\' + name;
+}
+
+// True where the name reaches a named stream of a file ("aus.txt:braille"):
+// a new file would take the place of the whole file, its other streams
+// included.
+bool NamesAStream(const Text& name) {
+  const Text full = FullPathName(name);
+  return Split(full).name.find(u':') != Text::npos;
 }
 
 // Where a missing name would be: its folder as the system reaches it, links
@@ -222,7 +231,7 @@ ErrorCode ReachedOutput::MakeWritable(WritableOutput& output) {
     return error;
   };
   if (!IsOpen()) return ErrorCode::kInvalidParameter;
-  if (!missing_ && reached_.IsStream()) return in_place();
+  if ((!missing_ && reached_.IsStream()) || NamesAStream(name_)) return in_place();
 
   // Where the new file goes, and the output it replaces.
   File held;

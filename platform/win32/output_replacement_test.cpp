@@ -161,6 +161,28 @@ TEST_F(OutputReplacementTest, AHardLinkedOutputIsWrittenInPlace) {
   EXPECT_EQ(Names(), (std::set<std::string>{"anderer.brl", "aus.brl"}));
 }
 
+// A new file would take the place of the whole file, and its other streams
+// with it: a named stream is written in place.
+TEST_F(OutputReplacementTest, ANamedStreamIsWrittenInPlace) {
+  Write("aus.txt", "the file's own text");
+  const Text stream = NameOf("aus.txt:braille");
+  {
+    const UniqueHandle made(::CreateFileW(W(stream), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Wine 8 keeps no named streams.
+    if (!made.IsValid() || Names() != std::set<std::string>{"aus.txt"}) {
+      GTEST_SKIP() << "no named streams here";
+    }
+  }
+  WritableOutput output;
+  ASSERT_EQ(Ready(stream, output), ErrorCode::kSuccess);
+  ASSERT_TRUE(std::holds_alternative<File>(output));
+  ASSERT_EQ(WriteBook(std::get<File>(output), "new book"), ErrorCode::kSuccess);
+  output = File();
+  EXPECT_EQ(Read("aus.txt"), "the file's own text");
+  EXPECT_EQ(Names(), std::set<std::string>{"aus.txt"});
+}
+
 // A link stays a link: the new file goes beside its target, and replaces
 // the target.
 TEST_F(OutputReplacementTest, ALinkedOutputReplacesTheLinksTarget) {
