@@ -112,9 +112,26 @@ def _(scene, expect):
         run = scene.run([IN, out])
         expect.ended_cleanly(run, 1, beeps=1)
         expect.stdout(run, until_save(IN, out) + save(out, ok=False))
-        expect.that(os.path.isfile(scene.path(out)), "the save left no file")
-        expect.failed_save_left(scene, out, exchanged)
-        return "%d of %d bytes written" % (os.path.getsize(scene.path(out)), len(exchanged))
+        # The new file that took what the disk held is gone with the save.
+        expect.absent(scene, out)
+        expect.that(os.listdir(scene.path("voll")) == [], "the save left %s behind"
+                    % os.listdir(scene.path("voll")))
+
+
+@case("disk full: an existing output on a small tmpfs keeps the old book")
+def _(scene, expect):
+    data, _ = book(pages(4000))
+    scene.write(IN, data)
+    out = "voll/out.brl"
+    with small_disk(scene, "voll", "64k"):
+        scene.write(out, b"das alte Buch\r\n\x0c", mode=0o640)
+        run = scene.run([IN, out])
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+        expect.that(mode_of(scene.path(out)) == 0o640, "the output's rights were changed")
+        expect.that(os.listdir(scene.path("voll")) == ["out.brl"], "the save left %s behind"
+                    % os.listdir(scene.path("voll")))
+        expect.holds(scene, out, scene.originals.pop(out))  # before the disk goes
 
 
 def device_as_output(title, device):
@@ -348,13 +365,39 @@ def _(scene, expect):
     return "%d calls" % calls
 
 
-def failed_save(scene, expect, exchanged):
+def failed_save(scene, expect, exchanged, in_place=False):
+    """A failed save: a named output that is replaced is left as it was (the
+    sweeps remove it before each run: absent); one written in place is left
+    with at most the start of the book."""
     def on_failure(run, first):
         expect.ended_cleanly(run, 1, beeps=1)
         expect.stdout(run, until_save() + save(OUT, ok=False))
-        expect.that(os.path.isfile(scene.path(OUT)), "the failed save left no file")
-        expect.failed_save_left(scene, OUT, exchanged)
+        if in_place:
+            expect.that(os.path.isfile(scene.path(OUT)), "the failed save left no file")
+            expect.failed_save_left(scene, OUT, exchanged)
+        else:
+            expect.absent(scene, OUT)
+            left = [name for name in os.listdir(scene.folder) if name.startswith(".")]
+            expect.that(not left, "the failed save left %s behind" % left)
     return on_failure
+
+
+SECOND_NAME = "zweiter Name.brl"
+
+
+def failing_call_in_place(scene, syscall, error):
+    """`run_from` for a sweep over the calls of `syscall` on the output, made
+    anew before each run as a file of two names, which the save writes in
+    place."""
+    path = scene.path(OUT)
+
+    def run_from(first):
+        remove(scene, SECOND_NAME)
+        with open(path, "wb"):
+            pass
+        os.link(path, scene.path(SECOND_NAME))
+        return run_failing(scene, [IN, OUT], syscall, path, error, first)
+    return run_from
 
 
 @case("reading the input again for the save fails at its n-th read")
@@ -370,24 +413,55 @@ def _(scene, expect):
 def _(scene, expect):
     data, exchanged = book(pages(30000))
     scene.write(IN, data)
-    calls = sweep(scene, expect, failing_file_call(scene, "writev", OUT, "ENOSPC"),
+    # The book's writes are its only writev calls: the console writes with write.
+    calls = sweep(scene, expect,
+                  lambda first: run_failing(scene, [IN, OUT], "writev", None, "ENOSPC", first),
                   failed_save(scene, expect, exchanged), exchanged)
+    return "%d calls" % calls
+
+
+@case("writing a hard-linked output in place fails at its n-th write")
+def _(scene, expect):
+    data, exchanged = book(pages(30000))
+    scene.write(IN, data)
+    calls = sweep(scene, expect, failing_call_in_place(scene, "writev", "ENOSPC"),
+                  failed_save(scene, expect, exchanged, in_place=True), exchanged)
+    return "%d calls" % calls
+
+
+@case("writing the new file fails at its n-th write: the existing output keeps the old book")
+def _(scene, expect):
+    data, exchanged = book(pages(30000))
+    scene.write(IN, data)
+    old = b"das alte Buch\r\n\x0c"
+    clean = run_failing(scene, [IN, OUT], "writev", None, "ENOSPC", None)
+    calls = clean.calls
+    for first in [1, 2, calls // 2, calls]:
+        scene.write(OUT, old, mode=0o604)
+        run = run_failing(scene, [IN, OUT], "writev", None, "ENOSPC", first)
+        expect.that(run.met, "no call failed from call %d of %d on" % (first, calls))
+        failed_run(expect, run, beeps=(1,), statuses=(1,))
+        expect.that(mode_of(scene.path(OUT)) == 0o604, "the output's rights were changed")
+        left = [name for name in os.listdir(scene.folder) if name.startswith(".")]
+        expect.that(not left, "the failed save left %s behind" % left)
     return "%d calls" % calls
 
 
 @case("emptying the output fails")
 def _(scene, expect):
+    # Only an output written in place is emptied: here one of two names.
     scene.write(IN, DATA)
     with open(scene.path(OUT), "wb") as f:
         f.write(b"old contents")
+    os.link(scene.path(OUT), scene.path(SECOND_NAME))
     run = failing_file_call(scene, "ftruncate", OUT, "EIO")(1)
     expect.that(run.met, "the output was never emptied")
     expect.ended_cleanly(run, 1, beeps=1)
     expect.stdout(run, until_save() + save(OUT, ok=False))
     expect.holds(scene, OUT, b"old contents")
     remove(scene, OUT)
-    calls = sweep(scene, expect, failing_file_call(scene, "ftruncate", OUT, "EIO"),
-                  failed_save(scene, expect, EXCHANGED))
+    calls = sweep(scene, expect, failing_call_in_place(scene, "ftruncate", "EIO"),
+                  failed_save(scene, expect, EXCHANGED, in_place=True))
     expect.that(calls == 1, "the output was emptied %d times, expected once" % calls)
 
 
@@ -396,8 +470,10 @@ def _(scene, expect):
     scene.write(IN, DATA)
     run = failing_file_call(scene, "close", OUT, "EIO")(1)
     expect.that(run.met, "the output was never closed")
-    failed_save(scene, expect, EXCHANGED)(run, 1)
-    # Every byte was written before the close: the save fails all the same.
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save() + save(OUT, ok=False))
+    # Every byte was written and in place before the close: the save fails
+    # all the same.
     expect.holds(scene, OUT, EXCHANGED)
 
 
@@ -604,8 +680,8 @@ def _(scene, expect):
     expect.ended_cleanly(run, 1, beeps=1)
     expect.stdout(run, until_save() + save(OUT, ok=False))
     expect.holds(scene, IN, changed)
-    # Never a mixed book: the output stays as the open found it, new and empty.
-    expect.holds(scene, OUT, b"")
+    # Never a mixed book: the output stays as it was, missing.
+    expect.absent(scene, OUT)
 
 
 @case("the output turned into a link to the input before the save")
@@ -651,10 +727,11 @@ output_turned_onto_standard_output("/dev/stdout on a file", "/dev/stdout", True)
 output_turned_onto_standard_output("/proc/self/fd/1 on a pipe", "/proc/self/fd/1", False)
 
 
-def run_holding_first_write(scene, args, while_held, out=OUT):
-    """Runs the program and holds its first write of the output, when the save
-    has read its first window of the input and emptied the output."""
-    return run_holding_call(scene, args, scene.path(out), "writev", b"writev(", while_held)
+def run_holding_first_write(scene, args, while_held):
+    """Runs the program and holds the save's first write of the book (the
+    console writes with write, not writev), when it has read its first
+    window of the input and made the new file for the output."""
+    return run_holding_call(scene, args, None, "writev", b"writev(", while_held)
 
 
 @case("the input appended to during the save")
@@ -672,8 +749,8 @@ def _(scene, expect):
     expect.ended_cleanly(run, 1, beeps=1)
     expect.stdout(run, until_save() + save(OUT, ok=False))
     # The pages the load found are all there, but the book is no longer
-    # the one it found: the output stays as the open found it, new and empty.
-    expect.holds(scene, OUT, b"")
+    # the one it found: the output stays as it was, missing.
+    expect.absent(scene, OUT)
 
 
 def changed_behind_the_clock(title, change):
@@ -702,7 +779,7 @@ def changed_behind_the_clock(title, change):
         expect.ended_cleanly(run, 1, beeps=1)
         expect.stdout(run, until_save() + save(OUT, ok=False))
         # No book of two versions is left under the output's name.
-        expect.holds(scene, OUT, b"")
+        expect.absent(scene, OUT)
 
 
 def far_byte(data, old, new):
@@ -736,7 +813,7 @@ def _(scene, expect):
         expect.that(held, "the save never wrote %s" % OUT)
         expect.ended_cleanly(run, 1, beeps=1)
         expect.stdout(run, until_save() + save(OUT, ok=False))
-        expect.holds(scene, OUT, b"")
+        expect.absent(scene, OUT)
     return "the file's time %s" % ("moved" if write_through_mapping.time_moved else "stood still")
 
 
@@ -975,6 +1052,27 @@ def _(scene, expect):
                 "standard error %r" % run.stderr[-300:])
 
 
+def writes_in_folder(process, scene, at_least):
+    """True once the program holds a file open in the scene's folder, other
+    than the input, of at least `at_least` bytes: the new file of the save
+    (unnamed or not) or the output itself."""
+    folder = os.path.realpath(scene.folder) + "/"
+    try:
+        descriptors = os.listdir("/proc/%d/fd" % process.pid)
+    except OSError:
+        return False
+    for descriptor in descriptors:
+        path = "/proc/%d/fd/%s" % (process.pid, descriptor)
+        try:
+            target = os.readlink(path)
+            if (target.startswith(folder) and target != folder + IN
+                    and os.stat(path).st_size >= at_least):
+                return True
+        except OSError:
+            continue
+    return False
+
+
 def interrupted_save(signal_number, title):
     @case("%s during the save of a large book: no part of it is left" % title)
     def _(scene, expect):
@@ -983,7 +1081,7 @@ def interrupted_save(signal_number, title):
         process = scene.start([IN, OUT])
         signalled = False
         while process.poll() is None:
-            if os.path.exists(scene.path(OUT)) and os.path.getsize(scene.path(OUT)) > MIB:
+            if writes_in_folder(process, scene, MIB):
                 process.send_signal(signal_number)
                 signalled = True
                 break
@@ -993,10 +1091,217 @@ def interrupted_save(signal_number, title):
             return "the save ended before the signal"
         expect.that(run.status == -signal_number, "exit status %d, expected the signal %d"
                     % (run.status, signal_number))
-        expect.holds(scene, OUT, b"")
+        expect.absent(scene, OUT)
+        expect.that(os.listdir(scene.folder) == [IN], "the save left %s behind"
+                    % [name for name in os.listdir(scene.folder) if name != IN])
         return "%d MiB" % (len(data) // MIB)
 
 
 interrupted_save(signal.SIGTERM, "SIGTERM")
 interrupted_save(signal.SIGINT, "SIGINT")
 interrupted_save(signal.SIGHUP, "SIGHUP")
+
+
+# ------------------------------------------------------------------ signals at random points
+
+# Every signal that ends a process and can be caught, and SIGKILL, which
+# cannot: a power cut or the out-of-memory killer leaves what it leaves.
+ENDING_SIGNALS = [signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGTERM, signal.SIGUSR1,
+                  signal.SIGUSR2, signal.SIGALRM, signal.SIGVTALRM, signal.SIGPROF,
+                  signal.SIGXCPU, signal.SIGXFSZ, signal.SIGKILL]
+RUNS_PER_SIGNAL = 2
+OLD_BOOK = b"das alte Buch\r\n\x0c"
+LOG_BEFORE = b"Protokoll bis hier\n"
+
+
+def large_book():
+    """A book of 64 MiB and more, and its exchange."""
+    return book(pages(2000) * 300)
+
+
+def no_core_files():
+    # SIGQUIT, SIGXCPU and SIGXFSZ would leave a core file in the folder.
+    import resource
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+
+def leftovers(scene):
+    return sorted(name for name in os.listdir(scene.folder)
+                  if name not in (IN, OUT, SECOND_NAME))
+
+
+def signalled_at_random(kind, prepare, args, stdout_to, old, cut_to=None):
+    """Every ending signal at random points of a large save into one kind of
+    output. `prepare` makes the output as it is before each run; `old` is
+    what it then holds (None: nothing there). An output that is replaced
+    holds `old` after any signal, SIGKILL included (which may leave a new
+    file of this program's, that the next run removes). One written in place
+    (`cut_to` not None) is cut back to `cut_to` by a catchable signal that
+    comes once the save has begun (a named file is emptied first, standard
+    output is written from where it stands), and SIGKILL, which nothing can
+    catch, leaves `cut_to` followed by at most the start of the book. A run
+    that ended before the signal leaves the whole book."""
+    in_place = cut_to is not None
+    @case("every ending signal at random points of a large save into %s" % kind)
+    def _(scene, expect):
+        import random
+        data, exchanged = large_book()
+        scene.write(IN, data)
+        whole = (old or b"") + exchanged if stdout_to == "ab" else exchanged
+
+        def start():
+            prepare(scene)
+            if stdout_to is None:
+                return scene.start(args, preexec_fn=no_core_files)
+            with open(scene.path(OUT), stdout_to) as target:
+                return scene.start(args, stdout=target, preexec_fn=no_core_files)
+
+        def output():
+            if not os.path.lexists(scene.path(OUT)):
+                return None
+            with open(scene.path(OUT), "rb") as f:
+                return f.read()
+
+        clean = scene.finish(start())
+        expect.that(clean.status == 0, "a run without a signal ended with %d" % clean.status)
+        expect.that(output() == whole, "a run without a signal left no whole book")
+        seconds = clean.seconds
+        ended_by_signal = saved = 0
+        for signal_number in ENDING_SIGNALS:
+            for _ in range(RUNS_PER_SIGNAL):
+                process = start()
+                time.sleep(random.uniform(0, 1.2 * seconds))
+                if process.poll() is None:
+                    process.send_signal(signal_number)
+                run = scene.finish(process)
+                name = signal.Signals(signal_number).name
+                got = output()
+                if run.status == 0:
+                    saved += 1
+                    expect.that(got == whole, "%s after the end: no whole book" % name)
+                    continue
+                ended_by_signal += 1
+                expect.that(run.status == -signal_number, "%s: exit status %d"
+                            % (name, run.status))
+                if got == old or (in_place and got == cut_to):
+                    continue
+                cut = (in_place and signal_number == signal.SIGKILL and got is not None
+                       and got.startswith(cut_to) and exchanged.startswith(got[len(cut_to):]))
+                expect.that(cut, "%s: the output holds %s bytes %r..., expected %s"
+                            % (name, "no" if got is None else len(got),
+                               (got or b"")[:40], "nothing" if old is None else repr(old)))
+                if signal_number != signal.SIGKILL or in_place:
+                    expect.that(not leftovers(scene), "%s left %s" % (name, leftovers(scene)))
+                if expect.problems:
+                    return
+        # A run after them all removes what SIGKILL left.
+        final = scene.finish(start())
+        expect.that(final.status == 0 and output() == whole, "the last run saved no whole book")
+        expect.that(not leftovers(scene), "after the last run %s are left" % leftovers(scene))
+        return "%d runs ended by a signal, %d saved the book first" % (ended_by_signal, saved)
+
+
+def as_new_name(scene):
+    remove(scene, OUT)
+
+
+def as_existing_file(scene):
+    with open(scene.path(OUT), "wb") as f:
+        f.write(OLD_BOOK)
+
+
+def as_hard_linked_file(scene):
+    as_existing_file(scene)
+    remove(scene, SECOND_NAME)
+    os.link(scene.path(OUT), scene.path(SECOND_NAME))
+
+
+def as_log(scene):
+    with open(scene.path(OUT), "wb") as f:
+        f.write(LOG_BEFORE)
+
+
+signalled_at_random("a new name", as_new_name, [IN, OUT], None, None)
+signalled_at_random("an existing file", as_existing_file, [IN, OUT], None, OLD_BOOK)
+signalled_at_random("a hard-linked file", as_hard_linked_file, [IN, OUT], None, OLD_BOOK,
+                    cut_to=b"")
+signalled_at_random("standard output on a file (- > f)", as_new_name, [IN, "-"], "wb", b"",
+                    cut_to=b"")
+signalled_at_random("standard output appended to a file (- >> f)", as_log, [IN, "-"], "ab",
+                    LOG_BEFORE, cut_to=LOG_BEFORE)
+
+
+# ------------------------------------------------------------------ what an earlier run left
+
+@case("a new file that an earlier run left is removed, and nothing else")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    scene.write(OUT, OLD_BOOK)
+    del scene.originals[OUT]  # it is to change
+    stale = ".out.brl.seitentausch-0123456789abcdef"
+    with open(scene.path(stale), "wb") as f:
+        f.write(EXCHANGED[:1000])
+    # Names like it that are no new file of this output's, and a link under
+    # such a name: each stays, with its bytes.
+    for name in [".out.brl.seitentausch-0123456789ABCDEF", ".out.brl.seitentausch-12345",
+                 "out.brl.seitentausch-0123456789abcdef",
+                 ".anders.brl.seitentausch-0123456789abcdef", "ziel.brl"]:
+        scene.write(name, b"nicht von uns")
+    link = ".out.brl.seitentausch-fedcba9876543210"
+    os.symlink("ziel.brl", scene.path(link))
+    run = scene.run([IN, OUT])
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, success())
+    expect.holds(scene, OUT, EXCHANGED)
+    expect.absent(scene, stale)
+    expect.that(os.path.islink(scene.path(link)), "the link %s was removed" % link)
+
+
+# ------------------------------------------------------------------ streams
+
+@case("the input changed at random points of a save into a pipe: nothing or the whole book")
+def _(scene, expect):
+    import random
+    data, exchanged = book(pages(30000))  # several windows
+    at = data.index(b"Seite", len(data) - MIB)  # where change_behind_the_clock changes it
+    _, changed_exchanged = book([page + FF for page in
+                                 (data[:at] + b"s" + data[at + 1:]).split(FF)[:-1]])
+    scene.write(IN, data)
+    seconds = scene.run([IN, "-"]).seconds
+    counts = {"nothing": 0, "the book": 0, "the changed book": 0}
+    for _ in range(30):
+        scene.write(IN, data)
+        timer = threading.Timer(random.uniform(0, 1.2 * seconds),
+                                lambda: change_behind_the_clock(scene, data))
+        timer.start()
+        run = scene.run([IN, "-"])
+        timer.join()
+        if run.status == 0:
+            got = "the book" if run.stdout == exchanged else (
+                "the changed book" if run.stdout == changed_exchanged else None)
+        else:
+            expect.that(run.status == 1, "exit status %d" % run.status)
+            got = "nothing" if run.stdout == b"" else None
+        if not expect.that(got is not None, "the pipe received %d bytes %r..., status %d"
+                           % (len(run.stdout), run.stdout[:40], run.status)):
+            break
+        counts[got] += 1
+    return ", ".join("%s %d" % item for item in counts.items())
+
+
+# ------------------------------------------------------------------ written in place
+
+@case("no rights: an existing output in a read-only folder is written in place")
+def _(scene, expect):
+    nobody = as_nobody(scene)
+    scene.write(IN, DATA)
+    scene.folder_of("nur_lesen")
+    out = "nur_lesen/out.brl"
+    scene.write(out, OLD_BOOK, mode=0o666)
+    del scene.originals[out]  # it is to change
+    os.chmod(scene.path("nur_lesen"), 0o555)
+    run = scene.run([IN, out], **nobody)
+    expect.ended_cleanly(run, 0, beeps=0)
+    expect.stdout(run, success(IN, out))
+    expect.holds(scene, out, EXCHANGED)
+    expect.that(os.listdir(scene.path("nur_lesen")) == ["out.brl"], "the folder changed")

@@ -88,14 +88,15 @@ def traced_environment():
 
 def run_failing(scene, args, syscall, path, error, first, only=False, **options):
     """Runs the program with every call of `syscall` on `path` (a name as the
-    program passes it, or the absolute name of an open file) failing with
+    program passes it, or the absolute name of an open file; None for every
+    call, whatever file it is made on) failing with
     `error`, from the call numbered `first` on (with `only`, that call alone);
     the call itself is then not made. With `first` None nothing fails. The
     run tells in `calls` how many such calls the program made and in `met`
     whether any failed."""
     need_strace()
     trace = scene.path("strace.log")
-    prefix = ["strace", "--quiet=all", "-o", trace, "-P", path, "-e", "trace=" + syscall]
+    prefix = ["strace", "--quiet=all", "-o", trace] + only_on(path) + ["-e", "trace=" + syscall]
     if first is not None:
         prefix += ["-e", "inject=%s:error=%s:when=%d%s" % (syscall, error, first,
                                                            "" if only else "+")]
@@ -106,6 +107,11 @@ def run_failing(scene, args, syscall, path, error, first, only=False, **options)
     run.calls = sum(line.startswith(syscall.encode() + b"(") for line in lines)
     run.met = any(line.endswith(b"(INJECTED)") for line in lines)
     return run
+
+
+def only_on(path):
+    """The options of strace that trace the calls on `path` alone; all for None."""
+    return [] if path is None else ["-P", path]
 
 
 def run_holding_open(scene, args, name, while_held, hold_seconds=3, timeout=120, **options):
@@ -119,14 +125,15 @@ def run_holding_open(scene, args, name, while_held, hold_seconds=3, timeout=120,
 def run_holding_call(scene, args, path, syscall, shown, while_held, hold_seconds=3,
                      timeout=120, **options):
     """Runs the program and holds its first call of `syscall` on `path` (a name
-    as the program passes it, or the absolute name of an open file) for
+    as the program passes it, or the absolute name of an open file; None for
+    its first call on any file) for
     `hold_seconds` before the system sees it; `while_held` runs in that time,
     once the trace shows `shown`. Returns the run and whether the call was
     reached at all."""
     need_strace()
     read_end, write_end = os.pipe()
     try:
-        prefix = ["strace", "--quiet=all", "-o", "/dev/fd/%d" % write_end, "-P", path,
+        prefix = ["strace", "--quiet=all", "-o", "/dev/fd/%d" % write_end] + only_on(path) + [
                   "-e", "trace=" + syscall,
                   "-e", "inject=%s:delay_enter=%ds:when=1" % (syscall, hold_seconds), "--"]
         process = scene.start(args, prefix=prefix, env=traced_environment(),
