@@ -2,17 +2,18 @@
 // whole.
 //
 // The new file is created beside the output's file (a link's target's), with
-// no sharing, and marked for deletion at once: until Commit, the end of the
-// process removes it however the process ends, TerminateProcess included, and
-// nobody else can open it. Commit takes the mark back and renames the new
-// file over the output through its own handle (FileRenameInfo), in one step.
-// A rename cannot replace a file that is open, nor one that is read-only: the
-// old output is held without sharing until just before the rename, and
-// loses its attributes through that handle then; where the rename fails it
-// gets them back.
+// no sharing and the old output's permissions, and marked for deletion at
+// once: until Commit, the end of the process removes it however the process
+// ends, TerminateProcess included, and nobody else can open it. Commit takes
+// the mark back and renames the new file over the output through its own
+// handle (FileRenameInfo), in one step. A rename cannot replace a file that
+// is open, nor one that is read-only: the old output is held without sharing
+// until just before the rename, and loses its attributes through that
+// handle then; where the rename fails it gets them back.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@
 #include "platform/win32/interruption.h"
 #include "platform/win32/io.h"
 #include "platform/win32/system.h"
+
+// After <windows.h>, which it needs.
+#include <aclapi.h>
 
 namespace platform {
 namespace {
@@ -62,6 +66,34 @@ ErrorCode SetAttributes(HANDLE handle, DWORD attributes) {
   return ::SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic)
              ? ErrorCode::kSuccess
              : win32::LastError();
+}
+
+// The old output's permissions (its DACL) on the new file, as a file
+// written in place keeps them: its own entries, and those it inherits taken
+// from the folder again, unless it inherits none. Where the system keeps no
+// permissions of a file or refuses them, the new file keeps its folder's.
+void CopyPermissions(HANDLE from, HANDLE to) {
+  PACL permissions = nullptr;
+  PSECURITY_DESCRIPTOR found = nullptr;
+  if (::GetSecurityInfo(from, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                        &permissions, nullptr, &found) != ERROR_SUCCESS) {
+    return;
+  }
+  const std::unique_ptr<void, decltype(&::LocalFree)> descriptor(found, &::LocalFree);
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  if (permissions == nullptr || !::GetSecurityDescriptorControl(found, &control, &revision)) {
+    return;
+  }
+  const SECURITY_INFORMATION inheritance = (control & SE_DACL_PROTECTED) != 0
+                                               ? PROTECTED_DACL_SECURITY_INFORMATION
+                                               : UNPROTECTED_DACL_SECURITY_INFORMATION;
+  // A handle that changes permissions only, which no sharing stands
+  // against.
+  const win32::UniqueHandle writer(::ReOpenFile(to, WRITE_DAC, kShareAll, 0));
+  if (!writer.IsValid()) return;
+  ::SetSecurityInfo(writer.Get(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | inheritance, nullptr,
+                    nullptr, permissions, nullptr);
 }
 
 // A full path split where its last name starts: the folder without its
@@ -267,6 +299,9 @@ ErrorCode ReachedOutput::MakeWritable(WritableOutput& output) {
     return in_place();
   }
   replacement.new_file_.handle_ = FromHandle(created);
+  if (!missing_) {
+    CopyPermissions(AsHandle(held.IsOpen() ? held.handle_ : reached_.handle_), created);
+  }
   // Until Commit, the end of the process removes it; a file system that
   // cannot mark it leaves the removal to the guard and the destructor.
   win32::MarkForDeletion(created, true);

@@ -5,15 +5,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/win32/system.h"
 #include "testing/printers.h"
 #include "testing/temp_folder.h"
+
+// After <windows.h>, which it needs.
+#include <sddl.h>
 
 namespace platform::win32 {
 namespace {
@@ -49,6 +54,24 @@ class OutputReplacementTest : public test_support::TempFolderTest {
     return names;
   }
 
+  // The file's permissions (its DACL) as text (SDDL); empty where there
+  // are none to read.
+  static std::wstring PermissionsOf(const Text& name) {
+    std::vector<char> descriptor(1024);
+    DWORD needed = 0;
+    if (!::GetFileSecurityW(W(name), DACL_SECURITY_INFORMATION, descriptor.data(),
+                            static_cast<DWORD>(descriptor.size()), &needed)) {
+      return {};
+    }
+    LPWSTR text = nullptr;
+    if (!::ConvertSecurityDescriptorToStringSecurityDescriptorW(
+            descriptor.data(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr)) {
+      return {};
+    }
+    const std::unique_ptr<void, decltype(&::LocalFree)> owned(text, &::LocalFree);
+    return text;
+  }
+
   DWORD AttributesOf(std::string_view name) const { return ::GetFileAttributesW(W(NameOf(name))); }
 };
 
@@ -79,6 +102,29 @@ TEST_F(OutputReplacementTest, CommitReplacesTheOutputAndTheNewBookIsNormal) {
     output = File();
     EXPECT_EQ(Read("aus.brl"), "new book");
   }
+}
+
+// The permissions a file written in place would keep stay with the new
+// book.
+TEST_F(OutputReplacementTest, TheNewBookHasTheOldOutputsPermissions) {
+  const Text name = Write("aus.brl", "old book");
+  const std::wstring kOwnPermissions = L"D:P(A;;FA;;;SY)(A;;FA;;;OW)(A;;FR;;;WD)";
+  PSECURITY_DESCRIPTOR made = nullptr;
+  ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+      kOwnPermissions.c_str(), SDDL_REVISION_1, &made, nullptr));
+  const std::unique_ptr<void, decltype(&::LocalFree)> owned(made, &::LocalFree);
+  ASSERT_TRUE(::SetFileSecurityW(W(name), DACL_SECURITY_INFORMATION, made));
+  // Wine 8 keeps no permissions of its own: it shows those of the Unix mode.
+  if (PermissionsOf(name) != kOwnPermissions) GTEST_SKIP() << "no permissions kept here";
+
+  WritableOutput output;
+  ASSERT_EQ(Ready(name, output), ErrorCode::kSuccess);
+  auto* replacement = std::get_if<OutputReplacement>(&output);
+  ASSERT_NE(replacement, nullptr);
+  ASSERT_EQ(WriteBook(replacement->NewFile(), "new book"), ErrorCode::kSuccess);
+  ASSERT_EQ(replacement->Commit(), ErrorCode::kSuccess);
+  EXPECT_EQ(Read("aus.brl"), "new book");
+  EXPECT_EQ(PermissionsOf(name), kOwnPermissions);
 }
 
 // Without Commit the new file goes, and the old output keeps its bytes and
