@@ -17,7 +17,7 @@ SRWLOCK win32::write_gate = SRWLOCK_INIT;
 namespace {
 
 // What the handler undoes, set before it is installed and changed only
-// inside the write gate.
+// while the interruptions are held back.
 HANDLE guarded_file = INVALID_HANDLE_VALUE;
 win32::Undoing guarded_undoing = win32::Undoing::kCutBack;
 LONGLONG cut_length = 0;
@@ -52,18 +52,20 @@ BOOL WINAPI EndOnControlEvent(DWORD) {
 }
 
 void GuardSave(HANDLE file, Undoing undoing, std::int64_t length) {
-  ::AcquireSRWLockShared(&write_gate);
-  guarded_file = file;
-  guarded_undoing = undoing;
-  cut_length = length;
-  ::ReleaseSRWLockShared(&write_gate);
+  {
+    const InterruptionsHeldBack held_back;
+    guarded_file = file;
+    guarded_undoing = undoing;
+    cut_length = length;
+  }
   ::SetConsoleCtrlHandler(EndOnControlEvent, TRUE);
 }
 
 void EndGuard() {
-  ::AcquireSRWLockShared(&write_gate);
-  guarded_file = INVALID_HANDLE_VALUE;
-  ::ReleaseSRWLockShared(&write_gate);
+  {
+    const InterruptionsHeldBack held_back;
+    guarded_file = INVALID_HANDLE_VALUE;
+  }
   ::SetConsoleCtrlHandler(EndOnControlEvent, FALSE);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/win32/io.h"
 #include "platform/win32/system.h"
 
 namespace platform::win32 {
@@ -24,6 +25,18 @@ void GuardSave(HANDLE file, Undoing undoing, std::int64_t length);
 // under way, as the handler does; a handler that has begun ends the process
 // first.
 void EndGuard();
+
+// Holds the interruptions back while it lives, for steps that must not be
+// cut in two (the replacement's commit, a change of what the guard undoes):
+// it takes the write gate shared, and a handler that comes meanwhile waits
+// for its end, as it waits for a write under way.
+class InterruptionsHeldBack {
+ public:
+  InterruptionsHeldBack() { ::AcquireSRWLockShared(&write_gate); }
+  ~InterruptionsHeldBack() { ::ReleaseSRWLockShared(&write_gate); }
+  InterruptionsHeldBack(const InterruptionsHeldBack&) = delete;
+  InterruptionsHeldBack& operator=(const InterruptionsHeldBack&) = delete;
+};
 
 // The console control handler: undoes what the guard says and ends the
 // process; it never returns. Tests call it as the system would.

@@ -23,7 +23,6 @@
 #include "platform/win32/errors.h"
 #include "platform/win32/file_names.h"
 #include "platform/win32/interruption.h"
-#include "platform/win32/io.h"
 #include "platform/win32/system.h"
 
 // After <windows.h>, which it needs.
@@ -344,15 +343,14 @@ ErrorCode OutputReplacement::Commit() {
   }
   ErrorCode renamed = ErrorCode::kSuccess;
   {
-    // Inside the write gate, so that an interruption finds the new file
-    // either marked for deletion or in its place.
-    ::AcquireSRWLockShared(&win32::write_gate);
+    // An interruption finds the new file either marked for deletion or in
+    // its place.
+    const win32::InterruptionsHeldBack held_back;
     // A mark that cannot be taken back fails the rename: a file marked for
     // deletion is never renamed.
     win32::MarkForDeletion(file, false);
     renamed = RenameTo(file, output_name_, replaces);
     if (renamed != ErrorCode::kSuccess) win32::MarkForDeletion(file, true);
-    ::ReleaseSRWLockShared(&win32::write_gate);
   }
   if (renamed != ErrorCode::kSuccess) {
     if (replaces && (rights_ & kProtection) != 0) {
