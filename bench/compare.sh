@@ -10,7 +10,8 @@
 # pages and one of a single line of 100 MiB. Runs, in turn and in a rotating
 # order, the program on each, its report (-i) and its first sheet alone
 # (-b 1) on the MiB book, the program into a pipe (a stream, which is sent
-# the book only after a second reading has found it unchanged), `dd bs=4M`
+# the book from a private copy once that copy is found whole and unchanged)
+# and over an existing output of the book's size, `dd bs=4M`
 # and the mawk swap on the MiB book; and, 40 times in a row each, the program
 # on a small book of 85 KiB (a real book's size) and `--version`, so that the
 # cost of exchanging a real book stands beside the cost of starting at all.
@@ -72,11 +73,11 @@ swap='BEGIN{RS="\f";ORS=""} {if(NR%2){p=$0 RS}else{printf "%s%s%s",$0,RS,p;p=""}
 # The commands by name; each writes out.brl (the program's console text and
 # dd's nothing go to /dev/null).
 names=(program dd mawk program-utf8 program-utf16 program-lf program-large program-pages
-  program-line program-info program-sheet program-pipe program-small program-version)
-declare -A inputs=([program]=book [program-info]=book [program-sheet]=book [program-pipe]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
+  program-line program-info program-sheet program-pipe program-over program-small program-version)
+declare -A inputs=([program]=book [program-info]=book [program-sheet]=book [program-pipe]=book [program-over]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
   [program-lf]=book-lf [program-large]=large [program-pages]=pages [program-line]=line
   [program-small]=small)
-declare -A expected=([program]=book [program-pipe]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
+declare -A expected=([program]=book [program-pipe]=book [program-over]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
   [program-large]=large [program-pages]=pages [program-line]=line [program-small]=small)
 run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
   local name=$1 measure=(/usr/bin/time -f %M -o "$work/memory")
@@ -103,6 +104,8 @@ for ((run = 0; run < runs; run++)); do
   for ((i = 0; i < ${#names[@]}; i++)); do
     name=${names[$(((i + run) % ${#names[@]}))]}
     rm -f "$work/out.brl"
+    # program-over saves over an existing output of the book's size.
+    [ "$name" != program-over ] || cp "$work/book.brl" "$work/out.brl"
     sync  # no write-back of an earlier run's output slows this one down
     start=$EPOCHREALTIME
     run_timed "$name"
@@ -175,7 +178,9 @@ printf '%-48s %7s  (goal <= %s)  %s\n' \
   "report (-i) / exchange of the book" "$info" 0.6 "$(verdict "$info" 0.6)" \
   "first sheet (-b 1) / exchange of the book" "$sheet" 1.0 "$(verdict "$sheet" 1.0)" \
   "small book (85 KiB) / --version, 40 runs each" "$small" 1.3 "$(verdict "$small" 1.3)"
-printf '%-48s %7s  (the second reading a stream costs)\n' "into a pipe / into a file" "$pipe"
+over=$(ratio "${med[program-over]}" "${med[program]}")
+printf '%-48s %7s  (the private copy a stream is sent from costs)\n' "into a pipe / into a file" "$pipe"
+printf '%-48s %7s  (the old output of the same size replaced)\n' "over an existing file / into a new file" "$over"
 echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of "${peak[program-large]}") MiB"
 
 # Not one byte may differ: the UTF-8, UTF-16 and LF books hold the same text
@@ -184,6 +189,7 @@ failed=0
 for name in "${names[@]}"; do
   case $name in dd | mawk | program-info | program-sheet | program-version) continue ;; esac
   rm -f "$work/out.brl"
+  [ "$name" != program-over ] || cp "$work/book.brl" "$work/out.brl"
   if [ "$name" = program-pipe ]; then
     "$program" "$work/${inputs[$name]}.brl" - 2>/dev/null | cat >"$work/out.brl"
   else

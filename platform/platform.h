@@ -394,15 +394,17 @@ class ReachedOutput;
 // the link stays a link), created exclusively under a name that tells it as
 // this program's (common/replacement_name.h), empty, and held exclusively as
 // the output is; the old output is held exclusively too, so that a second
-// run on the same output fails with kSharingViolation. Until Commit the new
-// file belongs to nobody else: POSIX makes it unnamed where the file system
-// can (O_TMPFILE), else under that name with no access for anyone but the
-// owner; Windows holds it without sharing and marked for deletion, so that
-// the end of the process removes it however the process ends. At Commit it
-// gets what the save has always left the old output with: the old output's
-// rights with owner write added (Windows: its attributes as the save sets
-// them), its owner and group where the system allows (POSIX), and for a new
-// name the rights a new file gets (0666 less the umask).
+// run on the same output fails with kSharingViolation (for a new name: the
+// new file under its name is held). Until Commit the new file belongs to
+// nobody else: POSIX makes it unnamed beside an existing output where the
+// file system can (O_TMPFILE), else under that name with no access for
+// anyone but the owner; Windows holds it without sharing and marked for
+// deletion, so that the end of the process removes it however the process
+// ends. At Commit it gets what the save has always left the old output
+// with: the old output's rights with owner write added (Windows: its
+// attributes as the save sets them, and its permissions), its owner and
+// group where the system allows (POSIX), and for a new name the rights a
+// new file gets (0666 less the umask).
 //
 // While it lives, every catchable terminating signal (POSIX: SIGHUP, SIGINT,
 // SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
@@ -481,9 +483,11 @@ class OutputReplacement {
 // - a File: a stream (a device, a FIFO, a pipe), written where it stands, or
 //   a regular file written in place (the designed write, cut back where the
 //   save fails): an output with more than one hard link, whose other names
-//   would keep the old book, and an existing output in a folder where no new
+//   would keep the old book, an existing output in a folder where no new
 //   file can be created (POSIX: EACCES, EROFS, EPERM; Windows: access
-//   denied; a name too long for the new file's);
+//   denied; a name too long for the new file's), and one whose owner and
+//   group the new file may not be given (POSIX: another user's file that
+//   this run may write);
 // - an OutputReplacement: every other regular file, and a new name.
 using WritableOutput = std::variant<File, OutputReplacement>;
 

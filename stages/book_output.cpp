@@ -23,6 +23,8 @@ template <typename... Ways>
 struct Overloaded : Ways... {
   using Ways::operator()...;
 };
+template <typename... Ways>
+Overloaded(Ways...) -> Overloaded<Ways...>;
 
 // Raises InOutError unless the output, open or reached, is neither the input
 // nor the file of the console's standard output.

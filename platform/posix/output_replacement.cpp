@@ -1,10 +1,14 @@
 // The new file that replaces a named regular output once the book in it is
 // whole. Every step is made in the folder that holds the reached file, on
-// its descriptor, and never by a path again: the file is made there unnamed
-// (O_TMPFILE), so that even SIGKILL leaves nothing, or under a name of this
-// program's, and at Commit it is linked under that name and exchanged with
-// the output in one step (renameat2). What an earlier run left under such a
-// name is removed before a new one is made, and nothing else.
+// its descriptor, and never by a path again. Beside an existing output the
+// file is made unnamed (O_TMPFILE), so that even SIGKILL leaves nothing, and
+// at Commit it is linked under a name of this program's and exchanged with
+// the output in one step (renameat2); the old output, held locked, tells a
+// second run that this one saves it. For a new name, and where the file
+// system has no unnamed files, the file has that name from the start, held
+// locked, so that a second run on the same name finds it. What an earlier
+// run left under such a name is removed before a new one is made, and
+// nothing else.
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -111,8 +115,13 @@ ErrorCode RemoveLeftovers(int folder, const std::string& output_name) {
   closedir(entries);
   ErrorCode live = ErrorCode::kSuccess;
   for (const std::string& name : found) {
-    const posix::UniqueDescriptor left(
+    // Opened for either access, so that its lock can be asked for.
+    posix::UniqueDescriptor left(
         openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | kSettled));
+    if (!left.IsValid() && errno == EACCES) {
+      left = posix::UniqueDescriptor(
+          openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | kSettled));
+    }
     struct stat status {};
     if (!left.IsValid() || fstat(left.Get(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
     if (posix::RetryAfterSignal(flock, left.Get(), LOCK_EX | LOCK_NB) != 0) {
@@ -193,20 +202,29 @@ posix::UniqueDescriptor OpenAgain(int reached, int access, const FileIdentity& i
   return again;
 }
 
+// True for the ways a file system says that it cannot exchange names or
+// refuse to replace one (renameat2's flags).
+bool CannotExchange(int error_number) {
+  return error_number == EINVAL || error_number == ENOSYS || error_number == EOPNOTSUPP;
+}
+
 // Puts the new file, linked as `name`, in place of `output` in `folder`: in
 // one step that exchanges the two names where the output exists, so that
 // the old file stays whole until the new one has its name, and is then
 // removed; the output must still be the file held (`held`, or missing where
-// `held` is nothing).
+// `held` is nothing). `ours` tells whether `name` still holds the new file
+// afterwards: it does where nothing was placed, unless another file that had
+// taken the output's name could not be given it back.
 ErrorCode Place(int folder, const std::string& name, const std::string& output,
-                const std::optional<FileIdentity>& held) {
+                const std::optional<FileIdentity>& held, bool& ours) {
+  ours = true;
   if (!held) {
     if (renameat2(folder, name.c_str(), folder, output.c_str(), RENAME_NOREPLACE) == 0) {
+      ours = false;
       return ErrorCode::kSuccess;
     }
     if (errno == EEXIST) return ErrorCode::kSharingViolation;
-    if (errno != EINVAL && errno != ENOSYS)
-      return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
+    if (!CannotExchange(errno)) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
     struct stat status {};
     if (fstatat(folder, output.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
       return ErrorCode::kSharingViolation;
@@ -214,15 +232,15 @@ ErrorCode Place(int folder, const std::string& name, const std::string& output,
   } else {
     if (renameat2(folder, name.c_str(), folder, output.c_str(), RENAME_EXCHANGE) == 0) {
       if (NameReaches(folder, name, *held)) {
+        ours = false;
         unlinkat(folder, name.c_str(), 0);
         return ErrorCode::kSuccess;
       }
       // Another file had taken the output's name: it gets it back.
-      renameat2(folder, name.c_str(), folder, output.c_str(), RENAME_EXCHANGE);
+      ours = renameat2(folder, name.c_str(), folder, output.c_str(), RENAME_EXCHANGE) == 0;
       return ErrorCode::kSharingViolation;
     }
-    if (errno != EINVAL && errno != ENOSYS)
-      return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
+    if (!CannotExchange(errno)) return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
     if (!NameReaches(folder, output, *held)) return ErrorCode::kSharingViolation;
   }
   // A file system that cannot exchange names: the new file replaces the old
@@ -230,6 +248,7 @@ ErrorCode Place(int folder, const std::string& name, const std::string& output,
   if (renameat(folder, name.c_str(), folder, output.c_str()) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
   }
+  ours = false;
   return ErrorCode::kSuccess;
 }
 
@@ -366,9 +385,10 @@ ErrorCode OutputReplacement::Commit() {
       new_name_ = posix::TextFromNative(*name);
       posix::RemoveOnInterruption(folder, name->c_str());
     }
-    const ErrorCode placed = Place(folder, *name, *output, held);
+    bool ours = true;
+    const ErrorCode placed = Place(folder, *name, *output, held, ours);
+    named_ = ours;
     if (placed != ErrorCode::kSuccess) return placed;
-    named_ = false;
     armed_ = false;
     posix::StopRemovingOnInterruption();
   }
