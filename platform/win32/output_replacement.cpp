@@ -339,7 +339,7 @@ ErrorCode OutputReplacement::Commit() {
         return cleared;
       }
     }
-    IgnoreError(held_output_.Close());  // it was only read: nothing of it is lost
+    IgnoreError(held_output_.Close());  // nothing was written through it
   }
   ErrorCode renamed = ErrorCode::kSuccess;
   {
