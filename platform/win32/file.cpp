@@ -168,11 +168,12 @@ ErrorCode File::OpenTemporary() {
   if (::GetTempFileNameW(win32::Wide(folder.c_str()), L"st", 0, win32::Wide(name.data())) == 0) {
     return win32::LastError();
   }
-  // Deleted when the handle closes, however the process ends.
+  // Held without sharing, so that no other process can open it, let alone
+  // change the copy it holds; deleted when the handle closes, however the
+  // process ends.
   const HANDLE handle =
-      ::CreateFileW(win32::Wide(name.c_str()), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
-                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+      ::CreateFileW(win32::Wide(name.c_str()), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                    CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const ErrorCode error = win32::LastError();
     ::DeleteFileW(win32::Wide(name.c_str()));
