@@ -321,8 +321,9 @@ class File {
   // An empty temporary file for reading and writing, which has no name
   // anyone could open or find left behind: POSIX makes it unnamed in
   // $TMPDIR, else the system's temporary folder; Windows in its temporary
-  // folder (GetTempPathW), deleted when it is closed. It vanishes with the
-  // process at the latest.
+  // folder (GetTempPathW), held without sharing, so that no one else opens
+  // it, and deleted when it is closed. It vanishes with the process at the
+  // latest.
   ErrorCode OpenTemporary();
   // Standard output as the output, written where it stands and never
   // emptied; a stream unless it is a regular file. Ready for writing as it
