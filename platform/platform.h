@@ -442,7 +442,9 @@ class OutputReplacement {
   // that was reached (or still be missing), else kSharingViolation and
   // nothing is replaced. Returns kSuccess with the new file closed and the
   // old output let go; or the error, the old output untouched (the
-  // destructor removes the new file).
+  // destructor removes the new file) — but for a failed close of the new
+  // file once it has taken the name, as a close in place fails once every
+  // byte is written.
   ErrorCode Commit();
 
  private:
@@ -486,9 +488,10 @@ class OutputReplacement {
 //   save fails): an output with more than one hard link, whose other names
 //   would keep the old book, an existing output in a folder where no new
 //   file can be created (POSIX: EACCES, EROFS, EPERM; Windows: access
-//   denied; a name too long for the new file's), and one whose owner and
-//   group the new file may not be given (POSIX: another user's file that
-//   this run may write);
+//   denied; a name too long for the new file's), one whose owner and group
+//   the new file may not be given (POSIX: another user's file that this run
+//   may write), and one whose access the new file would not carry over
+//   (POSIX: an access control list; Windows carries the permissions over);
 // - an OutputReplacement: every other regular file, and a new name.
 using WritableOutput = std::variant<File, OutputReplacement>;
 

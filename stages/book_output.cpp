@@ -143,8 +143,10 @@ void WriteBook(const console::Console& console, platform::TextView output_name,
                           WriteReplacement(replacement, input, book, plan);
                         },
                         [&](platform::File& file) {
-                          if (file.IsStream())
-                            return SendThroughPrivateCopy(file, input, book, plan);
+                          if (file.IsStream()) {
+                            SendThroughPrivateCopy(file, input, book, plan);
+                            return;
+                          }
                           // A named file written in place is emptied first.
                           errors::ThrowOnError(file.Truncate(0));
                           WriteInPlace(file, input, book, plan);

@@ -17,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -175,6 +176,13 @@ int CreateNewFile(int folder, const std::string& output_name, bool unnamed, std:
   return CreateNamedFile(folder, output_name, name);
 }
 
+// True where the file grants access beyond its mode bits (a POSIX access
+// control list), which a new file would not carry over: such an output is
+// written in place.
+bool HasAccessList(int descriptor) {
+  return fgetxattr(descriptor, "system.posix_acl_access", nullptr, 0) >= 0;
+}
+
 // A create the folder refuses: the output is written in place instead.
 bool FolderRefusesNewFiles(int error_number) {
   return error_number == EACCES || error_number == EPERM || error_number == EROFS;
@@ -291,7 +299,7 @@ ErrorCode ReachedOutput::MakeWritable(WritableOutput& output) {
     if (!held.IsValid() && errno == EACCES && status.st_uid == geteuid()) {
       held = OpenAgain(reached, O_RDONLY, identity);
     }
-    if (!held.IsValid()) return in_place();
+    if (!held.IsValid() || HasAccessList(held.Get())) return in_place();
     const ErrorCode locked = posix::LockExclusively(held.Get());
     if (locked != ErrorCode::kSuccess) return locked;
     folder = std::move(placement->folder);
@@ -395,9 +403,10 @@ ErrorCode OutputReplacement::Commit() {
   // The folder on the disk too, so that the new name outlives a power cut;
   // a folder that cannot be opened for it is left to the system.
   const posix::UniqueDescriptor listing(openat(folder, ".", O_RDONLY | O_DIRECTORY | kSettled));
-  if (listing.IsValid())
+  if (listing.IsValid()) {
     IgnoreError(fsync(listing.Get()) == 0 ? ErrorCode::kSuccess : ErrorCode::kWriteFault);
-  IgnoreError(held_output_.Close());  // only read from, never written
+  }
+  IgnoreError(held_output_.Close());  // never written: its close changes nothing
   folder_.GiveWay();
   return new_file_.Close();
 }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <span>
@@ -202,6 +204,30 @@ TEST_F(OutputReplacementTest, OnlyLeftoversOfThisOutputAreRemoved) {
   ASSERT_EQ(replacement.Commit(), ErrorCode::kSuccess);
   EXPECT_EQ(Names(), kept);
   EXPECT_EQ(folder_.Read("out.brl"), "new");
+}
+
+// A file that grants access by an access control list is written in place:
+// a new file would not carry the list over.
+TEST_F(OutputReplacementTest, AFileWithAnAccessListIsWrittenInPlace) {
+  folder_.Write("out.brl", "old");
+  // The list in the system's form: its version, then entries of a tag, the
+  // rights and an id: the owner, user 4711, the group, the mask, the others.
+  struct Entry {
+    std::uint16_t tag, rights;
+    std::uint32_t id;
+  };
+  struct {
+    std::uint32_t version = 2;
+    Entry entries[5] = {
+        {0x01, 6, ~0u}, {0x02, 4, 4711}, {0x04, 4, ~0u}, {0x10, 4, ~0u}, {0x20, 4, ~0u}};
+  } list;
+  if (setxattr(folder_.PathOf("out.brl").c_str(), "system.posix_acl_access", &list, sizeof list,
+               0) != 0) {
+    GTEST_SKIP() << "the file system keeps no access control lists";
+  }
+  WritableOutput output;
+  ASSERT_EQ(Ready("out.brl", output), ErrorCode::kSuccess);
+  EXPECT_TRUE(std::holds_alternative<File>(output));
 }
 
 // A folder where no new file can be made: an existing output is written in

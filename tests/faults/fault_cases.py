@@ -600,6 +600,20 @@ def _(scene, expect):
     expect.absent(scene, OUT)
 
 
+@case("the book into a pipe with a full temporary folder: a failed save, the pipe gets nothing")
+def _(scene, expect):
+    data, _ = book(pages(4000))  # more than the small disk holds
+    scene.write(IN, data)
+    with small_disk(scene, "tmp", "64k") as folder:
+        run = scene.run([IN, "-"], env={"TMPDIR": folder})
+        left = os.listdir(folder)
+    expect.that(run.status == 1, "exit status %d, expected 1" % run.status)
+    expect.that(run.stdout == b"", "the pipe received %d bytes" % len(run.stdout))
+    expect.that(run.stderr == transcript(until_save(IN, "-") + save("-", ok=False, beep=True)),
+                "standard error %r" % run.stderr[-300:])
+    expect.that(not left, "the copy left %s behind" % left)
+
+
 @case("standard output breaks while the book goes there: a failed save, told on standard error")
 def _(scene, expect):
     data, _ = book(pages(4000))
@@ -1116,7 +1130,7 @@ LOG_BEFORE = b"Protokoll bis hier\n"
 
 def large_book():
     """A book of 64 MiB and more, and its exchange."""
-    return book(pages(2000) * 300)
+    return book(pages(2000) * 380)
 
 
 def no_core_files():
@@ -1140,7 +1154,7 @@ def signalled_at_random(kind, prepare, args, stdout_to, old, cut_to=None):
     comes once the save has begun (a named file is emptied first, standard
     output is written from where it stands), and SIGKILL, which nothing can
     catch, leaves `cut_to` followed by at most the start of the book. A run
-    that ended before the signal leaves the whole book."""
+    that saved the book before the signal came leaves it whole."""
     in_place = cut_to is not None
     @case("every ending signal at random points of a large save into %s" % kind)
     def _(scene, expect):
@@ -1183,7 +1197,8 @@ def signalled_at_random(kind, prepare, args, stdout_to, old, cut_to=None):
                 ended_by_signal += 1
                 expect.that(run.status == -signal_number, "%s: exit status %d"
                             % (name, run.status))
-                if got == old or (in_place and got == cut_to):
+                # A signal after the save, as the program ends, finds the book whole.
+                if got in (old, whole) or (in_place and got == cut_to):
                     continue
                 cut = (in_place and signal_number == signal.SIGKILL and got is not None
                        and got.startswith(cut_to) and exchanged.startswith(got[len(cut_to):]))
