@@ -1,5 +1,6 @@
 // Every console control event that comes during the save leaves no partial
-// book and ends the process as Ctrl+C ends it. The handler is called as the
+// book and ends the process as Ctrl+C ends it, and a process ended from
+// outside leaves no new file either. The handler is called as the
 // system calls it, in a process of its own (a death test), which works on
 // the folder of the test's first process: the child finds it in the
 // environment. The child runs the test again from its start, and passes the
@@ -102,6 +103,36 @@ TEST(InterruptedSaveTest, EveryEventRemovesTheNewFile) {
     EXPECT_EQ(folder.Count(), ++outputs);
     EXPECT_EQ(folder.SizeOf(output_name), 8u);
   }
+}
+
+// A process that is ended from outside (the Task Manager, TerminateProcess)
+// runs no handler: the new file goes with the process all the same.
+TEST(InterruptedSaveTest, AnEndedProcessLeavesNoNewFile) {
+  const SharedFolder folder;
+  const Text name = folder.NameOf("aus.brl");
+  {
+    File old;
+    ASSERT_EQ(test_support::OpenForWriting(old, name), ErrorCode::kSuccess);
+    WriteBook(old, "old book");
+  }
+  constexpr UINT kEnded = 9;
+  EXPECT_EXIT(
+      {
+        ReachedOutput reached;
+        WritableOutput output;
+        if (reached.Open(name) != ErrorCode::kSuccess ||
+            reached.MakeWritable(output) != ErrorCode::kSuccess) {
+          std::exit(1);
+        }
+        const std::string_view half[] = {"half a bo"};
+        if (std::get<OutputReplacement>(output).NewFile().WriteAll(half) != ErrorCode::kSuccess) {
+          std::exit(1);
+        }
+        ::TerminateProcess(::GetCurrentProcess(), kEnded);
+      },
+      ::testing::ExitedWithCode(kEnded), "");
+  EXPECT_EQ(folder.Count(), 1u);
+  EXPECT_EQ(folder.SizeOf("aus.brl"), 8u);
 }
 
 // A file written in place is cut back to where the save began.
