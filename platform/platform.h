@@ -321,8 +321,9 @@ class File {
   // An empty temporary file for reading and writing, which has no name
   // anyone could open or find left behind: POSIX makes it unnamed in
   // $TMPDIR, else the system's temporary folder; Windows in its temporary
-  // folder (GetTempPathW), deleted when it is closed. It vanishes with the
-  // process at the latest.
+  // folder (GetTempPathW), held without sharing, so that no one else opens
+  // it, and deleted when it is closed. It vanishes with the process at the
+  // latest.
   ErrorCode OpenTemporary();
   // Standard output as the output, written where it stands and never
   // emptied; a stream unless it is a regular file. Ready for writing as it
@@ -398,11 +399,13 @@ class ReachedOutput;
 // new file under its name is held). Until Commit the new file belongs to
 // nobody else: POSIX makes it unnamed beside an existing output where the
 // file system can (O_TMPFILE), else under that name with no access for
-// anyone but the owner. At Commit it gets what the save has always left the old output
+// anyone but the owner; Windows holds it without sharing and marked for
+// deletion, so that the end of the process removes it however the process
+// ends. At Commit it gets what the save has always left the old output
 // with: the old output's rights with owner write added (Windows: its
-// attributes as the save sets them), its owner and group where the system
-// allows (POSIX), and for a new name the rights a new file gets (0666 less
-// the umask).
+// attributes as the save sets them, and its permissions), its owner and
+// group where the system allows (POSIX), and for a new name the rights a
+// new file gets (0666 less the umask).
 //
 // While it lives, every catchable terminating signal (POSIX: SIGHUP, SIGINT,
 // SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
@@ -432,13 +435,16 @@ class OutputReplacement {
   // Puts the new file in place of the output, in one step: its bytes to the
   // disk first (POSIX: fdatasync), its rights and owner as said above, then
   // the name (POSIX: renameat within the held folder, the folder synced;
-  // Windows: ReplaceFileW, or MoveFileExW with replace for a new name). The
-  // output's name must still reach the file that was reached (or still be
-  // missing), else kSharingViolation and nothing is replaced. Returns
-  // kSuccess with the new file closed and the old output let go; or the
-  // error, the old output untouched (the destructor removes the new file) —
-  // but for a failed close of the new file once it has taken the name, as a
-  // close in place fails once every byte is written.
+  // Windows: the new file renamed through its handle, over the old output,
+  // which is let go just before, as a rename replaces no open file, and
+  // loses its read-only, hidden and system attributes then; a rename that
+  // fails gives them back). The output's name must still reach the file
+  // that was reached (or still be missing), else kSharingViolation and
+  // nothing is replaced. Returns kSuccess with the new file closed and the
+  // old output let go; or the error, the old output untouched (the
+  // destructor removes the new file) — but for a failed close of the new
+  // file once it has taken the name, as a close in place fails once every
+  // byte is written.
   ErrorCode Commit();
 
  private:
@@ -467,7 +473,8 @@ class OutputReplacement {
   Text output_name_;
   // POSIX: the new file's name in folder_; Windows: its full path.
   Text new_name_;
-  // POSIX: the mode the new file gets at Commit; Windows: its attributes.
+  // POSIX: the mode the new file gets at Commit; Windows: the old output's
+  // attributes, given back where the rename fails.
   std::uint32_t rights_ = 0;
   // POSIX: the new file has its name already (it was not made unnamed).
   bool named_ = false;
@@ -480,11 +487,11 @@ class OutputReplacement {
 //   a regular file written in place (the designed write, cut back where the
 //   save fails): an output with more than one hard link, whose other names
 //   would keep the old book, an existing output in a folder where no new
-//   file can be created (POSIX: EACCES, EROFS, EPERM; a name too long for the
-//   new file's), one whose owner and group the new file may not be given
-//   (POSIX: another user's file that this run may write), and one whose
-//   access the new file would not carry over (POSIX: an access control
-//   list);
+//   file can be created (POSIX: EACCES, EROFS, EPERM; Windows: access
+//   denied; a name too long for the new file's), one whose owner and group
+//   the new file may not be given (POSIX: another user's file that this run
+//   may write), and one whose access the new file would not carry over
+//   (POSIX: an access control list; Windows carries the permissions over);
 // - an OutputReplacement: every other regular file, and a new name.
 using WritableOutput = std::variant<File, OutputReplacement>;
 

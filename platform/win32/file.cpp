@@ -28,8 +28,10 @@ struct OpenSettings {
 constexpr OpenSettings kInputSettings = {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
 
 // The output: write access, which a pipe that only takes data grants too; no
-// sharing; created where it is missing.
-constexpr OpenSettings kOutputSettings = {GENERIC_WRITE, 0, OPEN_ALWAYS};
+// sharing. It is reached only where it exists, and created where it is
+// written in place.
+constexpr OpenSettings kOutputSettings = {GENERIC_WRITE, 0, OPEN_EXISTING};
+constexpr OpenSettings kCreatedOutputSettings = {GENERIC_WRITE, 0, OPEN_ALWAYS};
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 HANDLE CreateFileWith(const Text& name, const OpenSettings& settings) {
@@ -72,14 +74,22 @@ ErrorCode File::Open(TextView name) {
 ErrorCode ReachedOutput::Open(TextView name) {
   reached_.GiveWay();
   reopen_for_writing_ = false;
+  missing_ = false;
+  name_.clear();
   const std::optional<Text> native = win32::NativeName(name);
   if (!native) return ErrorCode::kInvalidName;
+  name_ = *native;
   // One open with the access the save needs: a pipe or a device is
   // connected here, and only here.
   HANDLE handle = CreateFileWith(*native, kOutputSettings);
   bool reopen = false;
   if (handle == INVALID_HANDLE_VALUE) {
     const ErrorCode error = win32::LastError();
+    // A missing name in an existing folder: nothing to reach yet.
+    if (error == ErrorCode::kFileNotFound) {
+      missing_ = true;
+      return ErrorCode::kSuccess;
+    }
     if (error != ErrorCode::kAccessDenied) return error;
     // A write-protected file, which MakeWritable opens again once its
     // protection is gone, or a folder, which this open does not reach
@@ -100,6 +110,15 @@ ErrorCode ReachedOutput::Open(TextView name) {
 
 ErrorCode ReachedOutput::MakeWritable(File& output) {
   output.GiveWay();
+  if (std::exchange(missing_, false)) {
+    // The system's create, new and empty; a name that has come to exist
+    // meanwhile is opened as it then is.
+    const HANDLE created = CreateFileWith(name_, kCreatedOutputSettings);
+    if (created == INVALID_HANDLE_VALUE) return win32::LastError();
+    reached_.handle_ = reinterpret_cast<std::intptr_t>(created);
+    reached_.stream_ = ::GetFileType(created) != FILE_TYPE_DISK;
+    reopen_for_writing_ = false;
+  }
   if (!reached_.IsOpen()) return ErrorCode::kInvalidParameter;
   File file = std::move(reached_);
   const bool reopen = std::exchange(reopen_for_writing_, false);
@@ -149,11 +168,12 @@ ErrorCode File::OpenTemporary() {
   if (::GetTempFileNameW(win32::Wide(folder.c_str()), L"st", 0, win32::Wide(name.data())) == 0) {
     return win32::LastError();
   }
-  // Deleted when the handle closes, however the process ends.
+  // Held without sharing, so that no other process can open it, let alone
+  // change the copy it holds; deleted when the handle closes, however the
+  // process ends.
   const HANDLE handle =
-      ::CreateFileW(win32::Wide(name.c_str()), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
-                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+      ::CreateFileW(win32::Wide(name.c_str()), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                    CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const ErrorCode error = win32::LastError();
     ::DeleteFileW(win32::Wide(name.c_str()));

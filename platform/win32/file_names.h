@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "platform/win32/system.h"
 
 namespace platform::win32 {
 
@@ -17,5 +18,10 @@ std::optional<Text> NativeName(TextView name);
 
 // The text of a name as the system gave it, `length` code units long.
 Text TextFromNative(const wchar_t* name, std::size_t length);
+
+// The full path of the file or folder an open handle reaches, links
+// resolved, in the form that takes no length limit ("\\?\C:\..."), as
+// GetFinalPathNameByHandleW gives it; empty where the system tells none.
+Text FinalPathOf(HANDLE handle);
 
 }  // namespace platform::win32

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -139,6 +140,41 @@ TEST_F(Win32FilesTest, ANamedPipeIsConnectedOnce) {
   listener.join();
   EXPECT_EQ(connections, 1);
   EXPECT_EQ(received, "Seite 2\fSeite 1\f");
+}
+
+// The private copy of a book: no other program opens it while it is held.
+TEST_F(Win32FilesTest, NoOtherProgramOpensATemporaryFile) {
+  const auto temporary_names = [] {
+    std::set<Text> names;
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH) return names;
+    const std::wstring pattern = std::wstring(folder, length) + L"st*.tmp";
+    WIN32_FIND_DATAW found{};
+    const UniqueFind search(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                               FindExSearchNameMatch, nullptr, 0));
+    if (!search.IsValid()) return names;
+    do {
+      const std::wstring path = std::wstring(folder, length) + found.cFileName;
+      names.insert(Text(path.begin(), path.end()));
+    } while (::FindNextFileW(search.Get(), &found));
+    return names;
+  };
+  const std::set<Text> before = temporary_names();
+  File copy;
+  ASSERT_EQ(copy.OpenTemporary(), ErrorCode::kSuccess);
+  // Temporary files of other tests may come and go meanwhile: each of those
+  // is held too.
+  int refused = 0;
+  for (const Text& name : temporary_names()) {
+    if (before.contains(name)) continue;
+    const UniqueHandle other(::CreateFileW(W(name), GENERIC_READ | GENERIC_WRITE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!other.IsValid() && ::GetLastError() == ERROR_SHARING_VIOLATION) ++refused;
+    EXPECT_FALSE(other.IsValid());
+  }
+  EXPECT_GE(refused, 1);
 }
 
 TEST_F(Win32FilesTest, IdentityTellsTheSameFileByAnotherRoute) {
