@@ -68,6 +68,7 @@ class FindStreamsAndFilesTest : public test_support::TempFolderTest {
 
   std::vector<FileIdentity> IdentitiesOf(const std::vector<Text>& names) {
     std::vector<FileIdentity> identities;
+    identities.reserve(names.size());
     for (const Text& name : names) identities.push_back(*platform::IdentityOf(name));
     return identities;
   }
