@@ -56,21 +56,48 @@ TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
   }
 }
 
-// The scan goes by blocks: form feeds and line ends anywhere in and around one.
+// The scan goes by blocks: form feeds and line ends anywhere in and around
+// one, with LFs before them and after them.
 TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
   for (std::size_t at = 0; at < 70; ++at) {
     SCOPED_TRACE(at);
-    for (const char* mark : {"\f", "\r", "\n", "\r\n", "\n\r", "\f\f"}) {
+    for (const char* mark : {"\f", "\r", "\n", "\r\n", "\n\r", "\f\f", "\n\f\r\n\n\f"}) {
       std::string text(70, 'x');
+      text[69 - at] = '\n';
       text.insert(at, mark);
       PageAndLineEnds found;
       ScanPageAndLineEnds(std::string_view(text), found);
       std::vector<std::size_t> form_feeds;
+      std::vector<std::size_t> line_feeds_before_form_feeds;
+      std::size_t line_feeds = 0;
       for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\f') form_feeds.push_back(i);
+        if (text[i] == '\f') {
+          form_feeds.push_back(i);
+          line_feeds_before_form_feeds.push_back(line_feeds);
+        }
+        line_feeds += text[i] == '\n';
       }
       EXPECT_EQ(found.form_feeds, form_feeds) << mark;
       EXPECT_EQ(found.crlf_paired, CrLfPairedWithin(std::string_view(text))) << mark;
+      EXPECT_EQ(found.holds_cr, text.find('\r') != std::string::npos) << mark;
+      EXPECT_EQ(found.line_feeds, line_feeds) << mark;
+      EXPECT_EQ(found.line_feeds_before_form_feeds, line_feeds_before_form_feeds) << mark;
+      EXPECT_FALSE(found.holds_surrogate);
+    }
+  }
+}
+
+// Of code units, a half of a surrogate pair anywhere in and around a block
+// is found, and a character beside the halves is none.
+TEST(BookLayoutTest, HalvesOfSurrogatePairsAnywhereInTheBlocks) {
+  for (std::size_t at = 0; at < 70; ++at) {
+    SCOPED_TRACE(at);
+    for (const char16_t unit : {u'\xD800', u'\xDBFF', u'\xDC00', u'\xDFFF', u'\xD7FF', u'\xE000'}) {
+      std::u16string text(70, u'x');
+      text.insert(at, 1, unit);
+      PageAndLineEnds found;
+      ScanPageAndLineEnds(std::u16string_view(text), found);
+      EXPECT_EQ(found.holds_surrogate, unit >= 0xD800 && unit <= 0xDFFF) << int(unit);
     }
   }
 }
