@@ -59,11 +59,14 @@ TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
 // The scan goes by blocks: form feeds and line ends anywhere in and around
 // one, with LFs before them and after them.
 TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
-  for (std::size_t at = 0; at < 70; ++at) {
+  constexpr std::size_t kSize = 3 * kPageScanBlock;
+  for (std::size_t at = 0; at < kSize; ++at) {
     SCOPED_TRACE(at);
     for (const char* mark : {"\f", "\r", "\n", "\r\n", "\n\r", "\f\f", "\n\f\r\n\n\f"}) {
-      std::string text(70, 'x');
-      text[69 - at] = '\n';
+      // With an LF and a form feed elsewhere, in another part or block.
+      std::string text(kSize, 'x');
+      text[kSize - 1 - at] = '\n';
+      if (at * 37 % kSize != kSize - 1 - at) text[at * 37 % kSize] = '\f';
       text.insert(at, mark);
       PageAndLineEnds found;
       ScanPageAndLineEnds(std::string_view(text), found);
@@ -90,10 +93,10 @@ TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
 // Of code units, a half of a surrogate pair anywhere in and around a block
 // is found, and a character beside the halves is none.
 TEST(BookLayoutTest, HalvesOfSurrogatePairsAnywhereInTheBlocks) {
-  for (std::size_t at = 0; at < 70; ++at) {
+  for (std::size_t at = 0; at < 2 * kPageScanBlock; ++at) {
     SCOPED_TRACE(at);
     for (const char16_t unit : {u'\xD800', u'\xDBFF', u'\xDC00', u'\xDFFF', u'\xD7FF', u'\xE000'}) {
-      std::u16string text(70, u'x');
+      std::u16string text(2 * kPageScanBlock, u'x');
       text.insert(at, 1, unit);
       PageAndLineEnds found;
       ScanPageAndLineEnds(std::u16string_view(text), found);

@@ -54,11 +54,16 @@ struct PageAndLineEnds {
   std::vector<std::size_t> line_feeds_before_form_feeds;
 };
 
+// The units the load's scan looks at in one block: a unit's findings are
+// gathered in values as wide as a unit, so a byte holds a block's counts.
+inline constexpr std::size_t kPageScanBlock = 128;
+
 // Finds the form feeds, the pairing of line ends and the LFs of `text` in
-// one pass, in blocks of kScanBlock units whose findings are gathered in
-// values as wide as a unit (text_scans.h). A book has a form feed about
-// every thousand units: only the few blocks that hold one are looked at unit
-// by unit.
+// one pass, in blocks of kPageScanBlock units whose findings are gathered in
+// values as wide as a unit without an early exit (as text_scans.h does). A
+// book has a form feed about every thousand units: only the few blocks that
+// hold one are looked at again, in parts of kScanBlock units, and only the
+// parts that hold one unit by unit.
 template <typename Unit>
 void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& found) {
   found.form_feeds.clear();
@@ -66,58 +71,81 @@ void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& fou
   const Unit* const data = text.data();
   const std::size_t size = text.size();
   using Finding = std::conditional_t<sizeof(Unit) == 1, std::uint8_t, std::uint16_t>;
-  const auto surrogate_at = [data](std::size_t at) {
-    if constexpr (sizeof(Unit) == 2) return Finding((data[at] & 0xF800) == 0xD800);
-    return Finding(0);
+  // The marks of a block, gathered in one value.
+  constexpr Finding kUnpaired = 1;
+  constexpr Finding kCr = 2;
+  constexpr Finding kSurrogate = 4;
+  const auto marks_at = [data](std::size_t at) {
+    const bool cr = data[at] == Unit('\r');
+    Finding marks = Finding((cr != (data[at + 1] == Unit('\n'))) * kUnpaired + cr * kCr);
+    if constexpr (sizeof(Unit) == 2) {
+      marks |= Finding(((data[at] & 0xF800) == 0xD800) * kSurrogate);
+    }
+    return marks;
   };
-  bool paired = true;
-  bool holds_cr = false;
-  bool holds_surrogate = false;
+  Finding marks = 0;
   std::size_t line_feeds = 0;
-  // The form feeds from `from` up to the last of `count`, each with the LFs
-  // before it.
-  const auto take_form_feeds = [&](std::size_t from, Finding count) {
-    for (std::size_t i = from, line_feeds_before = line_feeds; count != 0; ++i) {
+  // The form feeds of `data[from, to)` with the LFs before each; the LFs of
+  // the units up to `to` are counted.
+  const auto take_form_feeds = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
       if (data[i] == Unit('\f')) {
         found.form_feeds.push_back(i);
-        found.line_feeds_before_form_feeds.push_back(line_feeds_before);
-        --count;
+        found.line_feeds_before_form_feeds.push_back(line_feeds);
       }
-      line_feeds_before += data[i] == Unit('\n');
+      line_feeds += data[i] == Unit('\n');
+    }
+  };
+  // The parts of the block at `at` up to the last of its `form_feeds`.
+  const auto take_block = [&](std::size_t at, Finding form_feeds) {
+    for (std::size_t part = at; form_feeds != 0; part += kScanBlock) {
+      Finding part_form_feeds = 0;
+      Finding part_line_feeds = 0;
+      for (std::size_t i = 0; i < kScanBlock; ++i) {
+        part_form_feeds += Finding(data[part + i] == Unit('\f'));
+        part_line_feeds += Finding(data[part + i] == Unit('\n'));
+      }
+      if (part_form_feeds == 0) {
+        line_feeds += part_line_feeds;
+      } else {
+        take_form_feeds(part, part + kScanBlock);
+        form_feeds = Finding(form_feeds - part_form_feeds);
+      }
     }
   };
   std::size_t at = 0;
   // Each step compares a unit and the one after it, so the blocks end one
   // unit before the text does.
-  for (; at + kScanBlock < size; at += kScanBlock) {
+  for (; at + kPageScanBlock < size; at += kPageScanBlock) {
     Finding form_feeds = 0;
-    Finding unpaired = 0;
-    Finding crs = 0;
-    Finding surrogates = 0;
     Finding block_line_feeds = 0;
-    for (std::size_t i = 0; i < kScanBlock; ++i) {
+    Finding block_marks = 0;
+    for (std::size_t i = 0; i < kPageScanBlock; ++i) {
       form_feeds += Finding(data[at + i] == Unit('\f'));
-      unpaired |= Finding((data[at + i] == Unit('\r')) != (data[at + i + 1] == Unit('\n')));
-      crs |= Finding(data[at + i] == Unit('\r'));
-      surrogates |= surrogate_at(at + i);
       block_line_feeds += Finding(data[at + i] == Unit('\n'));
+      block_marks |= marks_at(at + i);
     }
-    if (unpaired != 0) paired = false;
-    if (crs != 0) holds_cr = true;
-    if (surrogates != 0) holds_surrogate = true;
-    if (form_feeds != 0) take_form_feeds(at, form_feeds);
-    line_feeds += block_line_feeds;
+    marks |= block_marks;
+    if (form_feeds == 0) {
+      line_feeds += block_line_feeds;
+    } else {
+      // The LFs after the block's last form feed are counted here too.
+      const std::size_t line_feeds_after = line_feeds + block_line_feeds;
+      take_block(at, form_feeds);
+      line_feeds = line_feeds_after;
+    }
   }
-  for (; at < size; ++at) {
-    if (data[at] == Unit('\f')) take_form_feeds(at, 1);
-    if (at + 1 < size && (data[at] == Unit('\r')) != (data[at + 1] == Unit('\n'))) paired = false;
-    holds_cr = holds_cr || data[at] == Unit('\r');
-    holds_surrogate = holds_surrogate || surrogate_at(at) != 0;
-    line_feeds += data[at] == Unit('\n');
+  for (std::size_t i = at; i + 1 < size; ++i) marks |= marks_at(i);
+  if (at < size) {
+    if (data[size - 1] == Unit('\r')) marks |= kCr;
+    if constexpr (sizeof(Unit) == 2) {
+      if ((data[size - 1] & 0xF800) == 0xD800) marks |= kSurrogate;
+    }
+    take_form_feeds(at, size);
   }
-  found.crlf_paired = paired;
-  found.holds_cr = holds_cr;
-  found.holds_surrogate = holds_surrogate;
+  found.crlf_paired = (marks & kUnpaired) == 0;
+  found.holds_cr = (marks & kCr) != 0;
+  found.holds_surrogate = (marks & kSurrogate) != 0;
   found.line_feeds = line_feeds;
 }
 
