@@ -57,6 +57,7 @@ struct PageAndLineEnds {
 // The units the load's scan looks at in one block: a unit's findings are
 // gathered in values as wide as a unit, so a byte holds a block's counts.
 inline constexpr std::size_t kPageScanBlock = 128;
+static_assert(kPageScanBlock % kScanBlock == 0, "a block is looked at again in whole parts");
 
 // Finds the form feeds, the pairing of line ends and the LFs of `text` in
 // one pass, in blocks of kPageScanBlock units whose findings are gathered in
