@@ -69,7 +69,7 @@ UnitsFound FindInUnits(const Unit* data, std::size_t size) {
     return Finding(Finding(data[at] == Unit('\n')) +
                    Finding((data[at] == Unit('\r')) & (data[at + 1] != Unit('\n'))));
   };
-  const auto surrogate_at = [data](std::size_t at) {
+  const auto surrogate_at = [=](std::size_t at) {
     if constexpr (sizeof(Unit) == 2) return Finding((data[at] & 0xF800) == 0xD800);
     return Finding(0);
   };
