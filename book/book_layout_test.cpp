@@ -69,7 +69,9 @@ TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
       if (at * 37 % kSize != kSize - 1 - at) text[at * 37 % kSize] = '\f';
       text.insert(at, mark);
       PageAndLineEnds found;
-      ScanPageAndLineEnds(std::string_view(text), found);
+      ScanPageAndLineEnds<LineFeedCount::kCounted>(std::string_view(text), found);
+      PageAndLineEnds found_uncounted;
+      ScanPageAndLineEnds<LineFeedCount::kSkipped>(std::string_view(text), found_uncounted);
       std::vector<std::size_t> form_feeds;
       std::vector<std::size_t> line_feeds_before_form_feeds;
       std::size_t line_feeds = 0;
@@ -86,6 +88,11 @@ TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
       EXPECT_EQ(found.line_feeds, line_feeds) << mark;
       EXPECT_EQ(found.line_feeds_before_form_feeds, line_feeds_before_form_feeds) << mark;
       EXPECT_FALSE(found.holds_surrogate);
+      EXPECT_TRUE(found.line_feeds_counted);
+      // Without the LFs the form feeds and the pairing are the same.
+      EXPECT_EQ(found_uncounted.form_feeds, form_feeds) << mark;
+      EXPECT_EQ(found_uncounted.crlf_paired, found.crlf_paired) << mark;
+      EXPECT_FALSE(found_uncounted.line_feeds_counted);
     }
   }
 }
@@ -99,7 +106,7 @@ TEST(BookLayoutTest, HalvesOfSurrogatePairsAnywhereInTheBlocks) {
       std::u16string text(2 * kPageScanBlock, u'x');
       text.insert(at, 1, unit);
       PageAndLineEnds found;
-      ScanPageAndLineEnds(std::u16string_view(text), found);
+      ScanPageAndLineEnds<LineFeedCount::kCounted>(std::u16string_view(text), found);
       EXPECT_EQ(found.holds_surrogate, unit >= 0xD800 && unit <= 0xDFFF) << int(unit);
     }
   }

@@ -45,6 +45,9 @@ struct PageAndLineEnds {
   // CR. What stands before the piece and after it is not looked at: it may
   // begin with an LF and end with a CR.
   bool crlf_paired = true;
+  // Whether the scan counted the LFs and looked for CRs and halves of
+  // surrogate pairs: without, the three findings below are not known.
+  bool line_feeds_counted = false;
   // The piece holds a CR.
   bool holds_cr = false;
   // The piece holds a half of a surrogate pair (of code units only).
@@ -59,14 +62,20 @@ struct PageAndLineEnds {
 inline constexpr std::size_t kPageScanBlock = 128;
 static_assert(kPageScanBlock % kScanBlock == 0, "a block is looked at again in whole parts");
 
-// Finds the form feeds, the pairing of line ends and the LFs of `text` in
-// one pass, in blocks of kPageScanBlock units whose findings are gathered in
+// What the load's scan learns of a piece beside its form feeds and the
+// pairing of its line ends: its LFs, CRs and halves of surrogate pairs, or
+// nothing more, for a load that only counts pages.
+enum class LineFeedCount : bool { kSkipped, kCounted };
+
+// Finds the form feeds, the pairing of line ends and (with kCounted) the
+// LFs of `text` in one pass, in blocks of kPageScanBlock units whose findings are gathered in
 // values as wide as a unit without an early exit (as text_scans.h does). A
 // book has a form feed about every thousand units: only the few blocks that
 // hold one are looked at again, in parts of kScanBlock units, and only the
 // parts that hold one unit by unit.
-template <typename Unit>
+template <LineFeedCount kCount, typename Unit>
 void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& found) {
+  constexpr bool kCounted = kCount == LineFeedCount::kCounted;
   found.form_feeds.clear();
   found.line_feeds_before_form_feeds.clear();
   const Unit* const data = text.data();
@@ -78,6 +87,7 @@ void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& fou
   constexpr Finding kSurrogate = 4;
   const auto marks_at = [data](std::size_t at) {
     const bool cr = data[at] == Unit('\r');
+    if constexpr (!kCounted) return Finding(cr != (data[at + 1] == Unit('\n')));
     Finding marks = Finding((cr != (data[at + 1] == Unit('\n'))) * kUnpaired + cr * kCr);
     if constexpr (sizeof(Unit) == 2) {
       marks |= Finding(((data[at] & 0xF800) == 0xD800) * kSurrogate);
@@ -92,7 +102,7 @@ void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& fou
     for (std::size_t i = from; i < to; ++i) {
       if (data[i] == Unit('\f')) {
         found.form_feeds.push_back(i);
-        found.line_feeds_before_form_feeds.push_back(line_feeds);
+        if constexpr (kCounted) found.line_feeds_before_form_feeds.push_back(line_feeds);
       }
       line_feeds += data[i] == Unit('\n');
     }
@@ -104,7 +114,7 @@ void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& fou
       Finding part_line_feeds = 0;
       for (std::size_t i = 0; i < kScanBlock; ++i) {
         part_form_feeds += Finding(data[part + i] == Unit('\f'));
-        part_line_feeds += Finding(data[part + i] == Unit('\n'));
+        if constexpr (kCounted) part_line_feeds += Finding(data[part + i] == Unit('\n'));
       }
       if (part_form_feeds == 0) {
         line_feeds += part_line_feeds;
@@ -123,7 +133,7 @@ void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& fou
     Finding block_marks = 0;
     for (std::size_t i = 0; i < kPageScanBlock; ++i) {
       form_feeds += Finding(data[at + i] == Unit('\f'));
-      block_line_feeds += Finding(data[at + i] == Unit('\n'));
+      if constexpr (kCounted) block_line_feeds += Finding(data[at + i] == Unit('\n'));
       block_marks |= marks_at(at + i);
     }
     marks |= block_marks;
@@ -145,9 +155,10 @@ void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& fou
     take_form_feeds(at, size);
   }
   found.crlf_paired = (marks & kUnpaired) == 0;
-  found.holds_cr = (marks & kCr) != 0;
-  found.holds_surrogate = (marks & kSurrogate) != 0;
-  found.line_feeds = line_feeds;
+  found.line_feeds_counted = kCounted;
+  found.holds_cr = kCounted && (marks & kCr) != 0;
+  found.holds_surrogate = kCounted && (marks & kSurrogate) != 0;
+  found.line_feeds = kCounted ? line_feeds : 0;
 }
 
 // The position of the first form feed in the bytes of a text in `encoding`:

@@ -21,8 +21,8 @@ void BookShapeCount::Add(std::basic_string_view<Unit> units, const PageAndLineEn
   // Where every CR of the piece is one of a CR LF, or it has none, its LFs
   // are its line ends, which the load counted: the units are looked at again
   // only for lone CRs and for halves of surrogate pairs.
-  const bool counted =
-      (found.crlf_paired || !found.holds_cr) && !found.holds_surrogate && !after_high_;
+  const bool counted = found.line_feeds_counted && (found.crlf_paired || !found.holds_cr) &&
+                       !found.holds_surrogate && !after_high_;
   std::size_t from = 0;
   std::size_t line_feeds_before = 0;
   for (std::size_t k = 0; k < found.form_feeds.size(); ++k) {

@@ -22,6 +22,7 @@ class BookShapeCount : public TextWatcher {
   void Start(BookForm) override {}
   void AddBytes(std::string_view bytes, const PageAndLineEnds& found) override;
   void AddText(platform::TextView text, const PageAndLineEnds& found) override;
+  bool ReadsLineFeeds() const override { return true; }
 
   // The shape of the book whose layout the load learnt while the count
   // watched.
