@@ -56,21 +56,58 @@ TEST(BookLayoutTest, CountsPagesAndTellsWhatTheSaveMustDo) {
   }
 }
 
-// The scan goes by blocks: form feeds and line ends anywhere in and around one.
+// The scan goes by blocks: form feeds and line ends anywhere in and around
+// one, with LFs before them and after them.
 TEST(BookLayoutTest, FormFeedsAndLineEndsAnywhereInTheBlocks) {
-  for (std::size_t at = 0; at < 70; ++at) {
+  constexpr std::size_t kSize = 3 * kPageScanBlock;
+  for (std::size_t at = 0; at < kSize; ++at) {
     SCOPED_TRACE(at);
-    for (const char* mark : {"\f", "\r", "\n", "\r\n", "\n\r", "\f\f"}) {
-      std::string text(70, 'x');
+    for (const char* mark : {"\f", "\r", "\n", "\r\n", "\n\r", "\f\f", "\n\f\r\n\n\f"}) {
+      // With an LF and a form feed elsewhere, in another part or block.
+      std::string text(kSize, 'x');
+      text[kSize - 1 - at] = '\n';
+      if (at * 37 % kSize != kSize - 1 - at) text[at * 37 % kSize] = '\f';
       text.insert(at, mark);
       PageAndLineEnds found;
-      ScanPageAndLineEnds(std::string_view(text), found);
+      ScanPageAndLineEnds<LineFeedCount::kCounted>(std::string_view(text), found);
+      PageAndLineEnds found_uncounted;
+      ScanPageAndLineEnds<LineFeedCount::kSkipped>(std::string_view(text), found_uncounted);
       std::vector<std::size_t> form_feeds;
+      std::vector<std::size_t> line_feeds_before_form_feeds;
+      std::size_t line_feeds = 0;
       for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\f') form_feeds.push_back(i);
+        if (text[i] == '\f') {
+          form_feeds.push_back(i);
+          line_feeds_before_form_feeds.push_back(line_feeds);
+        }
+        line_feeds += text[i] == '\n';
       }
       EXPECT_EQ(found.form_feeds, form_feeds) << mark;
       EXPECT_EQ(found.crlf_paired, CrLfPairedWithin(std::string_view(text))) << mark;
+      EXPECT_EQ(found.holds_cr, text.find('\r') != std::string::npos) << mark;
+      EXPECT_EQ(found.line_feeds, line_feeds) << mark;
+      EXPECT_EQ(found.line_feeds_before_form_feeds, line_feeds_before_form_feeds) << mark;
+      EXPECT_FALSE(found.holds_surrogate);
+      EXPECT_TRUE(found.line_feeds_counted);
+      // Without the LFs the form feeds and the pairing are the same.
+      EXPECT_EQ(found_uncounted.form_feeds, form_feeds) << mark;
+      EXPECT_EQ(found_uncounted.crlf_paired, found.crlf_paired) << mark;
+      EXPECT_FALSE(found_uncounted.line_feeds_counted);
+    }
+  }
+}
+
+// Of code units, a half of a surrogate pair anywhere in and around a block
+// is found, and a character beside the halves is none.
+TEST(BookLayoutTest, HalvesOfSurrogatePairsAnywhereInTheBlocks) {
+  for (std::size_t at = 0; at < 2 * kPageScanBlock; ++at) {
+    SCOPED_TRACE(at);
+    for (const char16_t unit : {u'\xD800', u'\xDBFF', u'\xDC00', u'\xDFFF', u'\xD7FF', u'\xE000'}) {
+      std::u16string text(2 * kPageScanBlock, u'x');
+      text.insert(at, 1, unit);
+      PageAndLineEnds found;
+      ScanPageAndLineEnds<LineFeedCount::kCounted>(std::u16string_view(text), found);
+      EXPECT_EQ(found.holds_surrogate, unit >= 0xD800 && unit <= 0xDFFF) << int(unit);
     }
   }
 }

@@ -54,7 +54,11 @@ void UnitCount<Unit>::Add(std::basic_string_view<Unit> units) {
 template <typename Unit>
 void UnitCount<Unit>::AddNow(std::basic_string_view<Unit> units) {
   if (units.empty()) return;
-  ScanPageAndLineEnds(units, found_);
+  if (line_feeds_read_) {
+    ScanPageAndLineEnds<LineFeedCount::kCounted>(units, found_);
+  } else {
+    ScanPageAndLineEnds<LineFeedCount::kSkipped>(units, found_);
+  }
   pages_.Add(units, found_);
   if constexpr (sizeof(Unit) == 1) {
     if (hasher_) hasher_->AddFound(units, found_.form_feeds);

@@ -31,6 +31,9 @@ class TextWatcher {
   virtual void Start(BookForm form) = 0;
   virtual void AddBytes(std::string_view bytes, const PageAndLineEnds& found) = 0;
   virtual void AddText(platform::TextView text, const PageAndLineEnds& found) = 0;
+  // Whether the watcher reads the LFs, CRs and halves of surrogate pairs of
+  // the pieces (PageAndLineEnds): the load counts them only then.
+  virtual bool ReadsLineFeeds() const { return false; }
 };
 
 // The number of pages and the form of the line ends, learnt from the units
@@ -80,7 +83,8 @@ class UnitCount {
   // `hashed`: the encoding of text that is its bytes where the fingerprint
   // is taken from the form feeds found here; nothing where it is skipped or
   // taken elsewhere.
-  UnitCount(std::optional<TextEncoding> hashed, TextWatcher* watcher) : watcher_(watcher) {
+  UnitCount(std::optional<TextEncoding> hashed, TextWatcher* watcher)
+      : watcher_(watcher), line_feeds_read_(watcher != nullptr && watcher->ReadsLineFeeds()) {
     if (hashed) hasher_.emplace(*hashed);
   }
 
@@ -92,6 +96,7 @@ class UnitCount {
 
   std::optional<PageHasher> hasher_;
   TextWatcher* watcher_;
+  bool line_feeds_read_;  // by the watcher
   PageCounter<Unit> pages_;
   PageAndLineEnds found_;  // of the piece at hand
   bool end_mark_held_ = false;

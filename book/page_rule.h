@@ -35,7 +35,9 @@ constexpr bool RestIsPage(std::basic_string_view<Unit> rest, bool after_form_fee
   return !rest.empty() && !(after_form_feed && IsBareLineEnd(rest));
 }
 
-// The form feeds of a piece of text and whether its CRs and LFs pair up.
+// The form feeds of a piece of text, whether its CRs and LFs pair up, and
+// its LFs: where every CR is one of a CR LF, or there is none, its LFs are
+// its line ends.
 struct PageAndLineEnds {
   // The positions of the form feeds, in order.
   std::vector<std::size_t> form_feeds;
@@ -43,43 +45,120 @@ struct PageAndLineEnds {
   // CR. What stands before the piece and after it is not looked at: it may
   // begin with an LF and end with a CR.
   bool crlf_paired = true;
+  // Whether the scan counted the LFs and looked for CRs and halves of
+  // surrogate pairs: without, the three findings below are not known.
+  bool line_feeds_counted = false;
+  // The piece holds a CR.
+  bool holds_cr = false;
+  // The piece holds a half of a surrogate pair (of code units only).
+  bool holds_surrogate = false;
+  // The LFs of the piece, and those before each of its form feeds.
+  std::size_t line_feeds = 0;
+  std::vector<std::size_t> line_feeds_before_form_feeds;
 };
 
-// Finds the form feeds and the pairing of line ends of `text` in one pass,
-// in blocks of kScanBlock units whose findings are gathered in values as
-// wide as a unit (text_scans.h). A book has a form feed about every thousand
-// units: only the few blocks that hold one are looked at unit by unit.
-template <typename Unit>
+// The units the load's scan looks at in one block: a unit's findings are
+// gathered in values as wide as a unit, so a byte holds a block's counts.
+inline constexpr std::size_t kPageScanBlock = 128;
+static_assert(kPageScanBlock % kScanBlock == 0, "a block is looked at again in whole parts");
+
+// What the load's scan learns of a piece beside its form feeds and the
+// pairing of its line ends: its LFs, CRs and halves of surrogate pairs, or
+// nothing more, for a load that only counts pages.
+enum class LineFeedCount : bool { kSkipped, kCounted };
+
+// Finds the form feeds, the pairing of line ends and (with kCounted) the
+// LFs of `text` in one pass, in blocks of kPageScanBlock units whose findings are gathered in
+// values as wide as a unit without an early exit (as text_scans.h does). A
+// book has a form feed about every thousand units: only the few blocks that
+// hold one are looked at again, in parts of kScanBlock units, and only the
+// parts that hold one unit by unit.
+template <LineFeedCount kCount, typename Unit>
 void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& found) {
+  constexpr bool kCounted = kCount == LineFeedCount::kCounted;
   found.form_feeds.clear();
+  found.line_feeds_before_form_feeds.clear();
   const Unit* const data = text.data();
   const std::size_t size = text.size();
   using Finding = std::conditional_t<sizeof(Unit) == 1, std::uint8_t, std::uint16_t>;
-  bool paired = true;
+  // The marks of a block, gathered in one value.
+  constexpr Finding kUnpaired = 1;
+  constexpr Finding kCr = 2;
+  constexpr Finding kSurrogate = 4;
+  const auto marks_at = [data](std::size_t at) {
+    const bool cr = data[at] == Unit('\r');
+    if constexpr (!kCounted) return Finding(cr != (data[at + 1] == Unit('\n')));
+    Finding marks = Finding((cr != (data[at + 1] == Unit('\n'))) * kUnpaired + cr * kCr);
+    if constexpr (sizeof(Unit) == 2) {
+      marks |= Finding(((data[at] & 0xF800) == 0xD800) * kSurrogate);
+    }
+    return marks;
+  };
+  Finding marks = 0;
+  std::size_t line_feeds = 0;
+  // The form feeds of `data[from, to)` with the LFs before each; the LFs of
+  // the units up to `to` are counted.
+  const auto take_form_feeds = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      if (data[i] == Unit('\f')) {
+        found.form_feeds.push_back(i);
+        if constexpr (kCounted) found.line_feeds_before_form_feeds.push_back(line_feeds);
+      }
+      line_feeds += data[i] == Unit('\n');
+    }
+  };
+  // The parts of the block at `at` up to the last of its `form_feeds`.
+  const auto take_block = [&](std::size_t at, Finding form_feeds) {
+    for (std::size_t part = at; form_feeds != 0; part += kScanBlock) {
+      Finding part_form_feeds = 0;
+      Finding part_line_feeds = 0;
+      for (std::size_t i = 0; i < kScanBlock; ++i) {
+        part_form_feeds += Finding(data[part + i] == Unit('\f'));
+        if constexpr (kCounted) part_line_feeds += Finding(data[part + i] == Unit('\n'));
+      }
+      if (part_form_feeds == 0) {
+        line_feeds += part_line_feeds;
+      } else {
+        take_form_feeds(part, part + kScanBlock);
+        form_feeds = Finding(form_feeds - part_form_feeds);
+      }
+    }
+  };
   std::size_t at = 0;
   // Each step compares a unit and the one after it, so the blocks end one
   // unit before the text does.
-  for (; at + kScanBlock < size; at += kScanBlock) {
+  for (; at + kPageScanBlock < size; at += kPageScanBlock) {
     Finding form_feeds = 0;
-    Finding unpaired = 0;
-    for (std::size_t i = 0; i < kScanBlock; ++i) {
+    Finding block_line_feeds = 0;
+    Finding block_marks = 0;
+    for (std::size_t i = 0; i < kPageScanBlock; ++i) {
       form_feeds += Finding(data[at + i] == Unit('\f'));
-      unpaired |= Finding((data[at + i] == Unit('\r')) != (data[at + i + 1] == Unit('\n')));
+      if constexpr (kCounted) block_line_feeds += Finding(data[at + i] == Unit('\n'));
+      block_marks |= marks_at(at + i);
     }
-    if (unpaired != 0) paired = false;
-    // Up to the last of the block's form feeds.
-    for (std::size_t i = at; form_feeds != 0; ++i) {
-      if (data[i] == Unit('\f')) {
-        found.form_feeds.push_back(i);
-        --form_feeds;
-      }
+    marks |= block_marks;
+    if (form_feeds == 0) {
+      line_feeds += block_line_feeds;
+    } else {
+      // The LFs after the block's last form feed are counted here too.
+      const std::size_t line_feeds_after = line_feeds + block_line_feeds;
+      take_block(at, form_feeds);
+      line_feeds = line_feeds_after;
     }
   }
-  for (; at < size; ++at) {
-    if (data[at] == Unit('\f')) found.form_feeds.push_back(at);
-    if (at + 1 < size && (data[at] == Unit('\r')) != (data[at + 1] == Unit('\n'))) paired = false;
+  for (std::size_t i = at; i + 1 < size; ++i) marks |= marks_at(i);
+  if (at < size) {
+    if (data[size - 1] == Unit('\r')) marks |= kCr;
+    if constexpr (sizeof(Unit) == 2) {
+      if ((data[size - 1] & 0xF800) == 0xD800) marks |= kSurrogate;
+    }
+    take_form_feeds(at, size);
   }
-  found.crlf_paired = paired;
+  found.crlf_paired = (marks & kUnpaired) == 0;
+  found.line_feeds_counted = kCounted;
+  found.holds_cr = kCounted && (marks & kCr) != 0;
+  found.holds_surrogate = kCounted && (marks & kSurrogate) != 0;
+  found.line_feeds = kCounted ? line_feeds : 0;
 }
 
 // The position of the first form feed in the bytes of a text in `encoding`:

@@ -2,6 +2,7 @@
 // in turn, as if it watched alone.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,12 @@ class TextWatchers : public TextWatcher {
  public:
   // Shown the text after those added before it. It must outlive the pass.
   void Add(TextWatcher& watcher) { watchers_.push_back(&watcher); }
+
+  // The load counts the line feeds where any of the watchers reads them.
+  bool ReadsLineFeeds() const override {
+    return std::any_of(watchers_.begin(), watchers_.end(),
+                       [](const TextWatcher* watcher) { return watcher->ReadsLineFeeds(); });
+  }
 
   void Start(BookForm form) override {
     for (TextWatcher* const watcher : watchers_) watcher->Start(form);

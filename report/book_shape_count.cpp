@@ -18,13 +18,31 @@ void BookShapeCount::AddText(platform::TextView text, const PageAndLineEnds& fou
 
 template <typename Unit>
 void BookShapeCount::Add(std::basic_string_view<Unit> units, const PageAndLineEnds& found) {
+  // Where every CR of the piece is one of a CR LF, or it has none, its LFs
+  // are its line ends, which the load counted: the units are looked at again
+  // only for lone CRs and for halves of surrogate pairs.
+  const bool counted = found.line_feeds_counted && (found.crlf_paired || !found.holds_cr) &&
+                       !found.holds_surrogate && !after_high_;
   std::size_t from = 0;
-  for (const std::size_t form_feed : found.form_feeds) {
-    AddLines(units.substr(from, form_feed - from));
+  std::size_t line_feeds_before = 0;
+  for (std::size_t k = 0; k < found.form_feeds.size(); ++k) {
+    const std::size_t form_feed = found.form_feeds[k];
+    const std::basic_string_view<Unit> page = units.substr(from, form_feed - from);
+    if (counted) {
+      const std::size_t line_feeds = found.line_feeds_before_form_feeds[k];
+      AddLines(page, line_feeds - line_feeds_before);
+      line_feeds_before = line_feeds;
+    } else {
+      LookAtLines(page);
+    }
     EndPage();
     from = form_feed + 1;
   }
-  AddLines(units.substr(from));
+  if (counted) {
+    AddLines(units.substr(from), found.line_feeds - line_feeds_before);
+  } else {
+    LookAtLines(units.substr(from));
+  }
 }
 
 namespace {
@@ -51,7 +69,7 @@ UnitsFound FindInUnits(const Unit* data, std::size_t size) {
     return Finding(Finding(data[at] == Unit('\n')) +
                    Finding((data[at] == Unit('\r')) & (data[at + 1] != Unit('\n'))));
   };
-  const auto surrogate_at = [data](std::size_t at) {
+  const auto surrogate_at = [=](std::size_t at) {
     if constexpr (sizeof(Unit) == 2) return Finding((data[at] & 0xF800) == 0xD800);
     return Finding(0);
   };
@@ -83,16 +101,22 @@ UnitsFound FindInUnits(const Unit* data, std::size_t size) {
 }  // namespace
 
 template <typename Unit>
-void BookShapeCount::AddLines(std::basic_string_view<Unit> units) {
+void BookShapeCount::LookAtLines(std::basic_string_view<Unit> units) {
   if (units.empty()) return;
   const UnitsFound found = FindInUnits(units.data(), units.size());
   if constexpr (sizeof(Unit) == 2) {
     if (found.surrogates || after_high_) FindUnpaired(units);
   }
+  AddLines(units, found.line_ends);
+}
+
+template <typename Unit>
+void BookShapeCount::AddLines(std::basic_string_view<Unit> units, std::uint64_t line_ends) {
+  if (units.empty()) return;
   // A CR at the end of the units before is a line end of its own unless an
   // LF follows.
   if (after_cr_ && units.front() != Unit('\n')) ++line_ends_;
-  line_ends_ += found.line_ends;
+  line_ends_ += line_ends;
   // Characters follow the page's last line end where the last unit is none:
   // an LF that completes a CR LF of the units before is one too.
   const Unit last = units.back();

@@ -22,6 +22,7 @@ class BookShapeCount : public TextWatcher {
   void Start(BookForm) override {}
   void AddBytes(std::string_view bytes, const PageAndLineEnds& found) override;
   void AddText(platform::TextView text, const PageAndLineEnds& found) override;
+  bool ReadsLineFeeds() const override { return true; }
 
   // The shape of the book whose layout the load learnt while the count
   // watched.
@@ -30,9 +31,14 @@ class BookShapeCount : public TextWatcher {
  private:
   template <typename Unit>
   void Add(std::basic_string_view<Unit> units, const PageAndLineEnds& found);
-  // Units of one page, without a form feed.
+  // Units of one page, without a form feed: looked at for their line ends
+  // and halves of surrogate pairs, then added.
   template <typename Unit>
-  void AddLines(std::basic_string_view<Unit> units);
+  void LookAtLines(std::basic_string_view<Unit> units);
+  // Units of one page, without a form feed, and their line ends but for a
+  // CR at their end: each LF, and each CR that no LF follows.
+  template <typename Unit>
+  void AddLines(std::basic_string_view<Unit> units, std::uint64_t line_ends);
   // The halves of surrogate pairs alone among code units of one page that
   // hold such halves or follow a high one, before their line ends are
   // counted.

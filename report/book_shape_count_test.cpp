@@ -61,6 +61,9 @@ TEST(BookShapeCountTest, FindsWhatTheReportFinds) {
   std::vector<int> long_and_short(20, 11);
   long_and_short[3] = 13;
   long_and_short[9] = 2;
+  // The same pages with LF line ends, as an editor on Linux leaves them.
+  std::u16string lf_only = LinedPages(one_long);
+  std::erase(lf_only, u'\r');
   const std::u16string texts[] = {
       u"",
       u"a",
@@ -71,12 +74,14 @@ TEST(BookShapeCountTest, FindsWhatTheReportFinds) {
       u"\f\f\r\f\n",
       LinedPages(one_long),
       LinedPages(long_and_short) + u"ab\rab",
+      lf_only,
       u"a\xD83D\xDE00\r\n\f\xD83D\xDE00",
       u"a\r\nb\xD83D\r\n\f",
       u"a\fb\nc\r\xD83D\f",
       u"a\fb\r\xD83D\n",
       u"\xD83D\xD83D\xDE00\f",
       u"ab\xD83D",
+      u"a\xD83D\r\nb\r\nc",
       u"a\f\r\nb\xDE00\fc\xD83D\fd\xDE00\xD83D",
       // Runs longer than the blocks the count looks at.
       std::u16string(300, u'x') + u"\r" + std::u16string(200, u'y') + u"\r\n\n\f" +
