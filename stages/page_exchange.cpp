@@ -32,9 +32,8 @@ void ShowFileNames(console::Console& console, const FileNames& names) {
 // after the run's last line: an empty line, a beep, and the hints, which a
 // quiet run shows too.
 void ShowExchangeHints(console::Console& console, const braille::BookShape& book,
-                       const braille::SheetSelection& sheets) {
-  const std::vector<platform::Text> hints =
-      ExchangeHints(book, sheets.Holds(braille::SheetCount(book.pages)));
+                       bool last_sheet_written) {
+  const std::vector<platform::Text> hints = ExchangeHints(book, last_sheet_written);
   if (hints.empty()) return;
   console.WriteLine(u"");
   console.Beep();
@@ -93,25 +92,24 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
     RefuseExchangedBook(console, names.input);
     return ExitStatus::kStageFailed;
   }
+  const braille::BookLayout& layout = book->layout.layout;
+  // The last two pages merge only where the last sheet is written.
+  const bool last_sheet_written = choices.sheets.Holds(braille::SheetCount(layout.pages));
   std::optional<braille::FormatFindings> findings;
   braille::BookShape shape;
   if (format_count) {
-    // The last two pages merge only where the last sheet is written.
-    const braille::BookLayout& layout = book->layout.layout;
-    const braille::BookReport report =
-        format_count->Finish(layout, choices.sheets.Holds(braille::SheetCount(layout.pages))
-                                         ? braille::LastSheet::kWritten
-                                         : braille::LastSheet::kLeftOut);
+    const braille::BookReport report = format_count->Finish(
+        layout, last_sheet_written ? braille::LastSheet::kWritten : braille::LastSheet::kLeftOut);
     findings = report.format;
     shape = ShapeOf(report);
   } else {
-    shape = shape_count.Finish(book->layout.layout);
+    shape = shape_count.Finish(layout);
   }
   const std::optional<braille::ExchangePlan> plan =
-      PlanSwap(console, book->layout.layout, choices, format, findings);
+      PlanSwap(console, layout, choices, format, findings);
   if (!plan) return ExitStatus::kStageFailed;
   if (!SaveOutput(console, names.output, input, *book, *plan)) return ExitStatus::kStageFailed;
-  ShowExchangeHints(console, shape, choices.sheets);
+  ShowExchangeHints(console, shape, last_sheet_written);
   return ExitStatus::kSuccess;
 }
 
