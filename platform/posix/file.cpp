@@ -47,6 +47,18 @@ constexpr int kOpenFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
 bool Admits(mode_t type) { return S_ISREG(type) || S_ISCHR(type) || S_ISFIFO(type); }
 
+// The type of an open file that the input and the output take (Admits):
+// kAccessDenied for any other, or where the system cannot tell.
+ErrorCode AdmittedType(int descriptor, mode_t& type) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) {
+    return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+  }
+  if (!Admits(status.st_mode)) return ErrorCode::kAccessDenied;
+  type = status.st_mode;
+  return ErrorCode::kSuccess;
+}
+
 // The first step of the output reaches its file without opening it for
 // anything. A system without such descriptors opens it for reading.
 #ifdef O_PATH
@@ -132,16 +144,16 @@ ErrorCode File::Open(TextView name) {
   if (opened < 0) return OpenError(*native, errno);
   posix::UniqueDescriptor descriptor(opened);
 
-  struct stat status {};
-  if (fstat(descriptor.Get(), &status) != 0) {
-    return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+  mode_t type = 0;
+  if (const ErrorCode refused = AdmittedType(descriptor.Get(), type);
+      refused != ErrorCode::kSuccess) {
+    return refused;
   }
-  if (!Admits(status.st_mode)) return ErrorCode::kAccessDenied;
   if (fcntl(descriptor.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
   }
   handle_ = descriptor.Release();
-  stream_ = !S_ISREG(status.st_mode);
+  stream_ = !S_ISREG(type);
   return ErrorCode::kSuccess;
 }
 
@@ -168,13 +180,13 @@ ErrorCode ReachedOutput::Open(TextView name) {
     missing_ = true;
     return ErrorCode::kSuccess;
   }
-  struct stat status {};
-  if (fstat(descriptor.Get(), &status) != 0) {
-    return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+  mode_t type = 0;
+  if (const ErrorCode refused = AdmittedType(descriptor.Get(), type);
+      refused != ErrorCode::kSuccess) {
+    return refused;
   }
-  if (!Admits(status.st_mode)) return ErrorCode::kAccessDenied;
   reached_.handle_ = descriptor.Release();
-  reached_.stream_ = !S_ISREG(status.st_mode);
+  reached_.stream_ = !S_ISREG(type);
   name_ = Text(name);
   reopen_for_writing_ = true;
   return ErrorCode::kSuccess;
@@ -193,13 +205,13 @@ ErrorCode ReachedOutput::MakeWritable(File& output) {
     if (!created.IsValid()) {
       return OpenError(posix::NativeName(name_).value_or(*last), errno);
     }
-    struct stat status {};
-    if (fstat(created.Get(), &status) != 0) {
-      return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+    mode_t type = 0;
+    if (const ErrorCode refused = AdmittedType(created.Get(), type);
+        refused != ErrorCode::kSuccess) {
+      return refused;
     }
-    if (!Admits(status.st_mode)) return ErrorCode::kAccessDenied;
     reached_.handle_ = created.Release();
-    reached_.stream_ = !S_ISREG(status.st_mode);
+    reached_.stream_ = !S_ISREG(type);
     reopen_for_writing_ = !writable;
   }
   folder_.GiveWay();
