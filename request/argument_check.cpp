@@ -101,23 +101,23 @@ CheckedArguments Check(console::Console& console, std::span<const platform::Text
   constexpr std::u16string_view kTwoNames = u"Es muss In- und Outdatei angegeben werden!";
   if (chosen.beside) {
     if (files.empty()) return RefuseMisuse(console, kTwoNames);
-    return BesideRequest{{files.begin(), files.end()}, chosen.choices, chosen.format};
+    return BesideRequest{{files.begin(), files.end()}, chosen.choices, chosen.book};
   }
   if (chosen.report) {
     // Several books are each checked just before their own report.
     if (chosen.report_each && files.size() > 1) {
-      return ReportsRequest{{files.begin(), files.end()}, chosen.format};
+      return ReportsRequest{{files.begin(), files.end()}, chosen.book};
     }
     if (files.size() != 1) {
       return RefuseMisuse(console, u"Es muss genau eine Indatei angegeben werden!");
     }
     if (const auto refused = CheckBook(console, {files[0], {}}, true)) return *refused;
-    return ReportRequest{files[0], chosen.format};
+    return ReportRequest{files[0], chosen.book};
   }
   if (files.size() != 2) return RefuseMisuse(console, kTwoNames);
   const FileNames names{files[0], files[1]};
   if (const auto refused = CheckBook(console, names, false)) return *refused;
-  return ExchangeRequest{names, chosen.choices, chosen.format};
+  return ExchangeRequest{names, chosen.choices, chosen.book};
 }
 
 }  // namespace

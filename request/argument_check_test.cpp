@@ -100,20 +100,26 @@ std::string Described(const Request& request) {
     return std::string(choices.blank_partner ? " blank" : "") + " last sheet " +
            std::to_string(choices.sheets.Last());
   };
-  const auto format = [](const std::optional<braille::TargetFormat>& target) {
-    return target ? " format " + std::to_string(target->lines) + "x" +
-                        std::to_string(target->characters)
-                  : std::string();
+  const auto format = [](const BookChoices& book) {
+    std::string text;
+    if (const auto& target = book.format) {
+      text += " format " + std::to_string(target->lines) + "x" + std::to_string(target->characters);
+    }
+    if (book.page_lines) text += " lines " + std::to_string(*book.page_lines);
+    if (const auto& tables = book.tables) {
+      text += tables->source ? " tables from to" : " tables to";
+    }
+    return text;
   };
   if (const auto* exchange = std::get_if<ExchangeRequest>(&request)) {
-    return "exchange" + sheets(exchange->choices) + format(exchange->format);
+    return "exchange" + sheets(exchange->choices) + format(exchange->book);
   }
   if (const auto* report = std::get_if<ReportRequest>(&request)) {
-    return "report" + format(report->format);
+    return "report" + format(report->book);
   }
   if (const auto* beside = std::get_if<BesideRequest>(&request)) {
     return "beside " + std::to_string(beside->inputs.size()) + sheets(beside->choices) +
-           format(beside->format);
+           format(beside->book);
   }
   return "send to";
 }

@@ -15,7 +15,7 @@
 
 #include "exchange/exchange_plan.h"
 #include "platform/platform.h"
-#include "report/target_format.h"
+#include "request/book_choices.h"
 #include "request/option_table.h"
 
 namespace run {
@@ -29,9 +29,8 @@ struct ChosenOptions {
   bool beside = false;  // each file name an input, its output beside it
   // How the pages are exchanged: every sheet where none is chosen.
   braille::ExchangeChoices choices;
-  // The format the book must fit, where one is given (the last, where
-  // several are).
-  std::optional<braille::TargetFormat> format;
+  // What the report and the exchange alike read and judge the book by.
+  BookChoices book;
 };
 
 struct HelpAsked {};

@@ -20,10 +20,11 @@ constexpr bool kWindows = platform::kArgumentConvention == platform::ArgumentCon
 Text Token(char16_t letter) { return Text(1, kWindows ? u'/' : u'-') + letter; }
 // An option token that chooses the sheets of `list`: "/B:1,3" or "-B1,3".
 Text Sheets(std::u16string_view list) { return Token(u'B') + (kWindows ? u":" : u"") + Text(list); }
-// An option token that gives a format: "/F:25x40" or "-F25x40".
-Text Format(std::u16string_view format) {
-  return Token(u'F') + (kWindows ? u":" : u"") + Text(format);
+// An option token with its value: "/F:25x40" or "-F25x40".
+Text WithValue(char16_t letter, std::u16string_view value) {
+  return Token(letter) + (kWindows ? u":" : u"") + Text(value);
 }
+Text Format(std::u16string_view format) { return WithValue(u'F', format); }
 
 // What the options ask for in words, so that a table can say what it
 // expects: the program's own options as they combine, with the quiet run
@@ -36,7 +37,10 @@ Text Described(const RunOptions& read) {
   if (const auto* unknown = std::get_if<UnknownOption>(&reading))
     return u"unknown " + unknown->option;
   if (const auto* invalid = std::get_if<InvalidValue>(&reading)) {
-    const Text what = invalid->option == Option::kFormat ? u"invalid format" : u"invalid";
+    const Text what = invalid->option == Option::kFormat      ? u"invalid format"
+                      : invalid->option == Option::kPageLines ? u"invalid lines"
+                      : invalid->option == Option::kTables    ? u"invalid tables"
+                                                              : u"invalid";
     return what + u" \"" + invalid->value + u"\"";
   }
   if (const auto* clash = std::get_if<OptionsClash>(&reading)) {
@@ -53,9 +57,16 @@ Text Described(const RunOptions& read) {
     text += console::Format(u"%s-%s ",
                             {console::DecimalText(range.first), console::DecimalText(range.last)});
   }
-  if (chosen.format) {
-    text += console::Format(u"format %sx%s ", {console::DecimalText(chosen.format->lines),
-                                               console::DecimalText(chosen.format->characters)});
+  if (chosen.book.format) {
+    text +=
+        console::Format(u"format %sx%s ", {console::DecimalText(chosen.book.format->lines),
+                                           console::DecimalText(chosen.book.format->characters)});
+  }
+  if (chosen.book.page_lines) {
+    text += console::Format(u"lines %s ", {console::DecimalText(*chosen.book.page_lines)});
+  }
+  if (const auto& tables = chosen.book.tables) {
+    text += u"tables " + tables->source.value_or(u"-") + u":" + tables->target + u" ";
   }
   return text;
 }
@@ -100,6 +111,19 @@ TEST(ChosenOptionsTest, TheFirstOptionNotOfTheProgramsOwnDecidesTheRestCombine) 
       {{Format(u"25x")}, u"invalid format \"25x\""},
       {{Format(u"axb"), Sheets(u"x")}, u"invalid format \"axb\""},
       {{Format(u"")}, u"invalid format \"\""},
+      // Lines per page, 1 to 9999, and the tables; of several, the last counts.
+      {{WithValue(u'Z', u"25"), Token(u'I')}, u"report lines 25 "},
+      {{WithValue(u'Z', u"9"), WithValue(u'Z', u"9999")}, u"lines 9999 "},
+      {{WithValue(u'Z', u"0")}, u"invalid lines \"0\""},
+      {{WithValue(u'Z', u"10000")}, u"invalid lines \"10000\""},
+      {{WithValue(u'Z', u"25x")}, u"invalid lines \"25x\""},
+      {{WithValue(u'Z', u"")}, u"invalid lines \"\""},
+      {{WithValue(u'T', u"unicode"), WithValue(u'T', u"de-eurobrl6")}, u"tables -:de-eurobrl6 "},
+      {{WithValue(u'T', u"en-us-brf:unicode"), Token(u'I')}, u"report tables en-us-brf:unicode "},
+      {{WithValue(u'T', u"a:b:c")}, u"invalid tables \"a:b:c\""},
+      {{WithValue(u'T', u":b")}, u"invalid tables \":b\""},
+      {{WithValue(u'T', u"a:")}, u"invalid tables \"a:\""},
+      {{WithValue(u'T', u"")}, u"invalid tables \"\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.options));
@@ -129,6 +153,8 @@ TEST(ChosenOptionsTest, Forms) {
             u"report format 25x40 ");
   EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--format"})), u"invalid format \"\"");
   EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--formatx"})), u"unknown --formatx");
+  EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--zeilen=25", u"--tabelle=unicode"})),
+            u"lines 25 tables -:unicode ");
 }
 
 // Quiet wherever the options are read together, whatever decides: help, an

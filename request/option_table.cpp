@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "codec/decimal.h"
 #include "console/format.h"
 #include "request/chosen_options.h"
 #include "request/sheet_list.h"
@@ -38,8 +39,36 @@ bool ChooseSheets(std::u16string_view list, ChosenOptions& chosen) {
 
 // Of several formats, the last counts.
 bool ChooseFormat(std::u16string_view format, ChosenOptions& chosen) {
-  chosen.format = braille::ParseTargetFormat(format);
-  return chosen.format.has_value();
+  chosen.book.format = braille::ParseTargetFormat(format);
+  return chosen.book.format.has_value();
+}
+
+// The most lines of a page, 1 to 9999; of several, the last counts.
+bool ChoosePageLines(std::u16string_view lines, ChosenOptions& chosen) {
+  std::size_t pos = 0;
+  const std::optional<std::uint64_t> number = codec::ReadDecimal(lines, pos, 9999);
+  if (!number || pos != lines.size()) return false;
+  chosen.book.page_lines = static_cast<std::uint16_t>(*number);
+  return true;
+}
+
+// The target table, or the book's table and the target, joined by a colon;
+// of several, the last counts.
+bool ChooseTables(std::u16string_view names, ChosenOptions& chosen) {
+  const std::size_t colon = names.find(u':');
+  TableNames tables;
+  if (colon == std::u16string_view::npos) {
+    tables.target = names;
+  } else {
+    tables.source = platform::Text(names.substr(0, colon));
+    tables.target = names.substr(colon + 1);
+    if (tables.source->empty() || tables.target.find(u':') != std::u16string_view::npos) {
+      return false;
+    }
+  }
+  if (tables.target.empty()) return false;
+  chosen.book.tables = std::move(tables);
+  return true;
 }
 
 bool ChooseBeside(std::u16string_view, ChosenOptions& chosen) {
@@ -49,6 +78,14 @@ bool ChooseBeside(std::u16string_view, ChosenOptions& chosen) {
 
 platform::Text InvalidSheetListMessage(platform::TextView typed) {
   return console::Format(u"Die Blattliste \"%s\" ist ungültig!", {typed});
+}
+
+platform::Text InvalidPageLinesMessage(platform::TextView typed) {
+  return console::Format(u"Die Zeilenzahl \"%s\" ist ungültig!", {typed});
+}
+
+platform::Text InvalidTablesMessage(platform::TextView typed) {
+  return console::Format(u"Die Tabelle \"%s\" gibt es nicht!", {typed});
 }
 
 constexpr OptionEntry kTable[] = {
@@ -92,6 +129,22 @@ constexpr OptionEntry kTable[] = {
      .help = u"Format prüfen: höchstens Z Zeilen zu S Zeichen",
      .effect = ChooseFormat,
      .refuse_value = InvalidFormatMessage},
+    {.option = Option::kPageLines,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-z"}, u"--zeilen"},
+     .windows = {{u"/Z"}},
+     .value = u"Z",
+     .help = u"Seiten nach Z Zeilen teilen",
+     .effect = ChoosePageLines,
+     .refuse_value = InvalidPageLinesMessage},
+    {.option = Option::kTables,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-t"}, u"--tabelle"},
+     .windows = {{u"/T"}},
+     .value = u"TABELLE",
+     .help = u"In diese Brailletabelle umsetzen, z. B. de-eurobrl6",
+     .effect = ChooseTables,
+     .refuse_value = InvalidTablesMessage},
     {.option = Option::kQuiet,
      .role = OptionRole::kOwn,
      .posix = {{u"-q"}, u"--leise"},

@@ -28,6 +28,8 @@ enum class Option : std::uint8_t {
   kExchangeAgain,
   kSheets,
   kFormat,
+  kPageLines,
+  kTables,
   kQuiet,
   kBeside,
   kStandardStream,

@@ -8,7 +8,7 @@
 
 #include "exchange/exchange_plan.h"
 #include "platform/platform.h"
-#include "report/target_format.h"
+#include "request/book_choices.h"
 #include "request/file_names.h"
 
 namespace run {
@@ -17,29 +17,29 @@ namespace run {
 struct ExchangeRequest {
   FileNames names;
   braille::ExchangeChoices choices;
-  // The format the book must fit: the exchange writes no book that does not.
-  std::optional<braille::TargetFormat> format;
+  // The exchange writes no book that does not fit its format.
+  BookChoices book;
 };
 
 // The report of one input; no file is written.
 struct ReportRequest {
   platform::Text input;
   // The format the report tells the book's fit to.
-  std::optional<braille::TargetFormat> format;
+  BookChoices book;
 };
 
 // The report of each input, one after the other, as ReportRequest does one:
 // a run from the desktop ("Buch prüfen") given several books.
 struct ReportsRequest {
   std::vector<platform::Text> inputs;
-  std::optional<braille::TargetFormat> format;
+  BookChoices book;
 };
 
 // Each input into an output beside it, as ExchangeRequest does one.
 struct BesideRequest {
   std::vector<platform::Text> inputs;
   braille::ExchangeChoices choices;
-  std::optional<braille::TargetFormat> format;
+  BookChoices book;
 };
 
 // The "Senden an" entries; no file at all.

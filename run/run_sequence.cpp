@@ -45,11 +45,11 @@ void ShowVersion(console::Console& console) {
 }
 
 ExitStatus Carry(console::Console& console, const ExchangeRequest& request) {
-  return ExchangePages(console, request.names, request.choices, request.format);
+  return ExchangePages(console, request.names, request.choices, request.book);
 }
 
 ExitStatus Carry(console::Console& console, const ReportRequest& request) {
-  return ShowBookInfo(console, request.input, request.format);
+  return ShowBookInfo(console, request.input, request.book);
 }
 
 // Each of the books, one ordinary run after the other, an empty line between
@@ -72,7 +72,7 @@ ExitStatus EachBook(console::Console& console, const std::vector<platform::Text>
 ExitStatus Carry(console::Console& console, const ReportsRequest& request) {
   return EachBook(console, request.inputs, [&](const platform::Text& input) {
     const auto refused = CheckBook(console, {input, {}}, true);
-    return refused ? *refused : ShowBookInfo(console, input, request.format);
+    return refused ? *refused : ShowBookInfo(console, input, request.book);
   });
 }
 
@@ -81,7 +81,7 @@ ExitStatus Carry(console::Console& console, const BesideRequest& request) {
   return EachBook(console, request.inputs, [&](const platform::Text& input) {
     const FileNames names{input, BesideName(input)};
     const auto refused = CheckBook(console, names, false);
-    return refused ? *refused : ExchangePages(console, names, request.choices, request.format);
+    return refused ? *refused : ExchangePages(console, names, request.choices, request.book);
   });
 }
 

@@ -100,7 +100,8 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
 }  // namespace
 
 ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
-                        const std::optional<braille::TargetFormat>& format) {
+                        const BookChoices& book_choices) {
+  const std::optional<braille::TargetFormat>& format = book_choices.format;
   console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
   console.WriteLine(u"");
   braille::BookReportScanner report(format);

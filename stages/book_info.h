@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "platform/platform.h"
-#include "report/target_format.h"
+#include "request/book_choices.h"
 #include "request/exit_status.h"
 #include "request/file_names.h"
 
@@ -18,6 +18,6 @@ namespace run {
 // not fit the format, or the status of a load that ended its progress line
 // with "Fehler!". Failures of the console pass on to the caller.
 ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
-                        const std::optional<braille::TargetFormat>& format = std::nullopt);
+                        const BookChoices& book_choices = {});
 
 }  // namespace run

@@ -64,8 +64,8 @@ void RefuseExchangedBook(console::Console& console, platform::TextView input_nam
 }  // namespace
 
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
-                         const braille::ExchangeChoices& choices,
-                         const std::optional<braille::TargetFormat>& format) {
+                         const braille::ExchangeChoices& choices, const BookChoices& book_choices) {
+  const std::optional<braille::TargetFormat>& format = book_choices.format;
   ShowFileNames(console, names);
   platform::File input;
   // The book is counted in the load's pass, for the hints after the save:

@@ -20,6 +20,7 @@
 #include "exchange/sheet_selection.h"
 #include "platform/platform.h"
 #include "report/target_format.h"
+#include "request/book_choices.h"
 #include "request/exit_status.h"
 #include "request/file_names.h"
 #include "stages/book_load.h"
@@ -35,7 +36,7 @@ namespace run {
 // load and the save, pass on to the caller.
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
                          const braille::ExchangeChoices& choices = {},
-                         const std::optional<braille::TargetFormat>& format = std::nullopt);
+                         const BookChoices& book_choices = {});
 
 // The stages of ExchangePages after the load (LoadForSave), in the order it
 // calls them.
