@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "book/unicode_braille.h"
 #include "codec/ascii.h"
 
 namespace braille {
@@ -105,6 +106,9 @@ bool Utf8Scan::Add(std::string_view bytes) {
   if (!DecodeUtf8ByRuns(
           decoder_, bytes, beyond_ascii_, [](std::string_view) {}, [] {})) {
     return false;
+  }
+  if (patterns_ == BraillePatterns::kChecked) {
+    only_braille_patterns_ = only_braille_patterns_ && AllBraillePatterns(beyond_ascii_);
   }
   fit_.Check(beyond_ascii_);
   return true;

@@ -27,7 +27,9 @@ namespace braille {
 class TextWatcher {
  public:
   virtual ~TextWatcher() = default;
-  // Once, before any text: how the text stands in the bytes.
+  // Before any text: how the text stands in the bytes. Called once more
+  // where the load reads the book again from its start in another form
+  // (unicode_braille.h): the watcher then forgets every text it was shown.
   virtual void Start(BookForm form) = 0;
   virtual void AddBytes(std::string_view bytes, const PageAndLineEnds& found) = 0;
   virtual void AddText(platform::TextView text, const PageAndLineEnds& found) = 0;
@@ -132,23 +134,34 @@ class BytesScan {
   UnitCount<char> count_;
 };
 
+// Whether a scan of UTF-8 looks at every character beyond ASCII for one that
+// is no Braille pattern (a book without a mark read as Unicode Braille).
+enum class BraillePatterns : bool { kUnchecked, kChecked };
+
 // BookForm::kAsciiBytes, UTF-8: the bytes are counted as they are, and only
 // the characters beyond ASCII are decoded, to check them and to see that
 // they fit the ANSI code page.
 class Utf8Scan {
  public:
-  Utf8Scan(std::uint32_t ansi_code_page, std::optional<TextEncoding> hashed, TextWatcher* watcher)
+  Utf8Scan(std::uint32_t ansi_code_page, std::optional<TextEncoding> hashed, TextWatcher* watcher,
+           BraillePatterns patterns = BraillePatterns::kUnchecked)
       : count_(hashed, watcher),
         decoder_(TextEncoding::kUtf8, ansi_code_page),
-        fit_(ansi_code_page) {}
+        fit_(ansi_code_page),
+        patterns_(patterns) {}
   // False when the bytes are not valid UTF-8.
   bool Add(std::string_view bytes);
   std::optional<TextFindings> Finish();
+  // Where they are checked: whether every character beyond ASCII so far is a
+  // Braille pattern.
+  bool OnlyBraillePatterns() const { return only_braille_patterns_; }
 
  private:
   UnitCount<char> count_;
   TextDecoder decoder_;
   FitCheck fit_;
+  BraillePatterns patterns_;
+  bool only_braille_patterns_ = true;
   platform::Text beyond_ascii_;  // the characters of a piece beyond ASCII
 };
 
