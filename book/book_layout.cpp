@@ -36,24 +36,26 @@ bool BookScanner::Add(std::string_view block) {
     block.remove_prefix(first.size());
     if (block.empty()) return true;
   }
-  if (StartsUnicodeBraille(block)) return true;
+  if (StartsUnicodeBrailleBeforeScan(block)) return true;
   size_ += block.size();
   if (reading_ == MarklessReading::kUnicodeBraille) {
     AddUnicodeBraille(std::get<Utf8Scan>(scan_), block);
     return true;
   }
-  return std::visit(Overloaded{
-                        [](std::monostate) { return false; },
-                        [&](BytesScan& scan) { return scan.Add(block); },
-                        [&](Utf8Scan& scan) { return scan.Add(block); },
-                        [&](DecodedScan& scan) {
-                          text_.clear();
-                          if (!decoder_.Decode(block, text_)) return false;
-                          scan.Add(block, text_);
-                          return true;
-                        },
-                    },
-                    scan_);
+  const bool valid = std::visit(Overloaded{
+                                    [](std::monostate) { return false; },
+                                    [&](BytesScan& scan) { return scan.Add(block); },
+                                    [&](Utf8Scan& scan) { return scan.Add(block); },
+                                    [&](DecodedScan& scan) {
+                                      text_.clear();
+                                      if (!decoder_.Decode(block, text_)) return false;
+                                      scan.Add(block, text_);
+                                      return true;
+                                    },
+                                },
+                                scan_);
+  StartsUnicodeBrailleAfterScan(block);
+  return valid;
 }
 
 std::optional<BookLayout> BookScanner::Finish() {
@@ -112,8 +114,24 @@ TextEncoding BookScanner::Encoding() const {
   return mark.encoding;
 }
 
+bool BookScanner::AsciiSoFar() const {
+  return reading_ == MarklessReading::kAsciiSoFar && decoder_.Mark()->length == 0;
+}
+
+bool BookScanner::StartsUnicodeBrailleBeforeScan(std::string_view bytes) {
+  return AsciiSoFar() && std::holds_alternative<DecodedScan>(scan_) && StartsUnicodeBraille(bytes);
+}
+
+void BookScanner::StartsUnicodeBrailleAfterScan(std::string_view bytes) {
+  // The scan of bytes learns in its own pass whether they hold a byte beyond
+  // ASCII: only the first that does is looked at again.
+  BytesScan* const scan = std::get_if<BytesScan>(&scan_);
+  if (!AsciiSoFar() || scan == nullptr || !scan->BeyondAsciiSeen()) return;
+  // Decided either way: the scan looks no more.
+  if (!StartsUnicodeBraille(bytes)) scan->LookBeyondAscii(BeyondAscii::kSkipped);
+}
+
 bool BookScanner::StartsUnicodeBraille(std::string_view bytes) {
-  if (reading_ != MarklessReading::kAsciiSoFar || decoder_.Mark()->length != 0) return false;
   const std::size_t ascii = codec::AsciiRun(bytes.data(), bytes.size());
   if (ascii == bytes.size()) return false;
   if (MayBeginBraillePattern(bytes.substr(ascii))) {
@@ -146,14 +164,18 @@ bool BookScanner::ChooseScan(std::string_view first_bytes) {
   const TextEncoding encoding = Encoding();
   const BookForm form = BookFormOf(encoding, options_.ansi_code_page);
   const std::string_view body = first_bytes.substr(std::min(mark.length, first_bytes.size()));
-  if (StartsUnicodeBraille(body)) return true;
   if (options_.watcher) options_.watcher->Start(form);
   std::optional<TextEncoding> hashed;
   if (fingerprint_ == PageFingerprint::kTaken) hashed = encoding;
   const std::uint32_t code_page = options_.ansi_code_page.number;
   switch (form) {
-    case BookForm::kBytesAreText:
-      return scan_.emplace<BytesScan>(hashed, options_.watcher).Add(body);
+    case BookForm::kBytesAreText: {
+      BytesScan& scan = scan_.emplace<BytesScan>(hashed, options_.watcher);
+      if (AsciiSoFar()) scan.LookBeyondAscii(BeyondAscii::kLooked);
+      scan.Add(body);
+      StartsUnicodeBrailleAfterScan(body);
+      return true;
+    }
     case BookForm::kAsciiBytes: {
       // The text of the first bytes is known already, but the decoder of the
       // characters beyond ASCII must see them too, for a character they cut.
@@ -166,7 +188,9 @@ bool BookScanner::ChooseScan(std::string_view first_bytes) {
       return true;
     }
     case BookForm::kDecoded:
-      scan_.emplace<DecodedScan>(code_page, hashed, options_.watcher).Add(body, text_);
+      scan_.emplace<DecodedScan>(code_page, hashed, options_.watcher);
+      if (StartsUnicodeBrailleBeforeScan(body)) return true;
+      std::get<DecodedScan>(scan_).Add(body, text_);
       return true;
   }
   return false;

@@ -118,10 +118,17 @@ class BookScanner {
   bool ChooseScan(std::string_view first_bytes);
   // The encoding the book is read in.
   TextEncoding Encoding() const;
-  // Looks at the bytes for the text without a mark that the scan is about
-  // to take while they are ASCII so far: true where the first byte beyond
-  // ASCII among them may begin a Braille pattern, so that the book is read
-  // again from its start as UTF-8.
+  // Whether the book has no mark and every byte so far is ASCII.
+  bool AsciiSoFar() const;
+  // Where the book is ASCII so far, the first byte beyond ASCII decides
+  // (unicode_braille.h): a scan of decoded text looks at the bytes before it
+  // takes them (true where the book is read again from its start), a scan
+  // of bytes after it took them and found a byte beyond ASCII among them.
+  bool StartsUnicodeBrailleBeforeScan(std::string_view bytes);
+  void StartsUnicodeBrailleAfterScan(std::string_view bytes);
+  // True where the first byte beyond ASCII among `bytes` may begin a Braille
+  // pattern: the book is read again from its start as UTF-8. Where there is
+  // one and it cannot, the book is in the ANSI code page.
   bool StartsUnicodeBraille(std::string_view bytes);
   // Gives `scan`, which reads a book without a mark as Unicode Braille, the
   // next bytes; starts again in the ANSI code page where they rule Unicode

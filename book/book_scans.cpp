@@ -55,12 +55,18 @@ void UnitCount<Unit>::Add(std::basic_string_view<Unit> units) {
 template <typename Unit>
 void UnitCount<Unit>::AddNow(std::basic_string_view<Unit> units) {
   if (units.empty()) return;
-  if (line_feeds_read_) {
+  constexpr auto kLooked = BeyondAscii::kLooked;
+  if (beyond_ascii_ == kLooked && line_feeds_read_) {
+    ScanPageAndLineEnds<LineFeedCount::kCounted, kLooked>(units, found_);
+  } else if (beyond_ascii_ == kLooked) {
+    ScanPageAndLineEnds<LineFeedCount::kSkipped, kLooked>(units, found_);
+  } else if (line_feeds_read_) {
     ScanPageAndLineEnds<LineFeedCount::kCounted>(units, found_);
   } else {
     ScanPageAndLineEnds<LineFeedCount::kSkipped>(units, found_);
   }
   pages_.Add(units, found_);
+  beyond_ascii_seen_ = beyond_ascii_seen_ || found_.holds_beyond_ascii;
   if constexpr (sizeof(Unit) == 1) {
     if (hasher_) hasher_->AddFound(units, found_.form_feeds);
     if (watcher_) watcher_->AddBytes(units, found_);

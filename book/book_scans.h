@@ -92,6 +92,10 @@ class UnitCount {
 
   void Add(std::basic_string_view<Unit> units);
   TextFindings Finish();
+  // Of bytes, from now on: whether the count looks for a byte beyond ASCII.
+  void LookBeyondAscii(BeyondAscii look) { beyond_ascii_ = look; }
+  // Whether a byte it looked at was beyond ASCII.
+  bool BeyondAsciiSeen() const { return beyond_ascii_seen_; }
 
  private:
   void AddNow(std::basic_string_view<Unit> units);
@@ -102,6 +106,8 @@ class UnitCount {
   PageCounter<Unit> pages_;
   PageAndLineEnds found_;  // of the piece at hand
   bool end_mark_held_ = false;
+  BeyondAscii beyond_ascii_ = BeyondAscii::kSkipped;
+  bool beyond_ascii_seen_ = false;
 };
 
 // Whether the characters beyond ASCII of a text fit the ANSI code page.
@@ -129,6 +135,10 @@ class BytesScan {
     return true;
   }
   std::optional<TextFindings> Finish() { return count_.Finish(); }
+  // From now on: whether the scan looks for a byte beyond ASCII; and whether
+  // a byte it looked at was.
+  void LookBeyondAscii(BeyondAscii look) { count_.LookBeyondAscii(look); }
+  bool BeyondAsciiSeen() const { return count_.BeyondAsciiSeen(); }
 
  private:
   UnitCount<char> count_;
