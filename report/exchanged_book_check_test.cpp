@@ -126,8 +126,8 @@ TEST(ExchangedBookCheckTest, ClaimsWhatTheReportClaims) {
 // show more.
 TEST(ExchangedBookCheckTest, ABookReadAgainFromItsStart) {
   std::vector<std::string> pages = PagesOf("2 1 4 3");
-  pages.front().insert(0, "\xE2\xA0\x81");
-  pages.back().insert(0, "\xE4");
+  pages.front() = "\xE2\xA0\x81" + pages.front();
+  pages.back() = "\xE4" + pages.back();
   for (const std::size_t block : {std::size_t{7}, std::size_t{64}, kLoadBlockSize}) {
     SCOPED_TRACE(block);
     EXPECT_FALSE(ClaimedExchanged(Joined(pages), block));
