@@ -39,13 +39,14 @@ bool BookScanner::Add(std::string_view block) {
   if (StartsUnicodeBrailleBeforeScan(block)) return true;
   size_ += block.size();
   if (reading_ == MarklessReading::kUnicodeBraille) {
-    AddUnicodeBraille(std::get<Utf8Scan>(scan_), block);
+    AddUnicodeBraille(std::get<UnicodeBrailleScan>(scan_), block);
     return true;
   }
   const bool valid = std::visit(Overloaded{
                                     [](std::monostate) { return false; },
                                     [&](BytesScan& scan) { return scan.Add(block); },
                                     [&](Utf8Scan& scan) { return scan.Add(block); },
+                                    [&](UnicodeBrailleScan& scan) { return scan.Add(block); },
                                     [&](DecodedScan& scan) {
                                       text_.clear();
                                       if (!decoder_.Decode(block, text_)) return false;
@@ -142,10 +143,10 @@ bool BookScanner::StartsUnicodeBraille(std::string_view bytes) {
   return false;
 }
 
-void BookScanner::AddUnicodeBraille(Utf8Scan& scan, std::string_view bytes) {
+void BookScanner::AddUnicodeBraille(UnicodeBrailleScan& scan, std::string_view bytes) {
   // Invalid UTF-8, or a character that is no Braille pattern: the book is in
   // the ANSI code page. The scan is gone then.
-  if (!scan.Add(bytes) || !scan.OnlyBraillePatterns()) StartAgain(MarklessReading::kAnsi);
+  if (!scan.Add(bytes)) StartAgain(MarklessReading::kAnsi);
 }
 
 void BookScanner::StartAgain(MarklessReading reading) {
@@ -182,9 +183,8 @@ bool BookScanner::ChooseScan(std::string_view first_bytes) {
       if (reading_ != MarklessReading::kUnicodeBraille) {
         return scan_.emplace<Utf8Scan>(code_page, hashed, options_.watcher).Add(body);
       }
-      AddUnicodeBraille(
-          scan_.emplace<Utf8Scan>(code_page, hashed, options_.watcher, BraillePatterns::kChecked),
-          body);
+      AddUnicodeBraille(scan_.emplace<UnicodeBrailleScan>(code_page, hashed, options_.watcher),
+                        body);
       return true;
     }
     case BookForm::kDecoded:

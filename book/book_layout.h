@@ -133,7 +133,7 @@ class BookScanner {
   // Gives `scan`, which reads a book without a mark as Unicode Braille, the
   // next bytes; starts again in the ANSI code page where they rule Unicode
   // Braille out.
-  void AddUnicodeBraille(Utf8Scan& scan, std::string_view bytes);
+  void AddUnicodeBraille(UnicodeBrailleScan& scan, std::string_view bytes);
   // Forgets what was read, so that the book is read from its start again,
   // as `reading` says.
   void StartAgain(MarklessReading reading);
@@ -150,7 +150,7 @@ class BookScanner {
   std::string head_;     // the bytes before the mark is known
   platform::Text text_;  // one block's text
   // Nothing until the mark is known.
-  std::variant<std::monostate, BytesScan, Utf8Scan, DecodedScan> scan_;
+  std::variant<std::monostate, BytesScan, Utf8Scan, UnicodeBrailleScan, DecodedScan> scan_;
 };
 
 // The load's pass: reads the book in `stream` from its first byte to its

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "book/unicode_braille.h"
 #include "codec/ascii.h"
 
 namespace braille {
@@ -113,9 +112,6 @@ bool Utf8Scan::Add(std::string_view bytes) {
           decoder_, bytes, beyond_ascii_, [](std::string_view) {}, [] {})) {
     return false;
   }
-  if (patterns_ == BraillePatterns::kChecked) {
-    only_braille_patterns_ = only_braille_patterns_ && AllBraillePatterns(beyond_ascii_);
-  }
   fit_.Check(beyond_ascii_);
   return true;
 }
@@ -125,6 +121,25 @@ std::optional<TextFindings> Utf8Scan::Finish() {
   if (!decoder_.Finish(beyond_ascii_)) return std::nullopt;
   TextFindings findings = count_.Finish();
   findings.fits_ansi_code_page = fit_.Fits();
+  return findings;
+}
+
+UnicodeBrailleScan::UnicodeBrailleScan(std::uint32_t ansi_code_page,
+                                       std::optional<TextEncoding> hashed, TextWatcher* watcher)
+    : count_(hashed, watcher) {
+  platform::Text patterns;
+  for (char16_t pattern = kFirstBraillePattern; pattern <= kLastBraillePattern; ++pattern) {
+    patterns.push_back(pattern);
+  }
+  FitCheck fit(ansi_code_page);
+  fit.Check(patterns);
+  fits_ansi_code_page_ = fit.Fits();
+}
+
+std::optional<TextFindings> UnicodeBrailleScan::Finish() {
+  if (!patterns_.Finish()) return std::nullopt;
+  TextFindings findings = count_.Finish();
+  findings.fits_ansi_code_page = fits_ansi_code_page_;
   return findings;
 }
 

@@ -15,6 +15,7 @@
 #include "book/page_hashes.h"
 #include "book/page_rule.h"
 #include "book/text_decoder.h"
+#include "book/unicode_braille.h"
 #include "platform/platform.h"
 
 namespace braille {
@@ -144,35 +145,48 @@ class BytesScan {
   UnitCount<char> count_;
 };
 
-// Whether a scan of UTF-8 looks at every character beyond ASCII for one that
-// is no Braille pattern (a book without a mark read as Unicode Braille).
-enum class BraillePatterns : bool { kUnchecked, kChecked };
-
 // BookForm::kAsciiBytes, UTF-8: the bytes are counted as they are, and only
 // the characters beyond ASCII are decoded, to check them and to see that
 // they fit the ANSI code page.
 class Utf8Scan {
  public:
-  Utf8Scan(std::uint32_t ansi_code_page, std::optional<TextEncoding> hashed, TextWatcher* watcher,
-           BraillePatterns patterns = BraillePatterns::kUnchecked)
+  Utf8Scan(std::uint32_t ansi_code_page, std::optional<TextEncoding> hashed, TextWatcher* watcher)
       : count_(hashed, watcher),
         decoder_(TextEncoding::kUtf8, ansi_code_page),
-        fit_(ansi_code_page),
-        patterns_(patterns) {}
+        fit_(ansi_code_page) {}
   // False when the bytes are not valid UTF-8.
   bool Add(std::string_view bytes);
   std::optional<TextFindings> Finish();
-  // Where they are checked: whether every character beyond ASCII so far is a
-  // Braille pattern.
-  bool OnlyBraillePatterns() const { return only_braille_patterns_; }
 
  private:
   UnitCount<char> count_;
   TextDecoder decoder_;
   FitCheck fit_;
-  BraillePatterns patterns_;
-  bool only_braille_patterns_ = true;
   platform::Text beyond_ascii_;  // the characters of a piece beyond ASCII
+};
+
+// A book without a mark read as Unicode Braille (unicode_braille.h), in
+// BookForm::kAsciiBytes: the bytes are counted as they are, and checked to
+// be UTF-8 whose characters beyond ASCII are all Braille patterns, without
+// decoding them.
+class UnicodeBrailleScan {
+ public:
+  UnicodeBrailleScan(std::uint32_t ansi_code_page, std::optional<TextEncoding> hashed,
+                     TextWatcher* watcher);
+  // False once the bytes rule Unicode Braille out.
+  bool Add(std::string_view bytes) {
+    count_.Add(bytes);
+    return patterns_.Add(bytes);
+  }
+  // Nothing where the end rules Unicode Braille out.
+  std::optional<TextFindings> Finish();
+
+ private:
+  UnitCount<char> count_;
+  BraillePatternCheck patterns_;
+  // The ANSI code page holds every Braille pattern, and so every character
+  // of the text (only UTF-8 does).
+  bool fits_ansi_code_page_;
 };
 
 // BookForm::kDecoded: the decoded text is counted; the fingerprint is taken

@@ -11,9 +11,8 @@
 // the ANSI code page where anything later rules it out.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
-
-#include "platform/platform.h"
 
 namespace braille {
 
@@ -39,7 +38,21 @@ constexpr bool IsBraillePattern(char16_t character) {
 // the UTF-8 of a Braille pattern (E2 A0..A3 80..BF), as far as they go.
 bool MayBeginBraillePattern(std::string_view bytes);
 
-// Whether every character of `text` is a Braille pattern.
-bool AllBraillePatterns(platform::TextView text);
+// Whether bytes are valid UTF-8 whose characters beyond ASCII are all
+// Braille patterns, looked at in pieces of any size as they come, without
+// decoding: each byte beyond ASCII must be one of the three of a pattern.
+class BraillePatternCheck {
+ public:
+  // False once a byte rules it out.
+  bool Add(std::string_view bytes);
+  // False where the bytes end inside a pattern.
+  bool Finish() const { return valid_ && pending_ == 0; }
+
+ private:
+  bool valid_ = true;
+  // The bytes of a pattern seen so far (0 to 2), which the next piece
+  // completes.
+  std::size_t pending_ = 0;
+};
 
 }  // namespace braille

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "book/book_layout.h"
 #include "codec/cp1252.h"
+#include "codec/utf8.h"
 #include "testing/exchange_bytes.h"
 
 namespace braille {
@@ -31,6 +33,35 @@ class SeenText : public TextWatcher {
   std::string bytes;
   std::u16string text;
 };
+
+// The check of the bytes says what decoding them says: valid UTF-8 whose
+// characters beyond ASCII are all Braille patterns; wherever the pieces end.
+TEST(UnicodeBrailleTest, TheCheckOfTheBytesAgreesWithDecodingThem) {
+  for (const int lead : {0xE2, 0xE3, 0xC3}) {
+    for (int second = 0; second < 256; ++second) {
+      for (int third = 0; third < 256; ++third) {
+        const std::string bytes = {'a', static_cast<char>(lead), static_cast<char>(second),
+                                   static_cast<char>(third), 'b'};
+        platform::Text text;
+        const bool valid = codec::DecodeUtf8(bytes, text).valid;
+        const bool braille = valid && std::all_of(text.begin(), text.end(), [](char16_t c) {
+                               return c < 0x80 || IsBraillePattern(c);
+                             });
+        for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+          BraillePatternCheck check;
+          const bool added = check.Add(std::string_view(bytes).substr(0, cut)) &&
+                             check.Add(std::string_view(bytes).substr(cut));
+          ASSERT_EQ(added && check.Finish(), braille)
+              << ::testing::PrintToString(bytes) << " cut at " << cut;
+        }
+      }
+    }
+  }
+  // A pattern cut by the end of the bytes.
+  BraillePatternCheck cut;
+  EXPECT_TRUE(cut.Add("\xE2\xA0\x81\xE2\xA0"));
+  EXPECT_FALSE(cut.Finish());
+}
 
 // A file without a mark is Unicode Braille only where it is valid UTF-8 and
 // every character beyond ASCII is a Braille pattern; the decision holds for
