@@ -323,6 +323,11 @@ def unicode_braille_cases():
              after={"out.brl": b"\xe2\xa0\x81\xe4\r\n\x0c" + LONG_ASCII}, builds=POSIX),
         reported("Unicode Braille: a report of a file, a 1252 umlaut after a long ASCII start",
                  LONG_ASCII_ALMOST_BRAILLE, report(**dict(ansi, longest=200000))),
+        # Read again from where standard input stood, not from the file's start.
+        Case("Unicode Braille: standard input that is a file, read again from where it stands",
+             ["-", "out.brl"], success("-", "out.brl"), 0, stdin="in.brl",
+             stdin_offset=len(b"Kopf\n"), files={"in.brl": b"Kopf\n" + ALMOST_BRAILLE},
+             after={"out.brl": ALMOST_BRAILLE_SWAPPED}, builds=POSIX),
     ]
 
 
