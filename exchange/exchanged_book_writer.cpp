@@ -285,7 +285,7 @@ void ExchangedBookWriter::EncodeDecoded(bool page_ends, bool put_line_end) {
 }
 
 void ExchangedBookWriter::Encode(platform::TextView text) {
-  if (plan_.output == TextEncoding::kUtf8) {
+  if (plan_.output == TextEncoding::kUtf8 || plan_.output == TextEncoding::kUtf8WithoutMark) {
     codec::AppendUtf8(text, codec::LoneSurrogates::kReplace, converted_);
   } else if (!platform::EncodeExact(layout_.ansi_code_page, text, converted_)) {
     ThrowChanged();  // the load found that the code page holds every character
