@@ -26,10 +26,13 @@ std::vector<TableFileEntry> ReadTableFile(std::string_view bytes, platform::Text
     if (std::holds_alternative<BadLine>(said)) {
       throw BrokenTable(TableFault::kBadLine, platform::Text(file), number);
     }
+    if (std::holds_alternative<SilentLine>(said)) continue;
+    TableFileEntry& entry = entries.emplace_back();
+    entry.line = number;
     if (const auto* rule = std::get_if<CellRule>(&said)) {
-      entries.push_back({number, *rule});
-    } else if (const auto* include = std::get_if<TableInclude>(&said)) {
-      entries.push_back({number, *include});
+      entry.what = *rule;
+    } else {
+      entry.what = std::get<TableInclude>(said);
     }
   }
   return entries;

@@ -89,24 +89,24 @@ TEST_F(TableLibraryTest, ABrokenTableIsAFailureThatNamesItsFileAndLine) {
   struct Case {
     platform::TextView name;
     TableFault fault;
-    std::string_view file;
+    platform::TextView file;  // in the folder "first"
     std::size_t line;
   };
   const Case cases[] = {
-      {u"bad", TableFault::kBadLine, "first/bad.dis", 3},
-      {u"outer", TableFault::kBadLine, "first/bad.dis", 3},
-      {u"lost", TableFault::kMissingInclude, "first/lost.dis", 2},
-      {u"cycle", TableFault::kIncludesTooDeep, "first/cycle.dis", 1},
-      {u"large", TableFault::kTooLarge, "first/large.dis", 0},
-      {u"latin", TableFault::kNotUtf8, "first/latin.dis", 0},
+      {u"bad", TableFault::kBadLine, u"bad.dis", 3},
+      {u"outer", TableFault::kBadLine, u"bad.dis", 3},
+      {u"lost", TableFault::kMissingInclude, u"lost.dis", 2},
+      {u"cycle", TableFault::kIncludesTooDeep, u"cycle.dis", 1},
+      {u"large", TableFault::kTooLarge, u"large.dis", 0},
+      {u"latin", TableFault::kNotUtf8, u"latin.dis", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file));
+    SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
     const auto fault = FaultOf(c.name);
     ASSERT_TRUE(fault.has_value());
     EXPECT_EQ(fault->fault(), c.fault);
     EXPECT_EQ(fault->line(), c.line);
-    EXPECT_EQ(fault->file(), NameOf(c.file));
+    EXPECT_EQ(fault->file(), PathInFolder(NameOf("first"), c.file));
   }
   // A table just below the limit is read.
   Write("first/full.dis", std::string(kLargestTableFile, '#'));
