@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -144,6 +145,21 @@ TEST(TableFoldersTest, TheInstalledFolderComesLast) {
 #else
   EXPECT_EQ(InstalledTableFolder(), u"/usr/share/liblouis/tables");
 #endif
+}
+
+TEST(TableFoldersTest, TheSystemFoldersHoldTheTablesTheProgramNames) {
+  // Windows: the folder "tabellen" beside the program, as the .zip lays it
+  // out (the build lays it out beside the tests); elsewhere the installed
+  // tables.
+  const TableLibrary library(TableLibrary::SystemFolders());
+  const std::vector<Text> names = library.Names();
+  for (const platform::TextView name : {u"de-eurobrl6", u"de-de", u"en-us-brf", u"unicode"}) {
+    SCOPED_TRACE(std::string(name.begin(), name.end()));
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
+    const auto table = library.Read(name);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_TRUE(table->CharacterOf(0x01).has_value());
+  }
 }
 
 }  // namespace
