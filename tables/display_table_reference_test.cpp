@@ -18,6 +18,7 @@
 #include "tables/table_folders.h"
 #include "tables/table_library.h"
 #include "tables/table_name.h"
+#include "testing/temp_folder.h"
 
 namespace tables {
 namespace {
@@ -43,6 +44,44 @@ std::string Hex(unsigned value) {
   return "U+" + hex;
 }
 
+// How much a comparison covered.
+struct Compared {
+  std::size_t characters = 0;
+  std::size_t cells = 0;
+};
+
+// Compares the table that `rules` make with the library's reading of
+// `table_list`: every character the rules give, and every cell the table
+// writes.
+void CompareWithLibrary(const std::vector<CellRule>& rules, const std::string& table_list,
+                        Compared& compared) {
+  const DisplayTable table(rules);
+  std::set<char32_t> characters;
+  for (const CellRule& rule : rules) characters.insert(rule.character);
+  for (const char32_t character : characters) {
+    widechar in = character;
+    widechar out = 0;
+    ASSERT_EQ(lou_charToDots(table_list.c_str(), &in, &out, 1, 0), 1);
+    ASSERT_NE(out & kLibraryDots, 0u) << Hex(character);
+    const std::optional<Dots> ours = table.DotsOf(character);
+    if ((out & kLibraryVirtualDots) != 0) {
+      EXPECT_EQ(ours, std::nullopt) << Hex(character) << " has virtual dots";
+    } else {
+      EXPECT_EQ(ours, std::optional<Dots>(out & 0xFF)) << Hex(character);
+    }
+    ++compared.characters;
+  }
+  for (unsigned dots = 0; dots < 256; ++dots) {
+    const std::optional<char32_t> ours = table.CharacterOf(static_cast<Dots>(dots));
+    if (!ours) continue;
+    widechar in = kLibraryDots | dots;
+    widechar out = 0;
+    ASSERT_EQ(lou_dotsToChar(table_list.c_str(), &in, &out, 1, 0), 1);
+    EXPECT_EQ(Hex(out), Hex(*ours)) << "dots " << Hex(dots);
+    ++compared.cells;
+  }
+}
+
 TEST(DisplayTableReferenceTest, EveryTableReadsAndWritesAsTheLibraryDoes) {
   const platform::Text folder = InstalledTableFolder();
   const TableLibrary library({folder});
@@ -51,46 +90,38 @@ TEST(DisplayTableReferenceTest, EveryTableReadsAndWritesAsTheLibraryDoes) {
     EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end())
         << Utf8(needed) << " is missing from " << Utf8(folder);
   }
-  std::size_t characters_compared = 0;
-  std::size_t cells_compared = 0;
+  Compared compared;
   for (const platform::Text& name : names) {
     SCOPED_TRACE(Utf8(name));
-    const std::string table_list =
-        Utf8(PathInFolder(folder, name + platform::Text(kTableFileEnding)));
     const std::optional<std::vector<CellRule>> rules = library.Rules(name);
     ASSERT_TRUE(rules.has_value());
-    const DisplayTable table(*rules);
-
-    std::set<char32_t> characters;
-    for (const CellRule& rule : *rules) characters.insert(rule.character);
-    for (const char32_t character : characters) {
-      widechar in = character;
-      widechar out = 0;
-      ASSERT_EQ(lou_charToDots(table_list.c_str(), &in, &out, 1, 0), 1);
-      ASSERT_NE(out & kLibraryDots, 0u) << Hex(character);
-      const std::optional<Dots> ours = table.DotsOf(character);
-      if ((out & kLibraryVirtualDots) != 0) {
-        EXPECT_EQ(ours, std::nullopt) << Hex(character) << " has virtual dots";
-      } else {
-        EXPECT_EQ(ours, std::optional<Dots>(out & 0xFF)) << Hex(character);
-      }
-      ++characters_compared;
-    }
-
-    for (unsigned dots = 0; dots < 256; ++dots) {
-      const std::optional<char32_t> ours = table.CharacterOf(static_cast<Dots>(dots));
-      if (!ours) continue;
-      widechar in = kLibraryDots | dots;
-      widechar out = 0;
-      ASSERT_EQ(lou_dotsToChar(table_list.c_str(), &in, &out, 1, 0), 1);
-      EXPECT_EQ(Hex(out), Hex(*ours)) << "dots " << Hex(dots);
-      ++cells_compared;
-    }
+    CompareWithLibrary(*rules, Utf8(PathInFolder(folder, name + platform::Text(kTableFileEnding))),
+                       compared);
   }
   lou_free();
-  std::cout << names.size() << " tables of " << Utf8(folder) << ": " << characters_compared
-            << " characters read and " << cells_compared << " cells written, compared\n";
+  std::cout << names.size() << " tables of " << Utf8(folder) << ": " << compared.characters
+            << " characters read and " << compared.cells << " cells written, compared\n";
   EXPECT_GT(names.size(), 0u);
+}
+
+// Where lines meet: the same character or the same dots twice, NUL, virtual
+// dots, escapes and an include, in tables of their own.
+class DisplayTableReferenceLinesTest : public test_support::TempFolderTest {};
+
+TEST_F(DisplayTableReferenceLinesTest, WhereLinesMeetTheLibraryAgrees) {
+  Write("included.dis", "display d 1\ndisplay \\x0000 145\ndisplay e 145\n");
+  Write("meeting.dis",
+        "display a 1\ndisplay b 1\ndisplay c 2\ndisplay c 3\n"
+        "display \\s 0\ndisplay \\x2800 0\ndisplay \\s a\n"
+        "display A 179\ndisplay A 17\ndisplay \\y1D400 12\n"
+        "include included.dis\n");
+  const TableLibrary library({NameOf("")});
+  const std::optional<std::vector<CellRule>> rules = library.Rules(u"meeting");
+  ASSERT_TRUE(rules.has_value());
+  Compared compared;
+  CompareWithLibrary(*rules, Utf8(PathInFolder(NameOf(""), u"meeting.dis")), compared);
+  lou_free();
+  EXPECT_EQ(compared.characters, 10u);
 }
 
 }  // namespace
