@@ -1,6 +1,5 @@
 // The regular files a folder holds.
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
