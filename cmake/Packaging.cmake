@@ -3,8 +3,9 @@
 # On Linux `cmake --install` puts the program into bin/, the German man page
 # into share/man/man1/ and the README with the examples and the licence into
 # share/doc/seitentausch/; `cpack` wraps the same files into a Debian package.
-# For Windows the package is a .zip with seitentausch.exe, LIESMICH.txt and
-# LIZENZ.txt.
+# For Windows the package is a .zip with seitentausch.exe, LIESMICH.txt,
+# LIZENZ.txt and the folder of display tables, tabellen\ (the Debian package
+# depends on liblouis-data instead).
 
 set(CPACK_PACKAGE_NAME seitentausch)
 set(CPACK_PACKAGE_VENDOR "Seitentausch-Projekt")
@@ -30,6 +31,15 @@ if(WIN32)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/LIZENZ.txt CONTENT "${licence}" @ONLY
        NEWLINE_STYLE CRLF)
   install(FILES ${PROJECT_BINARY_DIR}/LIZENZ.txt DESTINATION .)
+
+  # The display tables beside the program, where it looks for them: in the
+  # build, for the tests under Wine, and in the .zip.
+  include(${CMAKE_CURRENT_LIST_DIR}/CarriedTables.cmake)
+  seitentausch_table_folder(${PROJECT_BINARY_DIR}/tabellen)
+  if(CMAKE_RUNTIME_OUTPUT_DIRECTORY AND NOT CMAKE_RUNTIME_OUTPUT_DIRECTORY STREQUAL PROJECT_BINARY_DIR)
+    seitentausch_table_folder(${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/tabellen)
+  endif()
+  install(DIRECTORY ${PROJECT_BINARY_DIR}/tabellen DESTINATION .)
 
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win64)
@@ -67,8 +77,10 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION text)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # Depends is worked out from the libraries the program links (dpkg-shlibdeps,
-  # Debian package dpkg-dev).
+  # Debian package dpkg-dev), and names the field's display tables, which the
+  # program reads (tables/).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS liblouis-data)
   # CPack puts the summary above this and formats the paragraphs for Debian.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
       "seitentausch reads a Braille text file whose pages end with a form feed,
