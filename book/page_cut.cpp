@@ -1,0 +1,193 @@
+#include "book/page_cut.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "book/byte_order_mark.h"
+#include "book/page_rule.h"
+
+namespace braille {
+namespace {
+
+constexpr char16_t kFormFeed = u'\f';
+constexpr char16_t kCr = u'\r';
+constexpr char16_t kLf = u'\n';
+// Every unit above the end-of-file mark is an ordinary character for the
+// cut: the line ends, the form feed and the mark lie below it.
+constexpr char16_t kLastControl = kEndMark;
+
+}  // namespace
+
+PageCuttingStream::PageCuttingStream(BookStream& book, std::uint32_t page_lines,
+                                     std::size_t block_size)
+    : book_(book),
+      page_lines_(std::max<std::uint32_t>(page_lines, 1)),
+      block_(std::max<std::size_t>(block_size, 1)) {}
+
+std::size_t PageCuttingStream::Read(std::span<char> buffer) {
+  std::size_t filled = 0;
+  while (filled < buffer.size()) {
+    if (out_at_ == out_.size()) {
+      out_.clear();
+      out_at_ = 0;
+      if (!Fill()) break;
+      continue;
+    }
+    const std::size_t taken = std::min(buffer.size() - filled, out_.size() - out_at_);
+    std::memcpy(buffer.data() + filled, out_.data() + out_at_, taken);
+    out_at_ += taken;
+    filled += taken;
+  }
+  return filled;
+}
+
+bool PageCuttingStream::Fill() {
+  if (ended_) return false;
+  const std::size_t read = book_.Read(block_);
+  if (read == 0) {
+    ended_ = true;
+    Finish();
+    return !out_.empty();
+  }
+  std::string_view bytes(block_.data(), read);
+  std::string joined;
+  if (!held_.empty()) {
+    joined = std::exchange(held_, std::string()) + std::string(bytes);
+    bytes = joined;
+  }
+  if (!mark_known_) {
+    // The mark is known once its longest form fits, or the book has ended.
+    if (bytes.size() < kLongestByteOrderMark) {
+      held_.assign(bytes);
+      return true;
+    }
+    const ByteOrderMark mark = DetectByteOrderMark(bytes);
+    mark_known_ = true;
+    unit_size_ = UnitSize(mark.encoding);
+    big_endian_ = mark.encoding == TextEncoding::kUtf16BigEndian;
+    out_.append(bytes.substr(0, mark.length));
+    bytes.remove_prefix(mark.length);
+  }
+  // An end-of-file mark as the last unit may end the text: it waits for what
+  // follows, as half a unit does.
+  std::size_t whole = bytes.size() - bytes.size() % unit_size_;
+  if (whole > 0 && UnitAt(bytes, whole - unit_size_) == kEndMark) whole -= unit_size_;
+  Cut(bytes.substr(0, whole));
+  held_.assign(bytes.substr(whole));
+  return true;
+}
+
+char16_t PageCuttingStream::UnitAt(std::string_view bytes, std::size_t at) const {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  if (unit_size_ == 1) return byte(at);
+  return big_endian_ ? char16_t(byte(at) << 8 | byte(at + 1))
+                     : char16_t(byte(at) | byte(at + 1) << 8);
+}
+
+void PageCuttingStream::PutFormFeed() {
+  if (unit_size_ == 1) {
+    out_.push_back('\f');
+  } else {
+    out_.append(big_endian_ ? std::string_view("\0\f", 2) : std::string_view("\f\0", 2));
+  }
+}
+
+void PageCuttingStream::Cut(std::string_view units) {
+  const std::size_t size = units.size();
+  const std::size_t unit = unit_size_;
+  const std::uint64_t units_before = units_out_;
+  std::uint64_t cuts = 0;  // the form feeds put in here
+  std::size_t put = 0;     // the bytes of `units` put out so far
+  const auto cut_before = [&](std::size_t at) {
+    out_.append(units.substr(put, at - put));
+    put = at;
+    PutFormFeed();
+    ++cuts;
+    units_to_form_feed_ = units_before + at / unit + cuts;
+    form_feed_out_ = true;
+    lines_ = 0;
+    after_cr_ = false;
+    if (!page_cut_) ++pages_cut_;
+    page_cut_ = true;
+  };
+  for (std::size_t at = 0; at < size;) {
+    // A run of ordinary characters.
+    std::size_t run_end = at;
+    if (unit == 1) {
+      while (run_end<size&& static_cast<unsigned char>(units[run_end])> kLastControl) ++run_end;
+    } else {
+      while (run_end < size && UnitAt(units, run_end) > kLastControl) run_end += unit;
+    }
+    if (run_end > at) {
+      if (lines_ == page_lines_) cut_before(at);
+      after_cr_ = false;
+      at = run_end;
+      if (at == size) break;
+    }
+    switch (UnitAt(units, at)) {
+      case kFormFeed:
+        lines_ = 0;
+        after_cr_ = false;
+        page_cut_ = false;
+        units_to_form_feed_ = units_before + at / unit + cuts + 1;
+        form_feed_out_ = true;
+        break;
+      case kLf:
+        if (after_cr_) {
+          after_cr_ = false;  // the second half of a CR LF
+          break;
+        }
+        if (lines_ == page_lines_) cut_before(at);
+        ++lines_;
+        break;
+      case kCr:
+        if (lines_ == page_lines_) cut_before(at);
+        ++lines_;
+        after_cr_ = true;
+        break;
+      default:
+        if (lines_ == page_lines_) cut_before(at);
+        after_cr_ = false;
+        break;
+    }
+    at += unit;
+  }
+  out_.append(units.substr(put));
+  const std::size_t count = size / unit;
+  units_out_ = units_before + count + cuts;
+  if (count >= 2) last_units_[0] = UnitAt(units, size - 2 * unit);
+  if (count >= 1) {
+    if (count == 1) last_units_[0] = last_units_[1];
+    last_units_[1] = UnitAt(units, size - unit);
+  }
+}
+
+void PageCuttingStream::Finish() {
+  std::string rest = std::exchange(held_, std::string());
+  if (!mark_known_) {
+    // A book shorter than the longest mark.
+    const ByteOrderMark mark = DetectByteOrderMark(rest);
+    mark_known_ = true;
+    unit_size_ = UnitSize(mark.encoding);
+    big_endian_ = mark.encoding == TextEncoding::kUtf16BigEndian;
+    out_.append(rest.substr(0, mark.length));
+    rest.erase(0, mark.length);
+    std::size_t whole = rest.size() - rest.size() % unit_size_;
+    if (whole > 0 && UnitAt(rest, whole - unit_size_) == kEndMark) whole -= unit_size_;
+    Cut(std::string_view(rest).substr(0, whole));
+    rest.erase(0, whole);
+  }
+  // What follows the text's last form feed: more than two units are a page
+  // whatever they are; fewer are the last units of the text.
+  const std::uint64_t after_form_feed = units_out_ - units_to_form_feed_;
+  bool page = after_form_feed > 2;
+  if (!page) {
+    const std::u16string_view last(last_units_, 2);
+    page = RestIsPage(last.substr(2 - static_cast<std::size_t>(after_form_feed)), form_feed_out_);
+  }
+  if (page) PutFormFeed();
+  // The end-of-file mark and half a unit, which are no text.
+  out_.append(rest);
+}
+
+}  // namespace braille
