@@ -32,8 +32,8 @@ std::size_t FileReader::Read(std::span<char> buffer) {
   return read;
 }
 
-std::size_t CopyingReader::Read(std::span<char> buffer) {
-  const std::size_t read = reader_.Read(buffer);
+std::size_t CopyingStream::Read(std::span<char> buffer) {
+  const std::size_t read = book_.Read(buffer);
   if (read > 0) {
     const std::string_view bytes(buffer.data(), read);
     errors::ThrowOnError(copy_.WriteAll({&bytes, 1}));

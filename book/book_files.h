@@ -24,18 +24,18 @@ class FileReader : public BookStream {
   std::uint64_t position_ = 0;  // where the next read begins
 };
 
-// A stream input (a pipe, a FIFO, a device), which can be read only once,
-// as the load reads it: in order, each block copied as it goes into `copy`,
-// which the save then reads again by position.
-class CopyingReader : public BookStream {
+// A book that can be read only once (a stream input: a pipe, a FIFO, a
+// device; or one read through a change, such as its pages' cut) as the load
+// reads it: in order, each block copied as it goes into `copy`, which the
+// save then reads again by position.
+class CopyingStream : public BookStream {
  public:
-  CopyingReader(platform::File& stream, platform::File& copy) : reader_(stream), copy_(copy) {}
-  // Fills `buffer` as FileReader does, and appends what it read to the copy.
+  CopyingStream(BookStream& book, platform::File& copy) : book_(book), copy_(copy) {}
+  // Fills `buffer` from the book, and appends what it read to the copy.
   std::size_t Read(std::span<char> buffer) override;
-  std::uint64_t BytesRead() const { return reader_.BytesRead(); }
 
  private:
-  FileReader reader_;
+  BookStream& book_;
   platform::File& copy_;
 };
 

@@ -39,8 +39,8 @@ CutBook CutOf(std::string_view book, std::uint32_t page_lines, std::size_t block
 // Every case is read in blocks that split it everywhere: a CR LF, a
 // UTF-16 unit and the mark at the start between two reads included.
 void ExpectCut(std::string_view book, std::uint32_t page_lines, const CutBook& expected) {
-  for (const std::size_t block_size : {std::size_t{1}, std::size_t{2}, std::size_t{3},
-                                       std::size_t{7}, kLoadBlockSize}) {
+  for (const std::size_t block_size :
+       {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, kLoadBlockSize}) {
     for (const std::size_t read_size : {std::size_t{1}, std::size_t{5}, std::size_t{4096}}) {
       EXPECT_EQ(CutOf(book, page_lines, block_size, read_size), expected)
           << testing::PrintToString(std::string(book)) << " Z=" << page_lines
@@ -100,11 +100,25 @@ TEST(PageCutTest, CutsAfterEveryZLinesAndEndsEveryPage) {
       {"\xEF\xBB\xBF", 1, "\xEF\xBB\xBF", 0},
       // UTF-16: whole units, the form feed in the book's byte order; a byte
       // 0A, 0C or 0D inside a unit is no control.
-      {Bytes("\xFF\xFE" "a\0\r\0\n\0\x0A\x01\r\0\n\0"), 1,
-       Bytes("\xFF\xFE" "a\0\r\0\n\0\f\0\x0A\x01\r\0\n\0\f\0"), 1},
-      {Bytes("\xFE\xFF" "\0a\0\n\x0C\0\0\n"), 1, Bytes("\xFE\xFF" "\0a\0\n\0\f\x0C\0\0\n\0\f"), 1},
+      {Bytes("\xFF\xFE"
+             "a\0\r\0\n\0\x0A\x01\r\0\n\0"),
+       1,
+       Bytes("\xFF\xFE"
+             "a\0\r\0\n\0\f\0\x0A\x01\r\0\n\0\f\0"),
+       1},
+      {Bytes("\xFE\xFF"
+             "\0a\0\n\x0C\0\0\n"),
+       1,
+       Bytes("\xFE\xFF"
+             "\0a\0\n\0\f\x0C\0\0\n\0\f"),
+       1},
       // The odd last byte of UTF-16 and its end-of-file mark are no text.
-      {Bytes("\xFF\xFE" "a\0\n\0b\0\x1A\0x"), 1, Bytes("\xFF\xFE" "a\0\n\0\f\0b\0\f\0\x1A\0x"), 1},
+      {Bytes("\xFF\xFE"
+             "a\0\n\0b\0\x1A\0x"),
+       1,
+       Bytes("\xFF\xFE"
+             "a\0\n\0\f\0b\0\f\0\x1A\0x"),
+       1},
   };
   for (const Case& c : cases) ExpectCut(c.book, c.page_lines, {c.cut, c.pages_cut});
 }

@@ -6,6 +6,7 @@
 
 #include "book/book_files.h"
 #include "book/foreign_format.h"
+#include "book/page_cut.h"
 #include "console/format.h"
 #include "errors/exception.h"
 #include "request/file_names.h"
@@ -22,48 +23,52 @@ enum class StreamRead : bool {
 };
 
 // The load, with `scan` reading a book's stream into the layout it gives
-// (ScanBook or ScanBookForSave).
+// (ScanBook or ScanBookForSave). With `page_lines` the book is read with its
+// long pages cut (PageCuttingStream): what the save reads again is then the
+// cut book, copied as it is read, as a stream is.
 template <typename Layout, typename Scan>
 LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_name,
-                         platform::File& input, StreamRead stream_read, const Scan& scan) {
+                         platform::File& input, std::optional<std::uint16_t> page_lines,
+                         StreamRead stream_read, const Scan& scan) {
   console.WriteText(console::Format(u"Lade Indatei \"%s\"...", {input_name}));
   bool nothing_read = false;                      // a stream that delivered no byte
   std::optional<braille::ForeignFormat> foreign;  // a file that is no Braille text
   std::optional<Loaded<Layout>> loaded;
-  // Reads the book through a stream that keeps its start, which tells a file
-  // that is no Braille text, however its scan ends.
-  const auto scan_start = [&](braille::BookStream& stream, std::optional<std::uint64_t> size) {
-    braille::StartKeepingStream kept(stream);
-    std::optional<Layout> layout = scan(kept, size);
-    foreign = braille::ForeignFormatOf(kept.start());
-    return layout;
-  };
   StageWorkDone([&] {
     errors::ThrowOnError(NamesStandardStream(input_name) ? input.OpenStandardInput()
                                                          : input.Open(input_name));
     Loaded<Layout> book;
-    std::optional<Layout> layout;
+    std::optional<std::uint64_t> size;  // a regular file's, which sizes the blocks
     if (!input.IsStream()) {
       errors::ThrowOnError(input.Stamp(book.stamp));
-      braille::FileReader reader(input);
-      layout = scan_start(reader, static_cast<std::uint64_t>(book.stamp.size));
-    } else if (stream_read == StreamRead::kOnce) {
-      braille::FileReader reader(input);
-      layout = scan_start(reader, std::nullopt);
-      nothing_read = reader.BytesRead() == 0;
-    } else {
-      platform::File copy;
-      errors::ThrowOnError(copy.OpenTemporary());
-      braille::CopyingReader reader(input, copy);
-      layout = scan_start(reader, std::nullopt);
-      nothing_read = reader.BytesRead() == 0;
+      size = static_cast<std::uint64_t>(book.stamp.size);
+    }
+    book.input_identity = book.stamp.identity;
+    braille::FileReader reader(input);
+    std::optional<braille::PageCuttingStream> cut;
+    if (page_lines) cut.emplace(reader, *page_lines);
+    braille::BookStream& book_stream = cut ? static_cast<braille::BookStream&>(*cut) : reader;
+    const bool copied = stream_read == StreamRead::kCopied && (input.IsStream() || cut);
+    platform::File copy;
+    if (copied) errors::ThrowOnError(copy.OpenTemporary());
+    braille::CopyingStream copying(book_stream, copy);
+    // Read through a stream that keeps its start, which tells a file that is
+    // no Braille text, however its scan ends.
+    braille::StartKeepingStream kept(copied ? static_cast<braille::BookStream&>(copying)
+                                            : book_stream);
+    const std::optional<Layout> layout = scan(kept, size);
+    foreign = braille::ForeignFormatOf(kept.start());
+    nothing_read = input.IsStream() && reader.BytesRead() == 0;
+    if (copied) {
       // From here on the input is the copy, which the save reads again.
       input = std::move(copy);
       errors::ThrowOnError(input.Stamp(book.stamp));
+      if (!cut) book.input_identity = book.stamp.identity;
     }
     if (nothing_read || foreign) return;
     if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);
     book.layout = *layout;
+    if (cut) book.pages_cut = cut->PagesCut();
     loaded = book;
   });
   if (loaded) {
@@ -91,9 +96,10 @@ LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_nam
 
 LoadOutcome<braille::BookLayout> LoadForReport(console::Console& console,
                                                platform::TextView input_name, platform::File& input,
-                                               const braille::LoadOptions& options) {
+                                               const braille::LoadOptions& options,
+                                               std::optional<std::uint16_t> page_lines) {
   return Load<braille::BookLayout>(
-      console, input_name, input, StreamRead::kOnce,
+      console, input_name, input, page_lines, StreamRead::kOnce,
       [&](braille::BookStream& stream, std::optional<std::uint64_t> size) {
         return braille::ScanBook(stream, options, size);
       });
@@ -102,9 +108,10 @@ LoadOutcome<braille::BookLayout> LoadForReport(console::Console& console,
 LoadOutcome<braille::FingerprintedLayout> LoadForSave(console::Console& console,
                                                       platform::TextView input_name,
                                                       platform::File& input,
-                                                      const braille::LoadOptions& options) {
+                                                      const braille::LoadOptions& options,
+                                                      std::optional<std::uint16_t> page_lines) {
   return Load<braille::FingerprintedLayout>(
-      console, input_name, input, StreamRead::kCopied,
+      console, input_name, input, page_lines, StreamRead::kCopied,
       [&](braille::BookStream& stream, std::optional<std::uint64_t> size) {
         return braille::ScanBookForSave(stream, options, size);
       });

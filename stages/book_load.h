@@ -3,6 +3,11 @@
 // `options` say; a regular file is read in blocks no larger than itself. The
 // file stays open in `input` for what follows.
 //
+// With `page_lines` every page longer than that many lines is cut, as an
+// embosser breaks it (PageCuttingStream), and every count and fingerprint is
+// of the cut book: for a save it is copied as it is read into an unnamed
+// temporary file, which `input` then holds, as for a stream.
+//
 // For a report the load takes no fingerprint of the pages, and a stream
 // input (a pipe, a FIFO, a device) is read once, without a copy. For a save
 // it takes the fingerprint, which the save must find again, and a stream,
@@ -16,6 +21,8 @@
 // kStageFailed when the file cannot be opened or loaded.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "book/book_layout.h"
@@ -26,11 +33,16 @@
 namespace run {
 
 // A book as the load found it: its layout (with the pages' fingerprint, for
-// a save) and the input's stamp.
+// a save) and the stamp of the input the save reads.
 template <typename Layout>
 struct Loaded {
   Layout layout;
   platform::FileStamp stamp;
+  // The file the input's name reached, which no output may be: the stamp's,
+  // but for a file whose cut pages the save reads from a copy.
+  platform::FileIdentity input_identity;
+  // The pages that were cut after the most lines a page holds.
+  std::uint64_t pages_cut = 0;
 };
 
 // The book loaded for a save.
@@ -41,11 +53,13 @@ using LoadOutcome = std::variant<Loaded<Layout>, ExitStatus>;
 
 LoadOutcome<braille::BookLayout> LoadForReport(console::Console& console,
                                                platform::TextView input_name, platform::File& input,
-                                               const braille::LoadOptions& options);
+                                               const braille::LoadOptions& options,
+                                               std::optional<std::uint16_t> page_lines = {});
 
 LoadOutcome<braille::FingerprintedLayout> LoadForSave(console::Console& console,
                                                       platform::TextView input_name,
                                                       platform::File& input,
-                                                      const braille::LoadOptions& options);
+                                                      const braille::LoadOptions& options,
+                                                      std::optional<std::uint16_t> page_lines = {});
 
 }  // namespace run

@@ -118,7 +118,7 @@ void WriteStandardOutput(const console::Console& console, platform::File& input,
                          const LoadedBook& book, const braille::ExchangePlan& plan) {
   platform::File output;
   errors::ThrowOnError(output.OpenStandardOutput());
-  CheckNeitherInputNorConsole(console, output, book.stamp.identity);
+  CheckNeitherInputNorConsole(console, output, book.input_identity);
   if (output.IsStream()) {
     SendThroughPrivateCopy(output, input, book, plan);
   } else {
@@ -137,7 +137,7 @@ void WriteBook(const console::Console& console, platform::TextView output_name,
   // output. A missing name reaches no file to compare.
   platform::ReachedOutput reached;
   errors::ThrowOnError(reached.Open(output_name));
-  if (!reached.IsMissing()) CheckNeitherInputNorConsole(console, reached, book.stamp.identity);
+  if (!reached.IsMissing()) CheckNeitherInputNorConsole(console, reached, book.input_identity);
   platform::WritableOutput output;
   errors::ThrowOnError(reached.MakeWritable(output));
   std::visit(Overloaded{[&](platform::OutputReplacement& replacement) {
