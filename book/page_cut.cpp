@@ -1,7 +1,10 @@
 #include "book/page_cut.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "book/byte_order_mark.h"
 #include "book/page_rule.h"
@@ -15,6 +18,51 @@ constexpr char16_t kLf = u'\n';
 // Every unit above the end-of-file mark is an ordinary character for the
 // cut: the line ends, the form feed and the mark lie below it.
 constexpr char16_t kLastControl = kEndMark;
+
+// The end of the run of ordinary bytes from `at`: the position of the next
+// byte up to kLastControl, or the end. Eight bytes are looked at together: a
+// word's bytes below a bound are marked by the borrow of a subtraction, the
+// lowest exactly (only bytes above it may be marked falsely).
+std::size_t OrdinaryRunEnd(std::string_view bytes, std::size_t at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    constexpr std::uint64_t kBound = kOnes * (kLastControl + 1);
+    for (; at + 8 <= bytes.size(); at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + at, 8);
+      const std::uint64_t below = (word - kBound) & ~word & kHighBits;
+      if (below != 0) return at + static_cast<std::size_t>(std::countr_zero(below) / 8);
+    }
+  }
+  while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) > kLastControl) ++at;
+  return at;
+}
+
+// The bytes looked at together for line ends and form feeds.
+constexpr std::size_t kCutBlock = 64;
+
+// The line ends of a block of kCutBlock bytes, where it holds no form feed;
+// `after_cr`: the byte before it is a CR, so that an LF first is no line end
+// of its own. The counts are gathered over the whole block without an early
+// exit, as text_scans.h does.
+std::optional<std::uint32_t> LineEndsWithoutFormFeed(std::string_view block, bool after_cr) {
+  const char* const bytes = block.data();
+  std::uint8_t form_feeds = 0;
+  std::uint8_t crs = 0;
+  std::uint8_t lfs = 0;
+  std::uint8_t pairs = 0;
+  for (std::size_t i = 0; i < kCutBlock; ++i) {
+    form_feeds += std::uint8_t(bytes[i] == '\f');
+    crs += std::uint8_t(bytes[i] == '\r');
+    lfs += std::uint8_t(bytes[i] == '\n');
+  }
+  for (std::size_t i = 0; i + 1 < kCutBlock; ++i) {
+    pairs += std::uint8_t((bytes[i] == '\r') & (bytes[i + 1] == '\n'));
+  }
+  if (form_feeds != 0) return std::nullopt;
+  return std::uint32_t{crs} + lfs - pairs - std::uint32_t(after_cr && bytes[0] == '\n');
+}
 
 }  // namespace
 
@@ -110,48 +158,68 @@ void PageCuttingStream::Cut(std::string_view units) {
     if (!page_cut_) ++pages_cut_;
     page_cut_ = true;
   };
-  for (std::size_t at = 0; at < size;) {
-    // A run of ordinary characters.
-    std::size_t run_end = at;
-    if (unit == 1) {
-      while (run_end<size&& static_cast<unsigned char>(units[run_end])> kLastControl) ++run_end;
-    } else {
-      while (run_end < size && UnitAt(units, run_end) > kLastControl) run_end += unit;
-    }
-    if (run_end > at) {
-      if (lines_ == page_lines_) cut_before(at);
-      after_cr_ = false;
-      at = run_end;
-      if (at == size) break;
-    }
-    switch (UnitAt(units, at)) {
-      case kFormFeed:
-        lines_ = 0;
+  // Unit by unit, the bytes [from, to).
+  const auto cut_exactly = [&](std::size_t from, std::size_t to) {
+    for (std::size_t at = from; at < to;) {
+      // A run of ordinary characters.
+      std::size_t run_end = at;
+      if (unit == 1) {
+        run_end = OrdinaryRunEnd(units.substr(0, to), at);
+      } else {
+        while (run_end < to && UnitAt(units, run_end) > kLastControl) run_end += unit;
+      }
+      if (run_end > at) {
+        if (lines_ == page_lines_) cut_before(at);
         after_cr_ = false;
-        page_cut_ = false;
-        units_to_form_feed_ = units_before + at / unit + cuts + 1;
-        form_feed_out_ = true;
-        break;
-      case kLf:
-        if (after_cr_) {
-          after_cr_ = false;  // the second half of a CR LF
+        at = run_end;
+        if (at == to) break;
+      }
+      switch (UnitAt(units, at)) {
+        case kFormFeed:
+          lines_ = 0;
+          after_cr_ = false;
+          page_cut_ = false;
+          units_to_form_feed_ = units_before + at / unit + cuts + 1;
+          form_feed_out_ = true;
           break;
-        }
-        if (lines_ == page_lines_) cut_before(at);
-        ++lines_;
-        break;
-      case kCr:
-        if (lines_ == page_lines_) cut_before(at);
-        ++lines_;
-        after_cr_ = true;
-        break;
-      default:
-        if (lines_ == page_lines_) cut_before(at);
-        after_cr_ = false;
-        break;
+        case kLf:
+          if (after_cr_) {
+            after_cr_ = false;  // the second half of a CR LF
+            break;
+          }
+          if (lines_ == page_lines_) cut_before(at);
+          ++lines_;
+          break;
+        case kCr:
+          if (lines_ == page_lines_) cut_before(at);
+          ++lines_;
+          after_cr_ = true;
+          break;
+        default:
+          if (lines_ == page_lines_) cut_before(at);
+          after_cr_ = false;
+          break;
+      }
+      at += unit;
     }
-    at += unit;
+  };
+  // Bytes are looked at in blocks first: a block without a form feed whose
+  // line ends leave the page short of its most lines holds no cut, and only
+  // its count of line ends is taken.
+  std::size_t at = 0;
+  if (unit == 1) {
+    for (; at + kCutBlock <= size; at += kCutBlock) {
+      const std::optional<std::uint32_t> line_ends =
+          LineEndsWithoutFormFeed(units.substr(at, kCutBlock), after_cr_);
+      if (line_ends && lines_ + *line_ends < page_lines_) {
+        lines_ += *line_ends;
+        after_cr_ = units[at + kCutBlock - 1] == '\r';
+      } else {
+        cut_exactly(at, at + kCutBlock);
+      }
+    }
   }
+  cut_exactly(at, size);
   out_.append(units.substr(put));
   const std::size_t count = size / unit;
   units_out_ = units_before + count + cuts;

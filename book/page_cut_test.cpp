@@ -135,5 +135,23 @@ TEST(PageCutTest, CountsEachLongPageOnceHoweverOftenItIsCut) {
   ExpectCut(book + "\f" + book, 25, {cut + "\f" + cut + "\f", 2});
 }
 
+// Large blocks are counted a block at a time where no cut can fall in them;
+// a book read a byte at a time is looked at unit by unit. Both cut alike.
+TEST(PageCutTest, BlocksCountedWholeCutAsUnitByUnit) {
+  const std::string_view pieces[] = {"ab", "\r\n", "\r", "\n", "\f", "cdefghij", "\x1A", "\n\r"};
+  std::string book;
+  std::uint32_t state = 1;
+  for (int piece = 0; piece < 4000; ++piece) {
+    state = state * 1103515245u + 12345u;
+    const std::uint32_t choice = state >> 16;
+    // Form feeds are rare, so that long pages stand between them.
+    book += pieces[choice % 97 == 0 ? 4 : choice % 8 == 4 ? 0 : choice % 8];
+  }
+  for (const std::uint32_t page_lines : {1u, 2u, 3u, 7u, 26u, 400u}) {
+    EXPECT_EQ(CutOf(book, page_lines, kLoadBlockSize, 4096), CutOf(book, page_lines, 1, 4096))
+        << "Z=" << page_lines;
+  }
+}
+
 }  // namespace
 }  // namespace braille

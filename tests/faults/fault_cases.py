@@ -765,18 +765,25 @@ def _(scene, expect):
     expect.absent(scene, OUT)
 
 
-@case("the output turned into a link to the input before the save")
-def _(scene, expect):
-    scene.write(IN, DATA)
+def output_turned_into_input(title, options):
+    """The output name made a link to the input after the argument check: the
+    save refuses it, also where it reads the book from a copy of its cut pages."""
+    @case("the output turned into a link to the input before the save" + title)
+    def _(scene, expect):
+        scene.write(IN, DATA)
 
-    def link():
-        os.symlink(IN, scene.path(OUT))
+        def link():
+            os.symlink(IN, scene.path(OUT))
 
-    run, held = run_holding_open(scene, [IN, OUT], OUT, link)
-    expect.that(held, "the save never opened %s" % OUT)
-    expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save() + save(OUT, ok=False))
-    expect.holds(scene, IN, DATA)
+        run, held = run_holding_open(scene, options + [IN, OUT], OUT, link)
+        expect.that(held, "the save never opened %s" % OUT)
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save() + save(OUT, ok=False))
+        expect.holds(scene, IN, DATA)
+
+
+output_turned_into_input("", [])
+output_turned_into_input(", its pages cut", ["-z", "2"])
 
 
 def output_turned_onto_standard_output(title, target, to_file):
