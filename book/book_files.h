@@ -3,7 +3,10 @@
 // a read or a write fails.
 #pragma once
 
+#include <cstdint>
+
 #include "book/book_io.h"
+#include "book/page_cut.h"
 #include "platform/platform.h"
 
 namespace braille {
@@ -39,6 +42,23 @@ class CopyingStream : public BookStream {
   platform::File& copy_;
 };
 
+// A regular file read through the cut of its pages as the load reads it:
+// from the cut's first change on (PageCuttingStream::FirstChange), each
+// block is copied as it goes into `copy`. Before it the cut book is the
+// file's own bytes, which the save reads from the file (SplicedSource).
+class CutTailCopyingStream : public BookStream {
+ public:
+  CutTailCopyingStream(PageCuttingStream& cut, platform::File& copy) : cut_(cut), copy_(copy) {}
+  // Fills `buffer` from the cut, and appends its bytes from the first change
+  // on to the copy.
+  std::size_t Read(std::span<char> buffer) override;
+
+ private:
+  PageCuttingStream& cut_;
+  platform::File& copy_;
+  std::uint64_t position_ = 0;  // the bytes of the cut read so far
+};
+
 // The open input as the save reads it: by position.
 class FileSource : public BookSource {
  public:
@@ -49,6 +69,21 @@ class FileSource : public BookSource {
 
  private:
   platform::File& file_;
+};
+
+// A book whose cut pages the save reads: the bytes before `tail_begin` from
+// the input file, which holds them, and the rest from the copy that the load
+// made of them (CutTailCopyingStream).
+class SplicedSource : public BookSource {
+ public:
+  SplicedSource(platform::File& file, platform::File& tail, std::uint64_t tail_begin)
+      : file_(file), tail_(tail), tail_begin_(tail_begin) {}
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
+
+ private:
+  FileSource file_;
+  FileSource tail_;
+  std::uint64_t tail_begin_;
 };
 
 // The open output as the save writes it: at the file position.

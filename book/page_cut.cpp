@@ -76,6 +76,7 @@ std::size_t PageCuttingStream::Read(std::span<char> buffer) {
   std::size_t filled = 0;
   while (filled < buffer.size()) {
     if (out_at_ == out_.size()) {
+      out_begin_ += out_.size();
       out_.clear();
       out_at_ = 0;
       if (!Fill()) break;
@@ -133,6 +134,7 @@ char16_t PageCuttingStream::UnitAt(std::string_view bytes, std::size_t at) const
 }
 
 void PageCuttingStream::PutFormFeed() {
+  if (!first_change_) first_change_ = out_begin_ + out_.size();
   if (unit_size_ == 1) {
     out_.push_back('\f');
   } else {

@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ class PageCuttingStream : public BookStream {
 
   // The pages of the book that were cut, once or more, so far.
   std::uint64_t PagesCut() const { return pages_cut_; }
+  // Where the cut book first differs from the book, by a form feed put in:
+  // its offset in the bytes handed on; nothing while they are the book's.
+  // It is known before any byte after it is handed on.
+  std::optional<std::uint64_t> FirstChange() const { return first_change_; }
 
  private:
   // Reads the next block of the book and puts its cut bytes into out_;
@@ -66,6 +71,8 @@ class PageCuttingStream : public BookStream {
   std::vector<char> block_;  // one read of the book
   std::string out_;          // the cut bytes not yet handed on
   std::size_t out_at_ = 0;
+  std::uint64_t out_begin_ = 0;  // the offset of out_ in the bytes handed on
+  std::optional<std::uint64_t> first_change_;
   // Bytes held back: the start before its mark is known, then half a UTF-16
   // unit and an end-of-file mark that may end the text.
   std::string held_;

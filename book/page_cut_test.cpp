@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,13 @@ struct CutBook {
   bool operator==(const CutBook&) const = default;
 };
 
+// Where the cut book first differs from the book, or nothing.
+std::optional<std::uint64_t> FirstDifference(std::string_view book, std::string_view cut) {
+  const auto [in_book, in_cut] = std::mismatch(book.begin(), book.end(), cut.begin(), cut.end());
+  if (in_cut == cut.end()) return std::nullopt;
+  return static_cast<std::uint64_t>(in_cut - cut.begin());
+}
+
 // The book read through the cut in blocks of `block_size` bytes, and handed
 // on in reads of `read_size` bytes.
 CutBook CutOf(std::string_view book, std::uint32_t page_lines, std::size_t block_size,
@@ -30,8 +39,14 @@ CutBook CutOf(std::string_view book, std::uint32_t page_lines, std::size_t block
   for (;;) {
     const std::size_t read = cut.Read(buffer);
     result.bytes.append(buffer.data(), read);
+    // The first change is told before its bytes are handed on, and every
+    // byte before it is the book's.
+    if (const std::optional<std::uint64_t> difference = FirstDifference(book, result.bytes)) {
+      EXPECT_TRUE(cut.FirstChange() && *cut.FirstChange() <= *difference);
+    }
     if (read < buffer.size()) break;
   }
+  EXPECT_EQ(cut.FirstChange().has_value(), result.bytes != book);
   result.pages_cut = cut.PagesCut();
   return result;
 }

@@ -43,27 +43,38 @@ LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_nam
       errors::ThrowOnError(input.Stamp(book.stamp));
       size = static_cast<std::uint64_t>(book.stamp.size);
     }
-    book.input_identity = book.stamp.identity;
     braille::FileReader reader(input);
     std::optional<braille::PageCuttingStream> cut;
     if (page_lines) cut.emplace(reader, *page_lines);
     braille::BookStream& book_stream = cut ? static_cast<braille::BookStream&>(*cut) : reader;
-    const bool copied = stream_read == StreamRead::kCopied && (input.IsStream() || cut);
+    // What the save will read again: a stream is copied whole; of a regular
+    // file whose pages are cut, the cut bytes from their first change on.
+    const bool saved = stream_read == StreamRead::kCopied;
+    const bool copied_whole = saved && input.IsStream();
+    const bool tail_copied = saved && cut && !input.IsStream();
     platform::File copy;
-    if (copied) errors::ThrowOnError(copy.OpenTemporary());
+    if (copied_whole || tail_copied) errors::ThrowOnError(copy.OpenTemporary());
     braille::CopyingStream copying(book_stream, copy);
+    std::optional<braille::CutTailCopyingStream> tail_copying;
+    if (tail_copied) tail_copying.emplace(*cut, copy);
+    braille::BookStream& read_from = copied_whole ? static_cast<braille::BookStream&>(copying)
+                                     : tail_copied
+                                         ? static_cast<braille::BookStream&>(*tail_copying)
+                                         : book_stream;
     // Read through a stream that keeps its start, which tells a file that is
     // no Braille text, however its scan ends.
-    braille::StartKeepingStream kept(copied ? static_cast<braille::BookStream&>(copying)
-                                            : book_stream);
+    braille::StartKeepingStream kept(read_from);
     const std::optional<Layout> layout = scan(kept, size);
     foreign = braille::ForeignFormatOf(kept.start());
     nothing_read = input.IsStream() && reader.BytesRead() == 0;
-    if (copied) {
+    if (copied_whole) {
       // From here on the input is the copy, which the save reads again.
       input = std::move(copy);
       errors::ThrowOnError(input.Stamp(book.stamp));
-      if (!cut) book.input_identity = book.stamp.identity;
+    }
+    if (tail_copied && cut->FirstChange()) {
+      book.cut_tail =
+          CutTail{std::make_shared<platform::File>(std::move(copy)), *cut->FirstChange()};
     }
     if (nothing_read || foreign) return;
     if (!layout) throw errors::InOutError(errors::FailureReason::kNotDecodable);

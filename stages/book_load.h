@@ -5,8 +5,9 @@
 //
 // With `page_lines` every page longer than that many lines is cut, as an
 // embosser breaks it (PageCuttingStream), and every count and fingerprint is
-// of the cut book: for a save it is copied as it is read into an unnamed
-// temporary file, which `input` then holds, as for a stream.
+// of the cut book. For a save a stream's cut book is copied whole, as any
+// stream is; of a regular file only the part from the cut's first change
+// on, into the book's cut_tail, and the file stays the input.
 //
 // For a report the load takes no fingerprint of the pages, and a stream
 // input (a pipe, a FIFO, a device) is read once, without a copy. For a save
@@ -22,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -32,15 +34,24 @@
 
 namespace run {
 
+// The cut book's bytes from where they first differ from the file's, in an
+// unnamed temporary file, shared by the copies of the book that the load
+// hands on.
+struct CutTail {
+  std::shared_ptr<platform::File> copy;
+  std::uint64_t begin = 0;  // the offset in the cut book of the copy's first byte
+};
+
 // A book as the load found it: its layout (with the pages' fingerprint, for
 // a save) and the stamp of the input the save reads.
 template <typename Layout>
 struct Loaded {
   Layout layout;
   platform::FileStamp stamp;
-  // The file the input's name reached, which no output may be: the stamp's,
-  // but for a file whose cut pages the save reads from a copy.
-  platform::FileIdentity input_identity;
+  // Where a regular file's pages were cut and that changed its bytes: the
+  // copy of the cut book from its first change on, which the save reads
+  // after the file's own bytes before it (braille::SplicedSource).
+  std::optional<CutTail> cut_tail;
   // The pages that were cut after the most lines a page holds.
   std::uint64_t pages_cut = 0;
 };

@@ -59,9 +59,16 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
 void WriteFound(platform::File& input, const LoadedBook& book, const braille::ExchangePlan& plan,
                 platform::File& destination) {
   CheckUnchanged(input, book.stamp);
-  braille::FileSource source(input);
   braille::FileSink sink(destination);
-  braille::WriteExchangedBook(source, book.layout, plan, sink);
+  if (book.cut_tail) {
+    // A book whose pages the load cut: the file's bytes up to the first
+    // change, the load's copy after it.
+    braille::SplicedSource source(input, *book.cut_tail->copy, book.cut_tail->begin);
+    braille::WriteExchangedBook(source, book.layout, plan, sink);
+  } else {
+    braille::FileSource source(input);
+    braille::WriteExchangedBook(source, book.layout, plan, sink);
+  }
   CheckUnchanged(input, book.stamp);
 }
 
@@ -118,7 +125,7 @@ void WriteStandardOutput(const console::Console& console, platform::File& input,
                          const LoadedBook& book, const braille::ExchangePlan& plan) {
   platform::File output;
   errors::ThrowOnError(output.OpenStandardOutput());
-  CheckNeitherInputNorConsole(console, output, book.input_identity);
+  CheckNeitherInputNorConsole(console, output, book.stamp.identity);
   if (output.IsStream()) {
     SendThroughPrivateCopy(output, input, book, plan);
   } else {
@@ -137,7 +144,7 @@ void WriteBook(const console::Console& console, platform::TextView output_name,
   // output. A missing name reaches no file to compare.
   platform::ReachedOutput reached;
   errors::ThrowOnError(reached.Open(output_name));
-  if (!reached.IsMissing()) CheckNeitherInputNorConsole(console, reached, book.input_identity);
+  if (!reached.IsMissing()) CheckNeitherInputNorConsole(console, reached, book.stamp.identity);
   platform::WritableOutput output;
   errors::ThrowOnError(reached.MakeWritable(output));
   std::visit(Overloaded{[&](platform::OutputReplacement& replacement) {
