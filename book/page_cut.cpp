@@ -75,16 +75,16 @@ PageCuttingStream::PageCuttingStream(BookStream& book, std::uint32_t page_lines,
 std::size_t PageCuttingStream::Read(std::span<char> buffer) {
   std::size_t filled = 0;
   while (filled < buffer.size()) {
-    if (out_at_ == out_.size()) {
-      out_begin_ += out_.size();
+    if (pending_.empty()) {
+      out_begin_ += chunk_size_;
+      chunk_size_ = 0;
       out_.clear();
-      out_at_ = 0;
       if (!Fill()) break;
       continue;
     }
-    const std::size_t taken = std::min(buffer.size() - filled, out_.size() - out_at_);
-    std::memcpy(buffer.data() + filled, out_.data() + out_at_, taken);
-    out_at_ += taken;
+    const std::size_t taken = std::min(buffer.size() - filled, pending_.size());
+    std::memcpy(buffer.data() + filled, pending_.data(), taken);
+    pending_.remove_prefix(taken);
     filled += taken;
   }
   return filled;
@@ -96,6 +96,8 @@ bool PageCuttingStream::Fill() {
   if (read == 0) {
     ended_ = true;
     Finish();
+    pending_ = out_;
+    chunk_size_ = out_.size();
     return !out_.empty();
   }
   std::string_view bytes(block_.data(), read);
@@ -121,8 +123,12 @@ bool PageCuttingStream::Fill() {
   // follows, as half a unit does.
   std::size_t whole = bytes.size() - bytes.size() % unit_size_;
   if (whole > 0 && UnitAt(bytes, whole - unit_size_) == kEndMark) whole -= unit_size_;
-  Cut(bytes.substr(0, whole));
+  // The block's bytes go on where they stand when the cut leaves them as
+  // they are; bytes joined to held ones do not stay.
+  const std::optional<std::string_view> lent = Cut(bytes.substr(0, whole), joined.empty());
   held_.assign(bytes.substr(whole));
+  pending_ = lent ? *lent : std::string_view(out_);
+  chunk_size_ = pending_.size();
   return true;
 }
 
@@ -142,7 +148,7 @@ void PageCuttingStream::PutFormFeed() {
   }
 }
 
-void PageCuttingStream::Cut(std::string_view units) {
+std::optional<std::string_view> PageCuttingStream::Cut(std::string_view units, bool may_lend) {
   const std::size_t size = units.size();
   const std::size_t unit = unit_size_;
   const std::uint64_t units_before = units_out_;
@@ -222,7 +228,6 @@ void PageCuttingStream::Cut(std::string_view units) {
     }
   }
   cut_exactly(at, size);
-  out_.append(units.substr(put));
   const std::size_t count = size / unit;
   units_out_ = units_before + count + cuts;
   if (count >= 2) last_units_[0] = UnitAt(units, size - 2 * unit);
@@ -230,6 +235,9 @@ void PageCuttingStream::Cut(std::string_view units) {
     if (count == 1) last_units_[0] = last_units_[1];
     last_units_[1] = UnitAt(units, size - unit);
   }
+  if (cuts == 0 && may_lend && out_.empty()) return units;
+  out_.append(units.substr(put));
+  return std::nullopt;
 }
 
 void PageCuttingStream::Finish() {
@@ -244,7 +252,7 @@ void PageCuttingStream::Finish() {
     rest.erase(0, mark.length);
     std::size_t whole = rest.size() - rest.size() % unit_size_;
     if (whole > 0 && UnitAt(rest, whole - unit_size_) == kEndMark) whole -= unit_size_;
-    Cut(std::string_view(rest).substr(0, whole));
+    Cut(std::string_view(rest).substr(0, whole), false);
     rest.erase(0, whole);
   }
   // What follows the text's last form feed: more than two units are a page

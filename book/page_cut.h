@@ -55,12 +55,13 @@ class PageCuttingStream : public BookStream {
   std::optional<std::uint64_t> FirstChange() const { return first_change_; }
 
  private:
-  // Reads the next block of the book and puts its cut bytes into out_;
-  // false at the end of the book, after the last bytes went out.
+  // Reads the next block of the book and makes its cut bytes the pending
+  // ones; false at the end of the book, after the last bytes went out.
   bool Fill();
   // Cuts the whole units of `units` (the held bytes ahead of them), which
-  // end before nothing that is held back.
-  void Cut(std::string_view units);
+  // end before nothing that is held back, into out_; or, where `may_lend`
+  // and nothing is to be put in, returns them to be handed on as they stand.
+  std::optional<std::string_view> Cut(std::string_view units, bool may_lend);
   // Where the book has ended: the last page's form feed and the held bytes.
   void Finish();
   char16_t UnitAt(std::string_view bytes, std::size_t at) const;
@@ -69,9 +70,12 @@ class PageCuttingStream : public BookStream {
   BookStream& book_;
   const std::uint32_t page_lines_;
   std::vector<char> block_;  // one read of the book
-  std::string out_;          // the cut bytes not yet handed on
-  std::size_t out_at_ = 0;
-  std::uint64_t out_begin_ = 0;  // the offset of out_ in the bytes handed on
+  // The cut bytes of the block at hand, where the cut changed them, and
+  // those of them not yet handed on (of the block itself where it did not).
+  std::string out_;
+  std::string_view pending_;
+  std::size_t chunk_size_ = 0;   // the cut bytes of the block at hand
+  std::uint64_t out_begin_ = 0;  // their offset in the bytes handed on
   std::optional<std::uint64_t> first_change_;
   // Bytes held back: the start before its mark is known, then half a UTF-16
   // unit and an end-of-file mark that may end the text.
