@@ -10,7 +10,11 @@
 # 1252, a book of a million tiny pages and one of a single line of 100 MiB.
 # Runs, in turn and in a rotating order, the program on each, its report
 # (-i) on the MiB book and on the Unicode Braille one, and its first sheet
-# alone (-b 1) on the MiB book, the program into a pipe (a stream, which is sent
+# alone (-b 1) on the MiB book, with pages of at most 26 lines (-z 26: the
+# pages of the book have 26 lines, counted as the report counts them, the
+# line end after each form feed included, so nothing is cut but every byte
+# is looked at) and of at most 25 (-z 25: every page but the first is cut),
+# the program into a pipe (a stream, which is sent
 # the book from a private copy once that copy is found whole and unchanged)
 # and over an existing output of the book's size, `dd bs=4M`
 # and the mawk swap on the MiB book; and, 40 times in a row each, the program
@@ -75,11 +79,11 @@ swap='BEGIN{RS="\f";ORS=""} {if(NR%2){p=$0 RS}else{printf "%s%s%s",$0,RS,p;p=""}
 # The commands by name; each writes out.brl (the program's console text and
 # dd's nothing go to /dev/null).
 names=(program dd mawk program-utf8 program-utf16 program-lf program-large program-pages
-  program-line program-info program-info-braille program-sheet program-pipe program-over program-small program-version)
-declare -A inputs=([program]=book [program-info]=book [program-info-braille]=book-braille [program-sheet]=book [program-pipe]=book [program-over]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
+  program-line program-info program-info-braille program-sheet program-lines program-cut program-pipe program-over program-small program-version)
+declare -A inputs=([program]=book [program-info]=book [program-info-braille]=book-braille [program-sheet]=book [program-lines]=book [program-cut]=book [program-pipe]=book [program-over]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
   [program-lf]=book-lf [program-large]=large [program-pages]=pages [program-line]=line
   [program-small]=small)
-declare -A expected=([program]=book [program-pipe]=book [program-over]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
+declare -A expected=([program]=book [program-lines]=book [program-pipe]=book [program-over]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
   [program-large]=large [program-pages]=pages [program-line]=line [program-small]=small)
 run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
   local name=$1 measure=(/usr/bin/time -f %M -o "$work/memory")
@@ -90,6 +94,8 @@ run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
     program-info-braille) "${measure[@]}" "$program" -i "$work/book-braille.brl" >/dev/null ;;
     program-pipe) "${measure[@]}" "$program" "$work/book.brl" - 2>/dev/null | cat >"$work/out.brl" ;;
     program-sheet) "${measure[@]}" "$program" -b 1 "$work/book.brl" "$work/out.brl" >/dev/null ;;
+    program-lines) "${measure[@]}" "$program" -z 26 "$work/book.brl" "$work/out.brl" >/dev/null ;;
+    program-cut) "${measure[@]}" "$program" -z 25 "$work/book.brl" "$work/out.brl" >/dev/null ;;
     # A small run is over in milliseconds: 40 of them make a time worth reading.
     program-small) "${measure[@]}" bash -c 'for _ in {1..40}; do "$0" "$1" "$2" >/dev/null; done' \
       "$program" "$work/small.brl" "$work/out.brl" ;;
@@ -165,6 +171,8 @@ info=$(ratio "${med[program-info]}" "${med[program]}")
 info_braille=$(ratio "${med[program-info-braille]}" "${med[program-info]}")
 pipe=$(ratio "${med[program-pipe]}" "${med[program]}")
 sheet=$(ratio "${med[program-sheet]}" "${med[program]}")
+lines=$(ratio "${med[program-lines]}" "${med[program]}")
+cut=$(ratio "${med[program-cut]}" "${med[program]}")
 small=$(ratio "${med[program-small]}" "${med[program-version]}")
 
 printf '%-48s %7s  (goal <= %s)  %s\n' \
@@ -181,10 +189,12 @@ printf '%-48s %7s  (goal <= %s)  %s\n' \
   "time per MiB, 100 MiB line / book" "$line" 1.5 "$(verdict "$line" 1.5)" \
   "report (-i) / exchange of the book" "$info" 0.6 "$(verdict "$info" 0.6)" \
   "first sheet (-b 1) / exchange of the book" "$sheet" 1.0 "$(verdict "$sheet" 1.0)" \
+  "pages of 26 lines (-z 26) / exchange of the book" "$lines" 1.1 "$(verdict "$lines" 1.1)" \
   "small book (85 KiB) / --version, 40 runs each" "$small" 1.3 "$(verdict "$small" 1.3)"
 over=$(ratio "${med[program-over]}" "${med[program]}")
 printf '%-48s %7s  (the private copy a stream is sent from costs)\n' "into a pipe / into a file" "$pipe"
 printf '%-48s %7s  (the same text, each cell three bytes)\n' "report: Unicode Braille / 1252" "$info_braille"
+printf '%-48s %7s  (every page but the first cut in two)\n' "pages of 25 lines (-z 25) / exchange" "$cut"
 printf '%-48s %7s  (the old output of the same size replaced)\n' "over an existing file / into a new file" "$over"
 echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of "${peak[program-large]}") MiB"
 
@@ -192,11 +202,13 @@ echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of
 # and come out in 1252 with CR LF like the first. The report writes no file.
 failed=0
 for name in "${names[@]}"; do
-  case $name in dd | mawk | program-info | program-info-braille | program-sheet | program-version) continue ;; esac
+  case $name in dd | mawk | program-info | program-info-braille | program-sheet | program-cut | program-version) continue ;; esac
   rm -f "$work/out.brl"
   [ "$name" != program-over ] || cp "$work/book.brl" "$work/out.brl"
   if [ "$name" = program-pipe ]; then
     "$program" "$work/${inputs[$name]}.brl" - 2>/dev/null | cat >"$work/out.brl"
+  elif [ "$name" = program-lines ]; then
+    "$program" -z 26 "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null
   else
     "$program" "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null
   fi

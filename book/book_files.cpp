@@ -1,6 +1,8 @@
 #include "book/book_files.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "errors/exception.h"
@@ -73,6 +75,37 @@ void CopyingReader::LetStartGo() {
   if (kept_ != StreamCopy::kUntilStartGoes || from_copy_ || !copying_) return;
   copying_ = false;
   errors::ThrowOnError(copy_.Truncate(0));
+}
+
+std::size_t CutTailCopyingStream::Read(std::span<char> buffer) {
+  const std::size_t read = cut_.Read(buffer);
+  const std::optional<std::uint64_t> first_change = cut_.FirstChange();
+  if (first_change && *first_change < position_ + read) {
+    const std::size_t from =
+        static_cast<std::size_t>(std::max(*first_change, position_) - position_);
+    const std::string_view bytes(buffer.data() + from, read - from);
+    errors::ThrowOnError(copy_.WriteAll({&bytes, 1}));
+  }
+  position_ += read;
+  return read;
+}
+
+void CutTailCopyingStream::Rewind() {
+  cut_.Rewind();
+  errors::ThrowOnError(copy_.Truncate(0));
+  position_ = 0;
+}
+
+std::size_t SplicedSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {
+  std::size_t read = 0;
+  if (offset < tail_begin_) {
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), tail_begin_ - offset));
+    read = file_.ReadAt(offset, buffer.first(wanted));
+    if (read < wanted) return read;
+  }
+  if (read < buffer.size()) read += tail_.ReadAt(offset + read - tail_begin_, buffer.subspan(read));
+  return read;
 }
 
 std::size_t FileSource::ReadAt(std::uint64_t offset, std::span<char> buffer) {

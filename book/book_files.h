@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "book/book_io.h"
+#include "book/page_cut.h"
 #include "platform/platform.h"
 
 namespace braille {
@@ -63,6 +64,26 @@ class CopyingReader : public BookStream {
   std::optional<FileReader> from_copy_;
 };
 
+// A book read through the cut of its pages (PageCuttingStream) as the load
+// reads it: from the cut's first change on (PageCuttingStream::FirstChange),
+// each block is copied as it goes into `copy`. Before it the cut book is the
+// input's own bytes, which the save reads from the input (SplicedSource).
+// Rewound, it empties the copy and rewinds the cut.
+class CutTailCopyingStream : public BookStream {
+ public:
+  CutTailCopyingStream(PageCuttingStream& cut, platform::File& copy) : cut_(cut), copy_(copy) {}
+  // Fills `buffer` from the cut, and appends its bytes from the first change
+  // on to the copy.
+  std::size_t Read(std::span<char> buffer) override;
+  void Rewind() override;
+  void LetStartGo() override { cut_.LetStartGo(); }
+
+ private:
+  PageCuttingStream& cut_;
+  platform::File& copy_;
+  std::uint64_t position_ = 0;  // the bytes of the cut read so far
+};
+
 // The open input as the save reads it: by position.
 class FileSource : public BookSource {
  public:
@@ -73,6 +94,20 @@ class FileSource : public BookSource {
 
  private:
   platform::File& file_;
+};
+
+// The cut book as the save reads it: the input's own bytes before
+// `tail_begin`, the copy of the cut book from there on (CutTailCopyingStream).
+class SplicedSource : public BookSource {
+ public:
+  SplicedSource(platform::File& file, platform::File& tail, std::uint64_t tail_begin)
+      : file_(file), tail_(tail), tail_begin_(tail_begin) {}
+  std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
+
+ private:
+  FileSource file_;
+  FileSource tail_;
+  std::uint64_t tail_begin_;
 };
 
 // The open output as the save writes it: at the file position.

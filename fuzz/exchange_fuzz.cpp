@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "book/code_page.h"
@@ -244,14 +245,60 @@ struct ReferenceBook {
   bool unicode_braille = false;  // without a mark
 };
 
+// The reference of a book's text; `unicode_braille` where the book is
+// Unicode Braille without a mark.
+ReferenceBook ReferenceOfText(Text text, bool unicode_braille) {
+  const bool end_mark = text.ends_with(u'\x1A');
+  if (end_mark) text.pop_back();
+  const Text normal = Normalise(text);
+  return ReferenceBook{Pages(normal), normal.find(u'\f') != Text::npos, end_mark,
+                       unicode_braille};
+}
+
 std::optional<ReferenceBook> ReadReference(std::string_view file) {
   std::optional<Text> text = Decode(file);
   if (!text) return std::nullopt;
-  const bool end_mark = text->ends_with(u'\x1A');
-  if (end_mark) text->pop_back();
-  const Text normal = Normalise(*text);
-  return ReferenceBook{Pages(normal), normal.find(u'\f') != Text::npos, end_mark,
-                       IsUnicodeBraille(file)};
+  return ReferenceOfText(*text, IsUnicodeBraille(file));
+}
+
+bool IsBareLineEnd(const Text& text) { return text == u"\r" || text == u"\n" || text == u"\r\n"; }
+
+// The text with pages of at most `page_lines` lines, cut plainly: the text
+// before its end-of-file mark split at its form feeds, each page into its
+// lines with their line ends (CR LF one, else each CR and each LF), and a
+// form feed after every `page_lines` lines where a further line follows;
+// the last page ended too where the rest after the last form feed is a page.
+Text ReferenceCut(Text text, std::uint32_t page_lines) {
+  const bool end_mark = text.ends_with(u'\x1A');
+  if (end_mark) text.pop_back();
+  std::vector<std::pair<Text, bool>> pages;  // each page and whether a form feed ends it
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(u'\f', from)) != Text::npos; from = at + 1) {
+    pages.emplace_back(text.substr(from, at - from), true);
+  }
+  pages.emplace_back(text.substr(from), false);
+  Text cut;
+  for (const auto& [page, ended] : pages) {
+    std::vector<Text> lines;
+    Text line;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+      line.push_back(page[i]);
+      if (page[i] == u'\r' && i + 1 < page.size() && page[i + 1] == u'\n')
+        line.push_back(page[++i]);
+      if (page[i] == u'\r' || page[i] == u'\n') lines.push_back(std::exchange(line, Text()));
+    }
+    if (!line.empty()) lines.push_back(line);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (k > 0 && k % page_lines == 0) cut.push_back(u'\f');
+      cut += lines[k];
+    }
+    if (ended) cut.push_back(u'\f');
+  }
+  const std::size_t last_form_feed = cut.rfind(u'\f');
+  const Text rest = last_form_feed == Text::npos ? cut : cut.substr(last_form_feed + 1);
+  if (!rest.empty() && !(last_form_feed != Text::npos && IsBareLineEnd(rest))) cut.push_back(u'\f');
+  if (end_mark) cut.push_back(u'\x1A');
+  return cut;
 }
 
 // Whether sheet `sheet` is in one of the ranges; no ranges: every sheet.
@@ -557,6 +604,30 @@ FUZZ_TARGET(data, size) {
         Fail("the report and the reference differ");
       }
     }
+  }
+
+  // Pages of at most a few lines: the load's cut, in blocks of any size,
+  // gives the bytes whose exchange and report are those of the reference's
+  // cut text.
+  const std::uint32_t page_lines = 1 + hash / 5 % 4;
+  const std::optional<Text> cut_text =
+      text ? std::optional(ReferenceCut(*text, page_lines)) : std::nullopt;
+  const std::string cut = test_support::CutBytes(file, page_lines);
+  if (test_support::CutBytes(file, page_lines, small.block) != cut) {
+    Fail("the cut depends on the blocks it is read in");
+  }
+  const std::optional<std::string> expected_cut_exchange =
+      cut_text ? std::optional(ReferenceExchange(ReferenceOfText(*cut_text, IsUnicodeBraille(file)), false, {}))
+               : std::nullopt;
+  for (const test_support::ExchangeSizes sizes : {test_support::ExchangeSizes{}, small}) {
+    if (test_support::ExchangeBytes(cut, sizes) != expected_cut_exchange) {
+      Fail("the exchange of the cut pages and the reference differ");
+    }
+  }
+  const std::optional<braille::BookReport> expected_cut_report =
+      cut_text ? std::optional(ReferenceReport(file, *cut_text)) : std::nullopt;
+  if (test_support::ReportOnBytes(cut, code_page) != expected_cut_report) {
+    Fail("the report on the cut pages and the reference differ");
   }
 
   const std::optional<platform::Text> whole =

@@ -225,6 +225,10 @@ std::u16string_view OptionName(Option option) {
   return names.short_names[0].empty() ? names.long_name : names.short_names[0];
 }
 
+platform::Text OptionBeforeValue(Option option) {
+  return platform::Text(OptionName(option)) + platform::Text(ValueJoinersInUse().short_help);
+}
+
 std::optional<NamedOption> Recognise(std::u16string_view token) {
   const ValueJoiners& joiners = ValueJoinersInUse();
   for (const OptionEntry& entry : kTable) {

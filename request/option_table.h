@@ -122,6 +122,10 @@ const ValueJoiners& ValueJoinersInUse();
 // else its long one ("-i", "/I", "--version").
 std::u16string_view OptionName(Option option);
 
+// An option that takes a value as messages name it, with what stands before
+// the value on this platform's command line ("-z ", "/Z:").
+platform::Text OptionBeforeValue(Option option);
+
 // An option token as the parameter list files it, read by the table: the
 // option it names and the value written after the name (empty where there
 // is none).

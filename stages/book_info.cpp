@@ -51,11 +51,32 @@ platform::Text LinesPerPage(const braille::BookReport& report) {
                                         console::DecimalText(report.most_lines)});
 }
 
+// The most lines a page holds, where they were chosen, and how many pages
+// the load cut for them: "Seitenlänge: höchstens 25 Zeilen (3 Seiten
+// geteilt)".
+struct PageCut {
+  std::uint16_t page_lines = 0;
+  std::uint64_t pages_cut = 0;
+};
+
+platform::Text PageCutLine(const PageCut& cut) {
+  const platform::Text lines =
+      cut.page_lines == 1 ? platform::Text(u"1 Zeile")
+                          : console::Format(u"%s Zeilen", {console::DecimalText(cut.page_lines)});
+  const platform::Text pages =
+      cut.pages_cut == 0   ? platform::Text(u"keine Seite")
+      : cut.pages_cut == 1 ? platform::Text(u"1 Seite")
+                           : console::Format(u"%s Seiten", {console::DecimalText(cut.pages_cut)});
+  return console::Format(u"Seitenlänge: höchstens %s (%s geteilt)", {lines, pages});
+}
+
 // The lines of the report, after an empty line, and its hints; the user
 // asked for them, so a quiet run shows them too. `format`: the one the
-// report counted against, where one is given.
+// report counted against, where one is given; `cut`: the cut of long pages,
+// where one was made.
 void ShowBookReport(console::Console& console, const braille::BookReport& report,
-                    const std::optional<braille::TargetFormat>& format) {
+                    const std::optional<braille::TargetFormat>& format,
+                    const std::optional<PageCut>& cut) {
   console.WriteLine(u"");  // after the progress line, which a quiet run leaves out too
   console.WriteRequestedLine(console::Format(u"Kodierung: %s", {EncodingName(report)}));
   console.WriteRequestedLine(
@@ -66,6 +87,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   console.WriteRequestedLine(
       console::Format(u"Leere Seiten: %s", {console::DecimalText(report.blank_pages)}));
   console.WriteRequestedLine(console::Format(u"Zeilen je Seite: %s", {LinesPerPage(report)}));
+  if (cut) console.WriteRequestedLine(PageCutLine(*cut));
   console.WriteRequestedLine(console::Format(u"Zeichen je Zeile: höchstens %s",
                                              {console::DecimalText(report.longest_line)}));
   if (format) console.WriteRequestedLine(TargetFormatLine(*format, *report.format));
@@ -80,7 +102,8 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   const bool merge_breaks_format =
       format && report.LastPagesMerge() && report.format->merged_page_lines > format->lines;
   const std::vector<platform::Text> exchange_hints =
-      ExchangeHints(ShapeOf(report), true, merge_breaks_format ? format : std::nullopt);
+      ExchangeHints(ShapeOf(report), OptionBeforeValue(Option::kPageLines), true,
+                    merge_breaks_format ? format : std::nullopt);
   const std::vector<platform::Text> format_hints =
       format ? TargetFormatHints(*format, *report.format) : std::vector<platform::Text>();
   const std::vector<platform::Text> number_hints = PageNumberHints(report.page_numbers);
@@ -108,13 +131,15 @@ ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name
   console.WriteLine(u"");
   braille::BookReportScanner report(format);
   platform::File input;
-  const LoadOutcome<braille::BookLayout> loaded =
-      LoadForReport(console, input_name, input,
-                    {.ansi_code_page = braille::SystemCodePage(), .watcher = &report});
+  const LoadOutcome<braille::BookLayout> loaded = LoadForReport(
+      console, input_name, input, {.ansi_code_page = braille::SystemCodePage(), .watcher = &report},
+      book_choices.page_lines);
   const auto* const book = std::get_if<Loaded<braille::BookLayout>>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
   const braille::BookReport shown = report.Finish(book->layout);
-  ShowBookReport(console, shown, format);
+  std::optional<PageCut> cut;
+  if (book_choices.page_lines) cut = PageCut{*book_choices.page_lines, book->pages_cut};
+  ShowBookReport(console, shown, format, cut);
   // A script can stop before embossing a book that does not fit, or one
   // exchanged already.
   const bool misfit = shown.format && !shown.format->Fits();

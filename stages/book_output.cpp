@@ -59,9 +59,16 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
 void WriteFound(platform::File& input, const LoadedBook& book, const braille::ExchangePlan& plan,
                 platform::File& destination) {
   CheckUnchanged(input, book.stamp);
-  braille::FileSource source(input);
   braille::FileSink sink(destination);
-  braille::WriteExchangedBook(source, book.layout, plan, sink);
+  if (book.cut_tail) {
+    // A book whose pages the load cut: the file's bytes up to the first
+    // change, the load's copy after it.
+    braille::SplicedSource source(input, *book.cut_tail->copy, book.cut_tail->begin);
+    braille::WriteExchangedBook(source, book.layout, plan, sink);
+  } else {
+    braille::FileSource source(input);
+    braille::WriteExchangedBook(source, book.layout, plan, sink);
+  }
   CheckUnchanged(input, book.stamp);
 }
 

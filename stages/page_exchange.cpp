@@ -33,7 +33,8 @@ void ShowFileNames(console::Console& console, const FileNames& names) {
 // quiet run shows too.
 void ShowExchangeHints(console::Console& console, const braille::BookShape& book,
                        bool last_sheet_written) {
-  const std::vector<platform::Text> hints = ExchangeHints(book, last_sheet_written);
+  const std::vector<platform::Text> hints =
+      ExchangeHints(book, OptionBeforeValue(Option::kPageLines), last_sheet_written);
   if (hints.empty()) return;
   console.WriteLine(u"");
   console.Beep();
@@ -83,9 +84,9 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
   std::optional<braille::ExchangedBookCheck> exchanged_check;
   if (!choices.exchange_again) watchers.Add(exchanged_check.emplace());
   // The code page is asked for once: the layout keeps it for the save.
-  const LoadOutcome<braille::FingerprintedLayout> loaded =
-      LoadForSave(console, names.input, input,
-                  {.ansi_code_page = braille::SystemCodePage(), .watcher = &watchers});
+  const LoadOutcome<braille::FingerprintedLayout> loaded = LoadForSave(
+      console, names.input, input,
+      {.ansi_code_page = braille::SystemCodePage(), .watcher = &watchers}, book_choices.page_lines);
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
   if (exchanged_check && exchanged_check->AlreadyExchanged(book->layout.layout)) {

@@ -6,6 +6,7 @@
 #include "book/book_layout.h"
 #include "book/code_page.h"
 #include "book/file_decoder.h"
+#include "book/page_cut.h"
 #include "exchange/exchange_plan.h"
 #include "platform/platform.h"
 #include "report/exchanged_book_check.h"
@@ -29,6 +30,15 @@ std::size_t MemoryStream::Read(std::span<char> buffer) {
 
 void StringSink::Write(std::span<const std::string_view> slices) {
   for (const std::string_view slice : slices) bytes.append(slice);
+}
+
+std::string CutBytes(std::string_view bytes, std::uint32_t page_lines, std::size_t block_size) {
+  MemoryStream stream(bytes);
+  braille::PageCuttingStream cut(stream, page_lines, block_size);
+  std::string cut_bytes;
+  char buffer[4096];
+  for (std::size_t read; (read = cut.Read(buffer)) > 0;) cut_bytes.append(buffer, read);
+  return cut_bytes;
 }
 
 std::optional<braille::BookLayout> ScanBytes(std::string_view bytes,

@@ -63,6 +63,12 @@ struct ExchangeSizes {
   std::size_t part = braille::kBookPartSize;
 };
 
+// The book in memory as the load reads it with pages of at most
+// `page_lines` lines (PageCuttingStream), in blocks of `block_size` bytes:
+// the bytes the save then reads, as the load copies them.
+std::string CutBytes(std::string_view bytes, std::uint32_t page_lines,
+                     std::size_t block_size = braille::kLoadBlockSize);
+
 // The layout the load learns of a book in memory: for a report, and with
 // the pages' fingerprint for a save.
 std::optional<braille::BookLayout> ScanBytes(std::string_view bytes,

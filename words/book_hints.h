@@ -20,9 +20,12 @@ namespace run {
 // Where the book's last sheet is not written (a choice of sheets), its last
 // pages merge in no output: `last_sheet_written` says so. Where the page they
 // make has more lines than a format allows, `broken` is that format, and the
-// merge hint names it.
+// merge hint names it. The hints on no form feed and on long pages end with
+// the option that cuts pages, `cut_option` as this platform spells it before
+// its value ("-z ", "/Z:"): "… (-z 25 teilt sie nach 25 Zeilen.)", with the
+// full pages' lines, or 25 where there are none.
 std::vector<platform::Text> ExchangeHints(
-    const braille::BookShape& book, bool last_sheet_written = true,
+    const braille::BookShape& book, platform::TextView cut_option, bool last_sheet_written = true,
     const std::optional<braille::TargetFormat>& broken = std::nullopt);
 
 // The last page of a book of `pages` pages (an even number, at least 2) ends

@@ -32,7 +32,7 @@ redirections; the streams it leaves alone are as above.
 
 from dataclasses import dataclass, field
 
-from texts import (ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
+from texts import (invalid_page_lines, ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
                    SWAP, VERSION_LINE, after_save, already_exchanged, clash, empty_input,
                    empty_stream, exchanged, format_mismatch, invalid_format, invalid_sheets, load,
                    long_pages_hint, merge_hint, missing_input, names, not_braille, report, save,
@@ -171,10 +171,11 @@ def pages_of(order):
                     for page in order.split())
 
 
-def exchange(name, data, result, hints="", **extra):
+def exchange(name, data, result, hints="", args=("in.brl", "out.brl"), **extra):
     """A run that exchanges `data` from in.brl into out.brl and succeeds;
-    `hints`: the hints after the save, each after one beep."""
-    return Case(name, ["in.brl", "out.brl"], success(hints=hints), 0, beeps=1 if hints else 0,
+    `hints`: the hints after the save, each after one beep; `args`: the
+    arguments, where options join the two names."""
+    return Case(name, list(args), success(hints=hints), 0, beeps=1 if hints else 0,
                 files={"in.brl": data}, after={"out.brl": result}, **extra)
 
 
@@ -182,9 +183,10 @@ def refused_misuse(name, args, message, **extra):
     return Case(name, args, BLOCK + HELP + message, 2, beeps=1, **extra)
 
 
-def reported(name, data, stdout, status=0, **extra):
-    """A report on `data` in in.brl, which writes no file."""
-    return Case(name, ["{o}i", "in.brl"], stdout, status, files={"in.brl": data}, **extra)
+def reported(name, data, stdout, status=0, args=("{o}i", "in.brl"), **extra):
+    """A report on `data` in in.brl, which writes no file; `args`: the
+    arguments, where options join the report's."""
+    return Case(name, list(args), stdout, status, files={"in.brl": data}, **extra)
 
 
 # Files that start like a format no Braille text is, and the name the
@@ -245,6 +247,14 @@ LONG_PAGES, LONG_PAGES_SWAPPED = lined_pages(
 UNPAIRED = b"\xff\xfe" + "a\r\n\x0cb\r\n\x0cc\r\nd\ud800\r\n\x0ce\r\n\x0c".encode(
     "utf-16-le", "surrogatepass")
 UNPAIRED_SWAPPED = b"\xef\xbb\xbfb\r\n\x0ca\r\n\x0ce\r\n\x0cc\r\nd\xef\xbf\xbd\r\n\x0c"
+
+
+# 55 lines without a form feed; with -z 25 the pages of 25, 25 and 5 lines
+# that the cut makes, each ended by a form feed; and those exchanged.
+NO_FF_55 = b"".join(b"l%d\r\n" % n for n in range(1, 56))
+NO_FF_55_PAGES = [b"".join(b"l%d\r\n" % n for n in lines) + FF
+                  for lines in (range(1, 26), range(26, 51), range(51, 56))]
+NO_FF_55_CUT_SWAPPED = NO_FF_55_PAGES[1] + NO_FF_55_PAGES[0] + NO_FF_55_PAGES[2]
 
 
 def with_blank_partner(name, data, result, hints="", **extra):
@@ -722,6 +732,56 @@ CASES = [
          + exchanged("b.brl", "b_getauscht.brl"), 0, beeps=1,
          files={"a.brl": b"A\x0cB", "b.brl": TYPICAL},
          after={"a_getauscht.brl": b"B\r\nA\x0c", "b_getauscht.brl": TYPICAL_SWAPPED}),
+
+    # ---------------------------------------------------------------- lines per page
+    # Pages longer than Z lines are cut after every Z lines, and every page
+    # ends with a form feed.
+    exchange("lines per page: a file without form feeds becomes pages of 25 lines", NO_FF_55,
+             NO_FF_55_CUT_SWAPPED, args=["{z}25", "in.brl", "out.brl"]),
+    exchange("lines per page: a 29-line page in a 25-line book is cut into 25 and 4",
+             lined_pages(25, 29, 25, 25)[0], lined_pages(25, 25, 4, 25, 25)[1],
+             args=["in.brl", "{z}25", "out.brl"]),
+    exchange("lines per page: only the last page's form feed is added",
+             b"ab\r\n" * 2 + FF + b"cd\r\n" * 2, b"cd\r\n" * 2 + FF + b"ab\r\n" * 2 + FF,
+             args=["{z}2", "in.brl", "out.brl"]),
+    exchange("lines per page: the long page the hint names is cut as it says", ONE_LONG_PAGE,
+             lined_pages(*[10] * 18 + [2, 10, 10])[1], args=["{z}10", "in.brl", "out.brl"]),
+    exchange("lines per page: with a blank partner", NO_FF_55,
+             NO_FF_55_PAGES[1] + NO_FF_55_PAGES[0] + FF + NO_FF_55_PAGES[2],
+             args=["{z}25", "{o}l", "in.brl", "out.brl"]),
+    exchange("lines per page: with sheets", NO_FF_55, NO_FF_55_PAGES[2],
+             args=["{b}2", "{z}25", "in.brl", "out.brl"]),
+    exchange("lines per page: with a format the cut pages fit", lined_pages(3, 5)[0],
+             b"ab\r\n" * 3 + FF + b"ab\r\n" * 3 + FF + b"ab\r\n" * 2 + FF,
+             args=["{f}3x2", "{z}3", "in.brl", "out.brl"]),
+    exchange("lines per page: UTF-16 is cut by whole units",
+             b"\xff\xfe" + "\u010a\r\nb\r\n\x0cc\r\n".encode("utf-16-le"),
+             b"\xef\xbb\xbfb\r\n\x0c\xc4\x8a\r\n\x0cc\r\n\x0c", args=["{z}1", "in.brl", "out.brl"]),
+    Case("lines per page: quiet", ["{o}q", "{z}25", "in.brl", "out.brl"], "", 0,
+         files={"in.brl": NO_FF_55}, after={"out.brl": NO_FF_55_CUT_SWAPPED}),
+    Case("lines per page: beside the input", ["{z}25", "{o}n", "a.brl"],
+         BLOCK + exchanged("a.brl", "a_getauscht.brl"), 0, files={"a.brl": NO_FF_55},
+         after={"a_getauscht.brl": NO_FF_55_CUT_SWAPPED}),
+    Case("lines per page: a pipe to a pipe", ["--zeilen", "25", "-", "-"], success("-", "-"), 0,
+         stdin=NO_FF_55, book=NO_FF_55_CUT_SWAPPED, builds=POSIX),
+    Case("lines per page: the long option with its value joined", ["--zeilen=25", "in.brl", "out.brl"],
+         success(), 0, files={"in.brl": NO_FF_55}, after={"out.brl": NO_FF_55_CUT_SWAPPED},
+         builds=POSIX),
+    reported("lines per page: the report counts the cut pages", NO_FF_55,
+             report(ANSI, "CR LF", 3, 2, 0, "5 bis 25", 3, ODD_PAGES_HINT,
+                    cut="höchstens 25 Zeilen (1 Seite geteilt)"), args=["{o}i", "{z}25", "in.brl"]),
+    reported("lines per page: a report of three pages cut", LONG_PAGES,
+             report(ANSI, "CR LF", 23, 12, 0, "1 bis 10", 2, ODD_PAGES_HINT,
+                    cut="höchstens 10 Zeilen (3 Seiten geteilt)"), args=["{z}10", "{o}i", "in.brl"]),
+    reported("lines per page: a report of pages of one line", lined_pages(2, 2)[0],
+             report(ANSI, "CR LF", 4, 2, 0, "1", 2, cut="höchstens 1 Zeile (2 Seiten geteilt)"),
+             args=["{o}i", "{z}1", "in.brl"]),
+    reported("lines per page: a report with nothing to cut", lined_pages(2, 2)[0],
+             report(ANSI, "CR LF", 2, 1, 0, "2", 2, cut="höchstens 2 Zeilen (keine Seite geteilt)"),
+             args=["{o}i", "{z}2", "in.brl"]),
+    *[refused_misuse("lines per page: %s is none" % typed, ["{z}" + typed, "in.brl", "out.brl"],
+                     invalid_page_lines(typed), files={"in.brl": NO_FF_55}, after={"out.brl": None})
+      for typed in ["0", "10000", "a"]],
 
     # ---------------------------------------------------------------- quiet runs
     # On success nothing at all; a problem is reported as usual.

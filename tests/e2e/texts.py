@@ -11,7 +11,10 @@ option of outputs beside their inputs as messages name it, {b} the sheet
 option as an argument that the list follows in the same argument ("/B:",
 "-b"), {f} the format option likewise ("/F:", "-f"), {w} the option that
 exchanges a book exchanged already as its refusal names it ("/W",
-"--wieder") and {sw} as the other messages name it ("/W", "-w"). `expand` fills them in for one build and gives every line the
+"--wieder") and {sw} as the other messages name it ("/W", "-w"), {z} the
+option of the lines per page as an argument that the number follows in the
+same argument ("/Z:", "-z") and {zs} as the hints name it before its value
+("/Z:", "-z "). `expand` fills them in for one build and gives every line the
 console line end of that build (LF on POSIX, CR LF on Windows); the runner
 then encodes the result in that build's code page.
 """
@@ -88,6 +91,10 @@ def invalid_sheets(sheet_list):
     return 'Die Blattliste "%s" ist ungültig!\n' % sheet_list
 
 
+def invalid_page_lines(typed):
+    return 'Die Zeilenzahl "%s" ist ungültig!\n' % typed
+
+
 def invalid_format(typed):
     return 'Das Format "%s" ist ungültig!\n' % typed
 
@@ -151,7 +158,12 @@ def after_save(hints):
 
 ODD_PAGES_HINT = ("Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Tausch ohne Partner"
                   " ({l} setzt eine Leerseite davor).\n")
-NO_FORM_FEED_HINT = "Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen.\n"
+def cut_advice(lines):
+    """The end of the hints on pages too long: the option that cuts them."""
+    return " ({zs}%d teilt sie nach %d Zeilen.)" % (lines, lines)
+
+
+NO_FORM_FEED_HINT = "Hinweis: Kein Seitenvorschub: Es gibt nichts zu tauschen." + cut_advice(25) + "\n"
 
 
 def long_pages_hint(first_page, lines, full_lines, others=0):
@@ -159,8 +171,8 @@ def long_pages_hint(first_page, lines, full_lines, others=0):
     more = ("" if others == 0 else " (und 1 weitere zu lange Seite)" if others == 1
             else " (und %d weitere zu lange Seiten)" % others)
     return ("Hinweis: Seite %d hat %d Zeilen%s, die vollen Seiten %d: Der Drucker bricht sie um,"
-            " und die Seiten danach landen auf der falschen Blattseite.\n"
-            % (first_page, lines, more, full_lines))
+            " und die Seiten danach landen auf der falschen Blattseite.%s\n"
+            % (first_page, lines, more, full_lines, cut_advice(full_lines)))
 
 
 def unpaired_surrogate_hint(page, line, others=0):
@@ -183,17 +195,20 @@ def merge_hint(pages, broken=""):
 
 
 def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint="",
-           in_name="in.brl", end_mark=False, quiet=False, target="", numbers=NO_PAGE_NUMBERS):
+           in_name="in.brl", end_mark=False, quiet=False, target="", numbers=NO_PAGE_NUMBERS,
+           cut=""):
     """A run that loads the input and reports on it; `hint` is the hints' lines, if any;
     `end_mark`: the text ends with an end-of-file mark; `quiet`: only the report's own
     lines and its hints; `target`: the format's line after "Zielformat ", if any;
-    `numbers`: the lines about the Braille page numbers."""
+    `numbers`: the lines about the Braille page numbers; `cut`: what the line
+    "Seitenlänge" says, if any."""
     text = ("Kodierung: %s\n" % encoding
             + "Zeilenenden: %s\n" % line_ends
             + "Seiten: %d\n" % pages
             + "Blätter (doppelseitig): %d\n" % sheets
             + "Leere Seiten: %d\n" % blank_pages
             + "Zeilen je Seite: %s\n" % lines
+            + ("Seitenlänge: %s\n" % cut if cut else "")
             + "Zeichen je Zeile: höchstens %d\n" % longest)
     if target:
         text += "Zielformat %s\n" % target
@@ -257,11 +272,11 @@ def expand(text, flavour):
     if flavour == "windows":
         values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
                       also="", more=WINDOWS_HELP_MORE, l="/L", i="/I", sb="/B", b="/B:",
-                      f="/F:", n="/N", w="/W", sw="/W")
+                      f="/F:", n="/N", w="/W", sw="/W", z="/Z:", zs="/Z:")
     else:
         values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
                       also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l", i="-i", sb="-b",
-                      b="-b", f="-f", n="-n", w="--wieder", sw="-w")
+                      b="-b", f="-f", n="-n", w="--wieder", sw="-w", z="-z", zs="-z ")
     values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)

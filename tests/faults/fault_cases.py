@@ -765,18 +765,25 @@ def _(scene, expect):
     expect.absent(scene, OUT)
 
 
-@case("the output turned into a link to the input before the save")
-def _(scene, expect):
-    scene.write(IN, DATA)
+def output_turned_into_input(title, options):
+    """The output name made a link to the input after the argument check: the
+    save refuses it, also where it reads the book from a copy of its cut pages."""
+    @case("the output turned into a link to the input before the save" + title)
+    def _(scene, expect):
+        scene.write(IN, DATA)
 
-    def link():
-        os.symlink(IN, scene.path(OUT))
+        def link():
+            os.symlink(IN, scene.path(OUT))
 
-    run, held = run_holding_open(scene, [IN, OUT], OUT, link)
-    expect.that(held, "the save never opened %s" % OUT)
-    expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save() + save(OUT, ok=False))
-    expect.holds(scene, IN, DATA)
+        run, held = run_holding_open(scene, options + [IN, OUT], OUT, link)
+        expect.that(held, "the save never opened %s" % OUT)
+        expect.ended_cleanly(run, 1, beeps=1)
+        expect.stdout(run, until_save() + save(OUT, ok=False))
+        expect.holds(scene, IN, DATA)
+
+
+output_turned_into_input("", [])
+output_turned_into_input(", its pages cut", ["-z", "2"])
 
 
 def output_turned_onto_standard_output(title, target, to_file):
@@ -834,10 +841,12 @@ def _(scene, expect):
     expect.absent(scene, OUT)
 
 
-def changed_behind_the_clock(title, change):
+def changed_behind_the_clock(title, change, options=()):
     """The input rewritten in place while the save runs, far behind the
     window it has read, with its old time put back: the size and the time of
-    the file are as the load found them, and only its pages tell."""
+    the file are as the load found them, and only its pages tell. `options`:
+    those of the run, such as a cut of the pages that leaves them as they
+    are, so that the save reads them from the file itself."""
     @case("the input changed during the save, its time put back: " + title)
     def _(scene, expect):
         data, _ = book(pages(30000))  # several windows
@@ -855,7 +864,7 @@ def changed_behind_the_clock(title, change):
             os.utime(scene.path(IN), ns=(before.st_atime_ns, before.st_mtime_ns))
             scene.originals[IN] = changed
 
-        run, held = run_holding_first_write(scene, [IN, OUT], rewrite)
+        run, held = run_holding_first_write(scene, list(options) + [IN, OUT], rewrite)
         expect.that(held, "the save never wrote %s" % OUT)
         expect.ended_cleanly(run, 1, beeps=1)
         expect.stdout(run, until_save() + save(OUT, ok=False))
@@ -870,6 +879,8 @@ def far_byte(data, old, new):
 
 changed_behind_the_clock("one character", lambda data: far_byte(data, b"Seite", b"Seitx"))
 changed_behind_the_clock("a lone LF in a book of CR LF", lambda data: far_byte(data, b"\r\n", b"x\n"))
+changed_behind_the_clock("one character, its pages cut where longer than 4 lines",
+                         lambda data: far_byte(data, b"Seite", b"Seitx"), ["-z", "4"])
 
 
 @case("the input changed during the save through a shared mapping whose page is dirty already")
