@@ -141,7 +141,7 @@ char16_t PageCuttingStream::UnitAt(std::string_view bytes, std::size_t at) const
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   if (pass_.unit_size == 1) return byte(at);
   return pass_.big_endian ? char16_t(byte(at) << 8 | byte(at + 1))
-                     : char16_t(byte(at) | byte(at + 1) << 8);
+                          : char16_t(byte(at) | byte(at + 1) << 8);
 }
 
 void PageCuttingStream::PutFormFeed() {
@@ -266,7 +266,8 @@ void PageCuttingStream::Finish() {
   bool page = after_form_feed > 2;
   if (!page) {
     const std::u16string_view last(pass_.last_units, 2);
-    page = RestIsPage(last.substr(2 - static_cast<std::size_t>(after_form_feed)), pass_.form_feed_out);
+    page =
+        RestIsPage(last.substr(2 - static_cast<std::size_t>(after_form_feed)), pass_.form_feed_out);
   }
   if (page) PutFormFeed();
   // The end-of-file mark and half a unit, which are no text.

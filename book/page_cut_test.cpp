@@ -150,6 +150,31 @@ TEST(PageCutTest, CountsEachLongPageOnceHoweverOftenItIsCut) {
   ExpectCut(book + "\f" + book, 25, {cut + "\f" + cut + "\f", 2});
 }
 
+// A rewind, as the load asks for when a book without a mark turns out to be
+// read in another form, starts the cut again: what it found before is gone,
+// and the book's stream is rewound too.
+TEST(PageCutTest, ARewindStartsTheCutAgain) {
+  const std::string book = "l1\nl2\r\nl3";
+  const std::string cut = "l1\n\fl2\r\n\fl3\f";
+  for (const std::size_t read_before : {std::size_t{1}, std::size_t{5}, cut.size()}) {
+    test_support::MemoryStream stream(book);
+    PageCuttingStream cutting(stream, 1, 2);
+    std::vector<char> buffer(read_before);
+    EXPECT_EQ(cutting.Read(buffer), read_before);
+    cutting.Rewind();
+    EXPECT_EQ(stream.rewinds(), 1);
+    EXPECT_FALSE(cutting.FirstChange());
+    EXPECT_EQ(cutting.PagesCut(), 0u);
+    std::string again(cut.size() + 1, '\0');
+    EXPECT_EQ(cutting.Read(again), cut.size());
+    again.resize(cut.size());
+    EXPECT_EQ(again, cut) << "after reading " << read_before;
+    EXPECT_EQ(cutting.PagesCut(), 1u);
+    // Told no later than the first form feed put in.
+    EXPECT_TRUE(cutting.FirstChange() && *cutting.FirstChange() <= 3);
+  }
+}
+
 // Large blocks are counted a block at a time where no cut can fall in them;
 // a book read a byte at a time is looked at unit by unit. Both cut alike.
 TEST(PageCutTest, BlocksCountedWholeCutAsUnitByUnit) {

@@ -251,8 +251,7 @@ ReferenceBook ReferenceOfText(Text text, bool unicode_braille) {
   const bool end_mark = text.ends_with(u'\x1A');
   if (end_mark) text.pop_back();
   const Text normal = Normalise(text);
-  return ReferenceBook{Pages(normal), normal.find(u'\f') != Text::npos, end_mark,
-                       unicode_braille};
+  return ReferenceBook{Pages(normal), normal.find(u'\f') != Text::npos, end_mark, unicode_braille};
 }
 
 std::optional<ReferenceBook> ReadReference(std::string_view file) {
@@ -617,7 +616,8 @@ FUZZ_TARGET(data, size) {
     Fail("the cut depends on the blocks it is read in");
   }
   const std::optional<std::string> expected_cut_exchange =
-      cut_text ? std::optional(ReferenceExchange(ReferenceOfText(*cut_text, IsUnicodeBraille(file)), false, {}))
+      cut_text ? std::optional(ReferenceExchange(ReferenceOfText(*cut_text, IsUnicodeBraille(file)),
+                                                 false, {}))
                : std::nullopt;
   for (const test_support::ExchangeSizes sizes : {test_support::ExchangeSizes{}, small}) {
     if (test_support::ExchangeBytes(cut, sizes) != expected_cut_exchange) {

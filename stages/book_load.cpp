@@ -54,9 +54,9 @@ LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_nam
     braille::FileReader file_reader(input);
     std::optional<braille::CopyingReader> stream_reader;
     if (stream) {
-      stream_reader.emplace(input, stream_copy,
-                            saved ? braille::StreamCopy::kWhole
-                                  : braille::StreamCopy::kUntilStartGoes);
+      stream_reader.emplace(
+          input, stream_copy,
+          saved ? braille::StreamCopy::kWhole : braille::StreamCopy::kUntilStartGoes);
     }
     braille::BookStream& own_bytes =
         stream_reader ? static_cast<braille::BookStream&>(*stream_reader) : file_reader;
