@@ -288,6 +288,13 @@ BRAILLE_LF_SWAPPED = "\u28ff\r\n\x0c\u2801\u2803\r\n\u2809\r\n\x0c".encode("utf-
 # from its start, and its bytes written as they are.
 ALMOST_BRAILLE = b"\xe2\xa0\x81\xe2\xa0\x83\r\n\x0c\xe4\r\n\x0c"
 ALMOST_BRAILLE_SWAPPED = b"\xe4\r\n\x0c\xe2\xa0\x81\xe2\xa0\x83\r\n\x0c"
+# One page of two lines, cut after each line by -z 1 into two pages, each
+# ended by a form feed: "⠁", "⠃", exchanged "⠃", "⠁". And the same page before
+# a page holding a 1252 "ä": cut into three, the third staying last.
+BRAILLE_TWO_LINES = "\u2801\r\n\u2803\r\n".encode("utf-8")
+BRAILLE_TWO_LINES_CUT_SWAPPED = "\u2803\r\n\x0c\u2801\r\n\x0c".encode("utf-8")
+ALMOST_BRAILLE_TWO_LINES = BRAILLE_TWO_LINES + b"\x0c\xe4\r\n\x0c"
+ALMOST_BRAILLE_TWO_LINES_CUT_SWAPPED = BRAILLE_TWO_LINES_CUT_SWAPPED + b"\xe4\r\n\x0c"
 # A first page of ASCII longer than the load's block (128 KiB), then Braille
 # patterns: the load reads far before it decides, and again from the start.
 LONG_ASCII = b"a" * 200000 + CRLF + FF
@@ -333,6 +340,16 @@ def unicode_braille_cases():
              after={"out.brl": b"\xe2\xa0\x81\xe4\r\n\x0c" + LONG_ASCII}, builds=POSIX),
         reported("Unicode Braille: a report of a file, a 1252 umlaut after a long ASCII start",
                  LONG_ASCII_ALMOST_BRAILLE, report(**dict(ansi, longest=200000))),
+        # Pages cut after one line: the cut starts again with the load, whether
+        # the book is Unicode Braille or turns out 1252 after its patterns.
+        exchange("Unicode Braille: pages cut after one line", BRAILLE_TWO_LINES,
+                 BRAILLE_TWO_LINES_CUT_SWAPPED, args=["{z}1", "in.brl", "out.brl"]),
+        exchange("Unicode Braille: pages cut after one line, a 1252 umlaut after them",
+                 ALMOST_BRAILLE_TWO_LINES, ALMOST_BRAILLE_TWO_LINES_CUT_SWAPPED,
+                 args=["{z}1", "in.brl", "out.brl"]),
+        Case("Unicode Braille: a pipe cut after one line, a 1252 umlaut after the patterns",
+             ["{z}1", "-", "out.brl"], success("-", "out.brl"), 0, stdin=ALMOST_BRAILLE_TWO_LINES,
+             after={"out.brl": ALMOST_BRAILLE_TWO_LINES_CUT_SWAPPED}, builds=POSIX),
         # Read again from where standard input stood, not from the file's start.
         Case("Unicode Braille: standard input that is a file, read again from where it stands",
              ["-", "out.brl"], success("-", "out.brl"), 0, stdin="in.brl",
