@@ -145,6 +145,11 @@ CommandLine ProcessCommandLine();
 // Full path of the running program's own file (GetModuleFileNameW).
 Text ExecutablePath();
 
+// The value of the environment variable `name` (GetEnvironmentVariableW;
+// POSIX getenv, bytes that are not UTF-8 kept as U+DC80..U+DCFF, as in file
+// names); nothing where it is not set.
+std::optional<Text> EnvironmentVariable(TextView name);
+
 // The default sound (MessageBeep with MB_OK); BEL on standard error on POSIX.
 void MessageBeep();
 
@@ -585,6 +590,12 @@ class CutOnInterruption {
 // The existence test, links followed: true for an existing file that is not
 // a directory.
 bool FileExists(TextView name);
+
+// Fills `names` with the names (without the folder) of the regular files in
+// `folder`, links followed, in the order the system lists them: no folders,
+// and on POSIX no FIFOs, devices or sockets. Returns kSuccess, or the
+// system's error where the folder cannot be listed (`names` is then empty).
+ErrorCode RegularFilesIn(TextView folder, std::vector<Text>& names);
 
 // True where the name reaches an existing file that an input reads as a
 // stream, not a regular file (File::IsStream): POSIX a FIFO or a character
