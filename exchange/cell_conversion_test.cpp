@@ -106,9 +106,10 @@ TEST(CellConversionTest, TheFirstCharacterThatDoesNotConvertIsFoundWithItsPageAn
   // Page 2, line 3: a CR LF, a lone LF and a lone CR are one line end each.
   const std::string book = "A\r\nB\fA\r\nB\nXA\rB\f";
   EXPECT_EQ(Convert(book, American(), German()).misfit, (CellMisfit{U'X', 2, 3, u"amerikanisch"}));
-  // The lower case is not in a table that defines only capitals here.
-  EXPECT_EQ(Convert("A\r\n\fa", American(), German()).misfit,
-            (CellMisfit{U'a', 2, 1, u"amerikanisch"}));
+  // A table that defines its capitals reads the small letters too, but no
+  // other letter.
+  EXPECT_EQ(Convert("A\r\n\fbQ", American(), German()).misfit,
+            (CellMisfit{U'Q', 2, 1, u"amerikanisch"}));
   // A cell of dots 1, 7 and 8 has no character in a table of six dots.
   const std::string eight_dots = std::string(kUtf8Mark) + "\xE2\xA0\x81\r\n\xE2\xA3\x81";
   EXPECT_EQ(Convert(eight_dots, Patterns(), German()).misfit,

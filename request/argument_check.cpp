@@ -5,11 +5,11 @@
 #include <variant>
 
 #include "console/format.h"
-#include "errors/exception.h"
 #include "params/process_arguments.h"
 #include "platform/platform.h"
 #include "request/help_screen.h"
 #include "request/option_table.h"
+#include "tables/broken_table.h"
 
 namespace run {
 namespace {
@@ -62,6 +62,20 @@ ExitStatus RefuseMisuse(console::Console& console, std::u16string_view message) 
 
 // What the check decides for each reading of the options.
 
+// Why the table `name` cannot be used: its file, or one it includes, cannot
+// be read or is no display table.
+platform::Text BrokenTableMessage(platform::TextView name, const tables::BrokenTable& broken) {
+  if (broken.fault() == tables::TableFault::kUnreadable) {
+    return console::Format(u"Die Tabelle \"%s\" kann nicht gelesen werden (\"%s\")!",
+                           {name, broken.file()});
+  }
+  if (broken.line() == 0) {
+    return console::Format(u"Die Tabelle \"%s\" ist fehlerhaft (\"%s\")!", {name, broken.file()});
+  }
+  return console::Format(u"Die Tabelle \"%s\" ist fehlerhaft (\"%s\", Zeile %s)!",
+                         {name, broken.file(), console::DecimalText(broken.line())});
+}
+
 // A display table read, or the refusal of its name.
 using ReadTable = std::variant<braille::NamedTable, ExitStatus>;
 
@@ -70,11 +84,8 @@ ReadTable ReadNamedTable(console::Console& console, const tables::TableLibrary& 
   std::optional<tables::DisplayTable> table;
   try {
     table = library.Read(name);
-  } catch (const errors::OutOfMemory&) {
-    throw;
-  } catch (const errors::Exception&) {
-    return RefuseMisuse(console,
-                        console::Format(u"Die Tabelle \"%s\" kann nicht gelesen werden!", {name}));
+  } catch (const tables::BrokenTable& broken) {
+    return RefuseMisuse(console, BrokenTableMessage(name, broken));
   }
   if (table) return braille::NamedTable{platform::Text(name), *std::move(table)};
   ShowHelp(console, true);

@@ -85,11 +85,11 @@ def not_in_table(character, page, line, table):
 SYSTEM_TABLES = "/usr/share/liblouis/tables"
 
 
-def table_names(*folders):
-    found = set()
-    for folder in folders:
-        if os.path.isdir(folder):
-            found |= {name[:-len(".dis")] for name in os.listdir(folder) if name.endswith(".dis")}
+def table_names(folder, *more):
+    """The names of the tables in `folder` and `more`, sorted, as the refusal lists them."""
+    found = set(more)
+    if os.path.isdir(folder):
+        found |= {name[:-len(".dis")] for name in os.listdir(folder) if name.endswith(".dis")}
     return ", ".join(sorted(found))
 
 
@@ -132,7 +132,7 @@ TABLE_CASES = [converted(source, target)
     Case("tables: an unknown table is refused with those there are",
          [t("de-nirgends"), "in.brl", "out.brl"],
          BLOCK + HELP + 'Die Tabelle "de-nirgends" gibt es nicht!\n'
-         + "Es gibt: %s\n" % table_names(SYSTEM_TABLES, "eigene"), 2, beeps=1,
+         + "Es gibt: %s\n" % table_names(SYSTEM_TABLES, "zwei"), 2, beeps=1,
          folders=["eigene"], files={"in.brl": book("de-eurobrl6"), "eigene/zwei.dis": OWN_TABLE},
          env={"LOUIS_TABLEPATH": "{folder}/eigene"}, builds=POSIX),
     # A table of the folder in LOUIS_TABLEPATH.
@@ -149,10 +149,10 @@ TABLE_CASES = [converted(source, target)
     Case("tables: the report on a book that does not fit its table",
          ["{o}i", t("en-us-brf"), "in.brl"],
          with_table_line(report(ANSI, "CR LF", 2, 1, 0, "1 bis 2", 18,
-                                'Hinweis: Das Zeichen "~" (Seite 2, Zeile 1) steht nicht in der'
+                                'Hinweis: Das Zeichen "ü" (Seite 2, Zeile 1) steht nicht in der'
                                 ' Tabelle "en-us-brf".\n'),
                          "Tabelle en-us-brf: passt nicht\n"), 1,
-         files={"in.brl": book("de-eurobrl6")}, builds=POSIX),
+         files={"in.brl": book("de-eurobrl6").replace(b"tisch", b"t\xfcsch")}, builds=POSIX),
     # With the book's table named, its characters are checked against it and
     # their dots against the target.
     Case("tables: the report through both tables", ["{o}i", t("de-de:de-eurobrl6"), "in.brl"],
