@@ -5,11 +5,12 @@
 #     bench/compare.sh [MiB] [LARGE_MiB]        (defaults 64 and 512)
 #
 # Builds Braille books (bench/make_input.py): MiB in code page 1252 with
-# CR LF line ends, the same text in UTF-8 and UTF-16 (with their marks) and
-# in 1252 with LF line ends, LARGE_MiB in 1252, a book of a million tiny
-# pages and one of a single line of 100 MiB. Runs, in turn and in a rotating
-# order, the program on each, its report (-i) and its first sheet alone
-# (-b 1) on the MiB book, the program into a pipe (a stream, which is sent
+# CR LF line ends, the same text in UTF-8 and UTF-16 (with their marks), in
+# 1252 with LF line ends and in Unicode Braille without a mark, LARGE_MiB in
+# 1252, a book of a million tiny pages and one of a single line of 100 MiB.
+# Runs, in turn and in a rotating order, the program on each, its report
+# (-i) on the MiB book and on the Unicode Braille one, and its first sheet
+# alone (-b 1) on the MiB book, the program into a pipe (a stream, which is sent
 # the book from a private copy once that copy is found whole and unchanged)
 # and over an existing output of the book's size, `dd bs=4M`
 # and the mawk swap on the MiB book; and, 40 times in a row each, the program
@@ -50,6 +51,7 @@ echo "Building the books in $work ..."
 "$here/make_input.py" "$mib" utf-8 "$work/book-utf8.brl"
 "$here/make_input.py" "$mib" utf-16-le "$work/book-utf16.brl"
 "$here/make_input.py" "$mib" cp1252-lf "$work/book-lf.brl"
+"$here/make_input.py" "$mib" unicode-braille "$work/book-braille.brl"
 "$here/make_input.py" "$large_mib" cp1252 "$work/large.brl" "$work/large.expected"
 "$here/make_input.py" 0.084 cp1252 "$work/small.brl" "$work/small.expected"
 python3 - "$work" <<'PYTHON'
@@ -73,8 +75,8 @@ swap='BEGIN{RS="\f";ORS=""} {if(NR%2){p=$0 RS}else{printf "%s%s%s",$0,RS,p;p=""}
 # The commands by name; each writes out.brl (the program's console text and
 # dd's nothing go to /dev/null).
 names=(program dd mawk program-utf8 program-utf16 program-lf program-large program-pages
-  program-line program-info program-sheet program-pipe program-over program-small program-version)
-declare -A inputs=([program]=book [program-info]=book [program-sheet]=book [program-pipe]=book [program-over]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
+  program-line program-info program-info-braille program-sheet program-pipe program-over program-small program-version)
+declare -A inputs=([program]=book [program-info]=book [program-info-braille]=book-braille [program-sheet]=book [program-pipe]=book [program-over]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
   [program-lf]=book-lf [program-large]=large [program-pages]=pages [program-line]=line
   [program-small]=small)
 declare -A expected=([program]=book [program-pipe]=book [program-over]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
@@ -85,6 +87,7 @@ run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
     dd) "${measure[@]}" dd if="$work/book.brl" of="$work/out.brl" bs=4M status=none ;;
     mawk) "${measure[@]}" mawk "$swap" "$work/book.brl" >"$work/out.brl" ;;
     program-info) "${measure[@]}" "$program" -i "$work/book.brl" >/dev/null ;;
+    program-info-braille) "${measure[@]}" "$program" -i "$work/book-braille.brl" >/dev/null ;;
     program-pipe) "${measure[@]}" "$program" "$work/book.brl" - 2>/dev/null | cat >"$work/out.brl" ;;
     program-sheet) "${measure[@]}" "$program" -b 1 "$work/book.brl" "$work/out.brl" >/dev/null ;;
     # A small run is over in milliseconds: 40 of them make a time worth reading.
@@ -159,6 +162,7 @@ lf=$(ratio "${med[program-lf]}" "${med[program]}")
 large=$(per_mib program-large)
 line=$(per_mib program-line)
 info=$(ratio "${med[program-info]}" "${med[program]}")
+info_braille=$(ratio "${med[program-info-braille]}" "${med[program-info]}")
 pipe=$(ratio "${med[program-pipe]}" "${med[program]}")
 sheet=$(ratio "${med[program-sheet]}" "${med[program]}")
 small=$(ratio "${med[program-small]}" "${med[program-version]}")
@@ -180,6 +184,7 @@ printf '%-48s %7s  (goal <= %s)  %s\n' \
   "small book (85 KiB) / --version, 40 runs each" "$small" 1.3 "$(verdict "$small" 1.3)"
 over=$(ratio "${med[program-over]}" "${med[program]}")
 printf '%-48s %7s  (the private copy a stream is sent from costs)\n' "into a pipe / into a file" "$pipe"
+printf '%-48s %7s  (the same text, each cell three bytes)\n' "report: Unicode Braille / 1252" "$info_braille"
 printf '%-48s %7s  (the old output of the same size replaced)\n' "over an existing file / into a new file" "$over"
 echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of "${peak[program-large]}") MiB"
 
@@ -187,7 +192,7 @@ echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of
 # and come out in 1252 with CR LF like the first. The report writes no file.
 failed=0
 for name in "${names[@]}"; do
-  case $name in dd | mawk | program-info | program-sheet | program-version) continue ;; esac
+  case $name in dd | mawk | program-info | program-info-braille | program-sheet | program-version) continue ;; esac
   rm -f "$work/out.brl"
   [ "$name" != program-over ] || cp "$work/book.brl" "$work/out.brl"
   if [ "$name" = program-pipe ]; then

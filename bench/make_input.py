@@ -5,7 +5,10 @@
 
 ENCODING is cp1252 (no byte-order mark, as embossers write it), cp1252-lf
 (the same with LF line ends, as a Linux editor leaves them), utf-8 or
-utf-16-le (each with its mark). The text is the same in every encoding and
+utf-16-le (each with its mark), or unicode-braille (UTF-8 without a mark,
+as translators write Unicode Braille: each character one Braille pattern,
+by the Braille ASCII order of U+2800 to U+283F; the few beyond Braille
+ASCII in the notes become a pattern too). The text is the same in every encoding and
 the same on every run: pages of 25 lines of at most 40 cells in Braille
 ASCII, lines ending CR LF, each page ending CR LF FF CR LF, the page number
 at the top right. About one line in ten holds an umlaut, a sharp s or a
@@ -41,6 +44,21 @@ def line(rng):
         if len(" ".join(words + [word])) > limit:
             return " ".join(words)
         words.append(word)
+
+
+# The characters of Braille ASCII in the order of the patterns U+2800 to
+# U+283F.
+BRAILLE_ASCII = " A1B'K2L@CIF/MSP\"E3H9O6R^DJG>NTQ,*5<-U8V.%[$+X!&;:4\\0Z7(_?W]#Y)="
+
+
+def unicode_braille(text):
+    """The text in Braille patterns; line ends and form feeds stay."""
+    def cell(c):
+        if c in "\r\n\f":
+            return c
+        at = BRAILLE_ASCII.find(c.upper())
+        return chr(0x2800 + (at if at >= 0 else ord(c) % 64))
+    return "".join(cell(c) for c in text)
 
 
 def page(rng, number):
@@ -83,7 +101,7 @@ def main():
     rng = random.Random(1829)
     pages = [page(rng, number + 1) for number in range(DISTINCT_PAGES)]
     mark = {"cp1252": b"", "cp1252-lf": b"", "utf-8": "\ufeff".encode("utf-8"),
-            "utf-16-le": "\ufeff".encode("utf-16-le")}[encoding]
+            "utf-16-le": "\ufeff".encode("utf-16-le"), "unicode-braille": b""}[encoding]
     # Whole rounds of the distinct pages, then single pages up to the size.
     round_size = len("".join(pages).encode("cp1252"))
     rounds = size // round_size
@@ -98,6 +116,8 @@ def main():
     def encode(text):
         if encoding == "cp1252-lf":
             return text.replace("\r\n", "\n").encode("cp1252")
+        if encoding == "unicode-braille":
+            return unicode_braille(text).encode("utf-8")
         return text.encode(encoding)
 
     with open(sys.argv[3], "wb") as out:

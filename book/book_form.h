@@ -12,7 +12,8 @@ enum class BookForm {
   // No mark, and the ANSI code page gives every byte back as itself: the
   // bytes are the text and need no decoding.
   kBytesAreText,
-  // UTF-8: line ends and form feeds are ASCII bytes, so only the characters
+  // UTF-8, with a mark or without (Unicode Braille): line ends and form feeds are ASCII bytes, so
+  // only the characters
   // beyond ASCII need decoding.
   kAsciiBytes,
   // The rest (UTF-16, an ANSI code page that does not keep bytes): the text
@@ -22,7 +23,9 @@ enum class BookForm {
 
 constexpr BookForm BookFormOf(TextEncoding encoding, const CodePage& ansi_code_page) {
   if (encoding == TextEncoding::kAnsi && ansi_code_page.keeps_bytes) return BookForm::kBytesAreText;
-  if (encoding == TextEncoding::kUtf8) return BookForm::kAsciiBytes;
+  if (encoding == TextEncoding::kUtf8 || encoding == TextEncoding::kUtf8WithoutMark) {
+    return BookForm::kAsciiBytes;
+  }
   return BookForm::kDecoded;
 }
 

@@ -18,6 +18,13 @@ class BookStream {
   // Fills `buffer` with the next bytes; fewer only where the book ends.
   // Returns the number of bytes read; raises InOutError when a read fails.
   virtual std::size_t Read(std::span<char> buffer) = 0;
+  // Goes back to the book's first byte, which the next Read gives: the load
+  // may have to read a book without a byte-order mark again in another form
+  // (unicode_braille.h). Raises InOutError when that fails.
+  virtual void Rewind() = 0;
+  // The load will not rewind the stream again: what it keeps of the book for
+  // a rewind may go.
+  virtual void LetStartGo() {}
 };
 
 // The save's side: the book by position, as often as it takes.

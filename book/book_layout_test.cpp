@@ -112,6 +112,26 @@ TEST(BookLayoutTest, HalvesOfSurrogatePairsAnywhereInTheBlocks) {
   }
 }
 
+// Of bytes, one beyond ASCII anywhere in and around a block is found, for
+// both counts.
+TEST(BookLayoutTest, BytesBeyondAsciiAnywhereInTheBlocks) {
+  for (std::size_t at = 0; at < 2 * kPageScanBlock + 2; ++at) {
+    SCOPED_TRACE(at);
+    for (const char byte : {'\x80', '\xE2', '\xFF', '\x7F'}) {
+      std::string text(2 * kPageScanBlock + 1, 'x');
+      text.insert(at, 1, byte);
+      PageAndLineEnds counted;
+      ScanPageAndLineEnds<LineFeedCount::kCounted, BeyondAscii::kLooked>(std::string_view(text),
+                                                                         counted);
+      PageAndLineEnds skipped;
+      ScanPageAndLineEnds<LineFeedCount::kSkipped, BeyondAscii::kLooked>(std::string_view(text),
+                                                                         skipped);
+      EXPECT_EQ(counted.holds_beyond_ascii, byte != '\x7F') << int(byte);
+      EXPECT_EQ(skipped.holds_beyond_ascii, byte != '\x7F') << int(byte);
+    }
+  }
+}
+
 TEST(BookLayoutTest, MarkedTextIsDecodedAndCheckedAgainstTheCodePage) {
   const std::optional<BookLayout> utf8 =
       test_support::ScanBytes("\xEF\xBB\xBF\xC3\xA4\fx", {.ansi_code_page = kKeeping});

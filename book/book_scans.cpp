@@ -54,12 +54,18 @@ void UnitCount<Unit>::Add(std::basic_string_view<Unit> units) {
 template <typename Unit>
 void UnitCount<Unit>::AddNow(std::basic_string_view<Unit> units) {
   if (units.empty()) return;
-  if (line_feeds_read_) {
+  constexpr auto kLooked = BeyondAscii::kLooked;
+  if (beyond_ascii_ == kLooked && line_feeds_read_) {
+    ScanPageAndLineEnds<LineFeedCount::kCounted, kLooked>(units, found_);
+  } else if (beyond_ascii_ == kLooked) {
+    ScanPageAndLineEnds<LineFeedCount::kSkipped, kLooked>(units, found_);
+  } else if (line_feeds_read_) {
     ScanPageAndLineEnds<LineFeedCount::kCounted>(units, found_);
   } else {
     ScanPageAndLineEnds<LineFeedCount::kSkipped>(units, found_);
   }
   pages_.Add(units, found_);
+  beyond_ascii_seen_ = beyond_ascii_seen_ || found_.holds_beyond_ascii;
   if constexpr (sizeof(Unit) == 1) {
     if (hasher_) hasher_->AddFound(units, found_.form_feeds);
     if (watcher_) watcher_->AddBytes(units, found_);
@@ -115,6 +121,25 @@ std::optional<TextFindings> Utf8Scan::Finish() {
   if (!decoder_.Finish(beyond_ascii_)) return std::nullopt;
   TextFindings findings = count_.Finish();
   findings.fits_ansi_code_page = fit_.Fits();
+  return findings;
+}
+
+UnicodeBrailleScan::UnicodeBrailleScan(std::uint32_t ansi_code_page,
+                                       std::optional<TextEncoding> hashed, TextWatcher* watcher)
+    : count_(hashed, watcher) {
+  platform::Text patterns;
+  for (char16_t pattern = kFirstBraillePattern; pattern <= kLastBraillePattern; ++pattern) {
+    patterns.push_back(pattern);
+  }
+  FitCheck fit(ansi_code_page);
+  fit.Check(patterns);
+  fits_ansi_code_page_ = fit.Fits();
+}
+
+std::optional<TextFindings> UnicodeBrailleScan::Finish() {
+  if (!patterns_.Finish()) return std::nullopt;
+  TextFindings findings = count_.Finish();
+  findings.fits_ansi_code_page = fits_ansi_code_page_;
   return findings;
 }
 

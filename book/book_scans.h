@@ -15,6 +15,7 @@
 #include "book/page_hashes.h"
 #include "book/page_rule.h"
 #include "book/text_decoder.h"
+#include "book/unicode_braille.h"
 #include "platform/platform.h"
 
 namespace braille {
@@ -27,7 +28,9 @@ namespace braille {
 class TextWatcher {
  public:
   virtual ~TextWatcher() = default;
-  // Once, before any text: how the text stands in the bytes.
+  // Before any text: how the text stands in the bytes. Called once more
+  // where the load reads the book again from its start in another form
+  // (unicode_braille.h): the watcher then forgets every text it was shown.
   virtual void Start(BookForm form) = 0;
   virtual void AddBytes(std::string_view bytes, const PageAndLineEnds& found) = 0;
   virtual void AddText(platform::TextView text, const PageAndLineEnds& found) = 0;
@@ -90,6 +93,10 @@ class UnitCount {
 
   void Add(std::basic_string_view<Unit> units);
   TextFindings Finish();
+  // Of bytes, from now on: whether the count looks for a byte beyond ASCII.
+  void LookBeyondAscii(BeyondAscii look) { beyond_ascii_ = look; }
+  // Whether a byte it looked at was beyond ASCII.
+  bool BeyondAsciiSeen() const { return beyond_ascii_seen_; }
 
  private:
   void AddNow(std::basic_string_view<Unit> units);
@@ -100,6 +107,8 @@ class UnitCount {
   PageCounter<Unit> pages_;
   PageAndLineEnds found_;  // of the piece at hand
   bool end_mark_held_ = false;
+  BeyondAscii beyond_ascii_ = BeyondAscii::kSkipped;
+  bool beyond_ascii_seen_ = false;
 };
 
 // Whether the characters beyond ASCII of a text fit the ANSI code page.
@@ -127,6 +136,10 @@ class BytesScan {
     return true;
   }
   std::optional<TextFindings> Finish() { return count_.Finish(); }
+  // From now on: whether the scan looks for a byte beyond ASCII; and whether
+  // a byte it looked at was.
+  void LookBeyondAscii(BeyondAscii look) { count_.LookBeyondAscii(look); }
+  bool BeyondAsciiSeen() const { return count_.BeyondAsciiSeen(); }
 
  private:
   UnitCount<char> count_;
@@ -150,6 +163,30 @@ class Utf8Scan {
   TextDecoder decoder_;
   FitCheck fit_;
   platform::Text beyond_ascii_;  // the characters of a piece beyond ASCII
+};
+
+// A book without a mark read as Unicode Braille (unicode_braille.h), in
+// BookForm::kAsciiBytes: the bytes are counted as they are, and checked to
+// be UTF-8 whose characters beyond ASCII are all Braille patterns, without
+// decoding them.
+class UnicodeBrailleScan {
+ public:
+  UnicodeBrailleScan(std::uint32_t ansi_code_page, std::optional<TextEncoding> hashed,
+                     TextWatcher* watcher);
+  // False once the bytes rule Unicode Braille out.
+  bool Add(std::string_view bytes) {
+    count_.Add(bytes);
+    return patterns_.Add(bytes);
+  }
+  // Nothing where the end rules Unicode Braille out.
+  std::optional<TextFindings> Finish();
+
+ private:
+  UnitCount<char> count_;
+  BraillePatternCheck patterns_;
+  // The ANSI code page holds every Braille pattern, and so every character
+  // of the text (only UTF-8 does).
+  bool fits_ansi_code_page_;
 };
 
 // BookForm::kDecoded: the decoded text is counted; the fingerprint is taken

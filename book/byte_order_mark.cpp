@@ -20,6 +20,7 @@ std::string_view ByteOrderMarkOf(TextEncoding encoding) {
     case TextEncoding::kUtf16BigEndian:
       return kUtf16BigEndianMark;
     case TextEncoding::kAnsi:
+    case TextEncoding::kUtf8WithoutMark:
       break;
   }
   return {};
@@ -33,6 +34,7 @@ std::string_view EndMarkOf(TextEncoding encoding) {
       return std::string_view("\0\x1A", 2);
     case TextEncoding::kAnsi:
     case TextEncoding::kUtf8:
+    case TextEncoding::kUtf8WithoutMark:
       break;
   }
   return "\x1A";

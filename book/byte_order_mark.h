@@ -11,6 +11,10 @@ enum class TextEncoding {
   kUtf8,               // mark EF BB BF
   kUtf16LittleEndian,  // mark FF FE
   kUtf16BigEndian,     // mark FE FF
+  // No mark, but valid UTF-8 whose characters beyond ASCII are all Braille
+  // patterns (unicode_braille.h): Unicode Braille, read and written again as
+  // UTF-8 without a mark.
+  kUtf8WithoutMark,
 };
 
 // The size of a code unit of the encoding in bytes: 2 for UTF-16, else 1

@@ -84,4 +84,9 @@ std::size_t StartKeepingStream::Read(std::span<char> buffer) {
   return read;
 }
 
+void StartKeepingStream::Rewind() {
+  stream_.Rewind();
+  start_.clear();
+}
+
 }  // namespace braille

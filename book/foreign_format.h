@@ -45,6 +45,9 @@ class StartKeepingStream : public BookStream {
  public:
   explicit StartKeepingStream(BookStream& stream) : stream_(stream) {}
   std::size_t Read(std::span<char> buffer) override;
+  // The first bytes come again, and are kept again.
+  void Rewind() override;
+  void LetStartGo() override { stream_.LetStartGo(); }
   // The bytes kept: the first ones read, kForeignFormatSpan at most.
   std::string_view start() const { return start_; }
 

@@ -52,6 +52,11 @@ struct PageAndLineEnds {
   bool holds_cr = false;
   // The piece holds a half of a surrogate pair (of code units only).
   bool holds_surrogate = false;
+  // Where the scan looked (BeyondAscii::kLooked): the piece holds a byte
+  // beyond ASCII (of bytes only). The load of a book without a mark learns
+  // so where its first character beyond ASCII stands (unicode_braille.h)
+  // without a pass of its own.
+  bool holds_beyond_ascii = false;
   // The LFs of the piece, and those before each of its form feeds.
   std::size_t line_feeds = 0;
   std::vector<std::size_t> line_feeds_before_form_feeds;
@@ -67,15 +72,21 @@ static_assert(kPageScanBlock % kScanBlock == 0, "a block is looked at again in w
 // nothing more, for a load that only counts pages.
 enum class LineFeedCount : bool { kSkipped, kCounted };
 
-// Finds the form feeds, the pairing of line ends and (with kCounted) the
-// LFs of `text` in one pass, in blocks of kPageScanBlock units whose findings are gathered in
+// Whether the load's scan of bytes looks for a byte beyond ASCII too, for a
+// book without a mark that is ASCII so far.
+enum class BeyondAscii : bool { kSkipped, kLooked };
+
+// Finds the form feeds, the pairing of line ends, (with kCounted) the LFs
+// and (with kLooked, of bytes) whether a byte is beyond ASCII of `text` in
+// one pass, in blocks of kPageScanBlock units whose findings are gathered in
 // values as wide as a unit without an early exit (as text_scans.h does). A
 // book has a form feed about every thousand units: only the few blocks that
 // hold one are looked at again, in parts of kScanBlock units, and only the
 // parts that hold one unit by unit.
-template <LineFeedCount kCount, typename Unit>
+template <LineFeedCount kCount, BeyondAscii kBeyond = BeyondAscii::kSkipped, typename Unit>
 void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& found) {
   constexpr bool kCounted = kCount == LineFeedCount::kCounted;
+  constexpr bool kLooked = kBeyond == BeyondAscii::kLooked && sizeof(Unit) == 1;
   found.form_feeds.clear();
   found.line_feeds_before_form_feeds.clear();
   const Unit* const data = text.data();
@@ -85,10 +96,14 @@ void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& fou
   constexpr Finding kUnpaired = 1;
   constexpr Finding kCr = 2;
   constexpr Finding kSurrogate = 4;
+  // A byte's own top bit, beyond ASCII.
+  constexpr Finding kBeyondAscii = 0x80;
   const auto marks_at = [data](std::size_t at) {
     const bool cr = data[at] == Unit('\r');
-    if constexpr (!kCounted) return Finding(cr != (data[at + 1] == Unit('\n')));
-    Finding marks = Finding((cr != (data[at + 1] == Unit('\n'))) * kUnpaired + cr * kCr);
+    Finding beyond = 0;
+    if constexpr (kLooked) beyond = Finding(data[at]) & kBeyondAscii;
+    if constexpr (!kCounted) return Finding(Finding(cr != (data[at + 1] == Unit('\n'))) | beyond);
+    Finding marks = Finding((cr != (data[at + 1] == Unit('\n'))) * kUnpaired + cr * kCr) | beyond;
     if constexpr (sizeof(Unit) == 2) {
       marks |= Finding(((data[at] & 0xF800) == 0xD800) * kSurrogate);
     }
@@ -147,6 +162,9 @@ void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& fou
     }
   }
   for (std::size_t i = at; i + 1 < size; ++i) marks |= marks_at(i);
+  if constexpr (kLooked) {
+    if (at < size) marks |= Finding(data[size - 1]) & kBeyondAscii;
+  }
   if (at < size) {
     if (data[size - 1] == Unit('\r')) marks |= kCr;
     if constexpr (sizeof(Unit) == 2) {
@@ -158,6 +176,7 @@ void ScanPageAndLineEnds(std::basic_string_view<Unit> text, PageAndLineEnds& fou
   found.line_feeds_counted = kCounted;
   found.holds_cr = kCounted && (marks & kCr) != 0;
   found.holds_surrogate = kCounted && (marks & kSurrogate) != 0;
+  found.holds_beyond_ascii = kLooked && (marks & kBeyondAscii) != 0;
   found.line_feeds = kCounted ? line_feeds : 0;
 }
 

@@ -35,7 +35,8 @@ bool TextDecoder::Decode(std::string_view bytes, platform::Text& out) {
 }
 
 bool TextDecoder::Finish(platform::Text& out) {
-  const bool complete = encoding_ != TextEncoding::kUtf8 || pending_.empty();
+  const bool utf8 = encoding_ == TextEncoding::kUtf8 || encoding_ == TextEncoding::kUtf8WithoutMark;
+  const bool complete = !utf8 || pending_.empty();
   if (encoding_ == TextEncoding::kAnsi) platform::DecodeAnsi(ansi_code_page_, pending_, true, out);
   pending_.clear();
   return complete;
@@ -46,7 +47,8 @@ bool TextDecoder::DecodeWhole(std::string_view bytes, platform::Text& out, std::
     case TextEncoding::kAnsi:
       decoded = platform::DecodeAnsi(ansi_code_page_, bytes, false, out);
       return true;
-    case TextEncoding::kUtf8: {
+    case TextEncoding::kUtf8:
+    case TextEncoding::kUtf8WithoutMark: {
       const codec::Utf8Decoded result = codec::DecodeUtf8(bytes, out);
       decoded = result.size;
       return result.valid;

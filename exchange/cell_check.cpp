@@ -14,8 +14,19 @@ constexpr bool IsBraillePattern(char32_t character) {
 }  // namespace
 
 void CellCheck::Start(BookForm form) {
+  // The load may start again, in another form, when the bytes rule out the
+  // encoding it took first: the check starts afresh with it.
   form_ = form;
+  utf8_.reset();
   if (form == BookForm::kAsciiBytes) utf8_.emplace(TextEncoding::kUtf8, 0);
+  held_surrogate_.reset();
+  page_ = 1;
+  line_ = 1;
+  after_cr_ = false;
+  misfit_.reset();
+  fits_ansi_code_page_ = true;
+  braille_patterns_ = false;
+  other_beyond_ascii_ = false;
 }
 
 void CellCheck::AddBytes(std::string_view bytes, const PageAndLineEnds&) {

@@ -327,6 +327,27 @@ TEST(ExchangeBytesTest, TheAnsiCodePageOfTheLoadServesEveryPass) {
   for (const Case& c : cases) ExpectExchange(c.in, c.out, false, platform::kUtf8CodePage);
 }
 
+// Unicode Braille without a mark comes back as its bytes, with no mark added
+// and CR LF line ends, whatever the ANSI code page: one that keeps bytes,
+// UTF-8, and on Windows one of two bytes a character. A book that only begins
+// so is in the ANSI code page.
+TEST(ExchangeBytesTest, UnicodeBrailleWithoutAMarkStaysSo) {
+  std::vector<std::uint32_t> code_pages = {1252, platform::kUtf8CodePage};
+  if (platform::kArgumentConvention == platform::ArgumentConvention::kWindows) {
+    code_pages.push_back(932);
+  }
+  for (const std::uint32_t code_page : code_pages) {
+    SCOPED_TRACE(code_page);
+    ExpectExchange("\xE2\xA0\x81\n\xE2\xA0\x83\f\xE2\xA3\xBF\r\n\f",
+                   "\xE2\xA3\xBF\r\n\f\xE2\xA0\x81\r\n\xE2\xA0\x83\f", false, code_page);
+    ExpectExchange("\xE2\xA1\x80\fx\xE2\xA0\x80y\r\n\x1A", "x\xE2\xA0\x80y\r\n\xE2\xA1\x80\f\x1A",
+                   false, code_page);
+    ExpectExchange("\xE2\xA0\x81\f\xE2\xA0\x83\f\xE2\xA0\x89",
+                   "\xE2\xA0\x83\f\xE2\xA0\x81\f\f\xE2\xA0\x89", true, code_page);
+  }
+  ExpectExchange("\xE2\xA0\x81\f\xE4", "\xE4\r\n\xE2\xA0\x81\f", false, 1252);
+}
+
 // Pages of every size around the window's: each page a different letter,
 // so that a page written from the wrong place shows.
 TEST(ExchangeBytesTest, PagesLargerThanTheWindowAreReadAgain) {

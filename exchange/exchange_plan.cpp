@@ -21,6 +21,12 @@ ExchangePlan PlanExchange(const BookLayout& layout, const ExchangeChoices& choic
     plan.form = byte_for_byte ? PageForm::kBytesConverted : PageForm::kDecodedAndEncoded;
     return plan;
   }
+  if (IsUnicodeBrailleWithoutMark(layout)) {
+    // Written again as it was read: UTF-8 with no mark.
+    plan.output = TextEncoding::kUtf8WithoutMark;
+    plan.form = layout.crlf_only ? PageForm::kCopied : PageForm::kLineEndsMended;
+    return plan;
+  }
   const bool ansi = layout.ansi_code_page != platform::kUtf8CodePage && layout.fits_ansi_code_page;
   plan.output = ansi ? TextEncoding::kAnsi : TextEncoding::kUtf8;
   // UTF-8 is written as UTF-8 with the bytes it was read in: strict

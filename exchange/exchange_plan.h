@@ -41,7 +41,8 @@ struct ExchangeChoices {
 struct ExchangePlan {
   // The ANSI code page, or UTF-8 with its mark. UTF-8 where the ANSI code
   // page is UTF-8 itself, and where it lacks a character of the text, so
-  // that no character is lost.
+  // that no character is lost. Unicode Braille without a mark stays so
+  // (kUtf8WithoutMark).
   TextEncoding output = TextEncoding::kAnsi;
   PageForm form = PageForm::kDecodedAndEncoded;
   // A blank page, one form feed, goes before an odd last page where the text

@@ -332,7 +332,7 @@ platform::TextView ExchangedBookWriter::ConvertedText(platform::TextView text) {
 
 void ExchangedBookWriter::Encode(platform::TextView original) {
   const platform::TextView text = plan_.cells ? ConvertedText(original) : original;
-  if (plan_.output == TextEncoding::kUtf8) {
+  if (plan_.output == TextEncoding::kUtf8 || plan_.output == TextEncoding::kUtf8WithoutMark) {
     codec::AppendUtf8(text, codec::LoneSurrogates::kReplace, converted_);
   } else if (!platform::EncodeExact(layout_.ansi_code_page, text, converted_)) {
     ThrowChanged();  // the load found that the code page holds every character

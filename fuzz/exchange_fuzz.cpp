@@ -122,8 +122,29 @@ Text DecodeUtf16(std::string_view bytes, bool big_endian) {
   return text;
 }
 
+bool HasMark(std::string_view bytes) {
+  return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
+         bytes.starts_with("\xFE\xFF");
+}
+
+// Unicode Braille without a mark: valid UTF-8 whose characters beyond
+// ASCII, at least one, are all Braille patterns U+2800 to U+28FF.
+bool IsUnicodeBraille(std::string_view bytes) {
+  if (HasMark(bytes)) return false;
+  const std::optional<Text> text = DecodeUtf8(bytes);
+  if (!text) return false;
+  bool pattern_seen = false;
+  for (const char16_t c : *text) {
+    if (c < 0x80) continue;
+    if (c < 0x2800 || c > 0x28FF) return false;
+    pattern_seen = true;
+  }
+  return pattern_seen;
+}
+
 std::optional<Text> Decode(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return DecodeUtf8(bytes.substr(3));
+  if (IsUnicodeBraille(bytes)) return DecodeUtf8(bytes);
   const bool little = bytes.starts_with("\xFF\xFE");
   if (little || bytes.starts_with("\xFE\xFF")) {
     if (bytes.size() == 3) return std::nullopt;  // a mark and one byte
@@ -177,15 +198,16 @@ bool Fits1252(const std::vector<Text>& pages) {
   return true;
 }
 
-// The text in 1252, or else in UTF-8 with its mark: the book decides, so
-// that any choice of its sheets comes out in the encoding of the whole.
-std::string Encode(const Text& text, bool in_1252) {
+// The text in 1252, or else in UTF-8 with its mark (Unicode Braille read
+// without one: without it): the book decides, so that any choice of its
+// sheets comes out in the encoding of the whole.
+std::string Encode(const Text& text, bool in_1252, bool with_mark = true) {
   std::string bytes;
   if (in_1252) {
     for (const char16_t c : text) bytes.push_back(static_cast<char>(To1252(c)));
     return bytes;
   }
-  bytes = text.empty() ? "" : "\xEF\xBB\xBF";
+  bytes = text.empty() || !with_mark ? "" : "\xEF\xBB\xBF";
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t code_point = text[i];
     if (code_point >= 0xD800 && code_point <= 0xDBFF && i + 1 < text.size() &&
@@ -219,6 +241,7 @@ struct ReferenceBook {
   std::vector<Text> pages;
   bool holds_form_feed = false;
   bool end_mark = false;
+  bool unicode_braille = false;  // without a mark
 };
 
 std::optional<ReferenceBook> ReadReference(std::string_view file) {
@@ -227,7 +250,8 @@ std::optional<ReferenceBook> ReadReference(std::string_view file) {
   const bool end_mark = text->ends_with(u'\x1A');
   if (end_mark) text->pop_back();
   const Text normal = Normalise(*text);
-  return ReferenceBook{Pages(normal), normal.find(u'\f') != Text::npos, end_mark};
+  return ReferenceBook{Pages(normal), normal.find(u'\f') != Text::npos, end_mark,
+                       IsUnicodeBraille(file)};
 }
 
 // Whether sheet `sheet` is in one of the ranges; no ranges: every sheet.
@@ -260,7 +284,8 @@ std::string ReferenceExchange(const ReferenceBook& book, bool blank_partner,
   // The end-of-file mark follows a book once more, the same byte in 1252 and
   // UTF-8, after the mark of UTF-8 where a page went out; without pages
   // nothing is written.
-  std::string bytes = Encode(exchanged, Fits1252(pages));
+  std::string bytes =
+      book.unicode_braille ? Encode(exchanged, false, false) : Encode(exchanged, Fits1252(pages));
   if (book.end_mark && !pages.empty()) bytes += '\x1A';
   return bytes;
 }
@@ -312,6 +337,7 @@ braille::BookReport ReferenceReport(std::string_view file, Text text,
   report.encoding = file.starts_with("\xEF\xBB\xBF") ? braille::TextEncoding::kUtf8
                     : file.starts_with("\xFF\xFE")   ? braille::TextEncoding::kUtf16LittleEndian
                     : file.starts_with("\xFE\xFF")   ? braille::TextEncoding::kUtf16BigEndian
+                    : IsUnicodeBraille(file)         ? braille::TextEncoding::kUtf8WithoutMark
                                                      : braille::TextEncoding::kAnsi;
   report.ansi_code_page = platform::AnsiCodePage();
   report.end_mark = text.ends_with(u'\x1A');

@@ -19,7 +19,8 @@ namespace braille {
 
 class BookShapeCount : public TextWatcher {
  public:
-  void Start(BookForm) override {}
+  // Forgets any text it was shown.
+  void Start(BookForm) override { *this = BookShapeCount(); }
   void AddBytes(std::string_view bytes, const PageAndLineEnds& found) override;
   void AddText(platform::TextView text, const PageAndLineEnds& found) override;
   bool ReadsLineFeeds() const override { return true; }

@@ -111,5 +111,19 @@ TEST(BookShapeCountTest, TellsTheShapeOfABook) {
   EXPECT_EQ(*shape, (BookShape{21, true, true, LongPages{10, 18, 12, 1}, std::nullopt}));
 }
 
+// A book that begins like Unicode Braille and turns out 1252 is read again
+// from its start: the count forgets the first reading.
+TEST(BookShapeCountTest, ABookReadAgainFromItsStartIsCountedOnce) {
+  std::vector<int> lengths(20, 10);
+  lengths[17] = 12;
+  const std::string bytes = "\xE2\xA0\x81" + EveryForm(LinedPages(lengths))[0] + "\xE4";
+  for (const std::size_t block : {std::size_t{1}, std::size_t{7}, kLoadBlockSize}) {
+    SCOPED_TRACE(block);
+    const std::optional<BookShape> shape = ShapeCounted(bytes, block);
+    ASSERT_TRUE(shape.has_value());
+    EXPECT_EQ(*shape, (BookShape{21, true, true, LongPages{10, 18, 12, 1}, std::nullopt}));
+  }
+}
+
 }  // namespace
 }  // namespace braille

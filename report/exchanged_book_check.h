@@ -28,7 +28,8 @@ namespace braille {
 
 class ExchangedBookCheck : public TextWatcher {
  public:
-  void Start(BookForm) override {}
+  // Forgets any text it was shown.
+  void Start(BookForm) override { *this = ExchangedBookCheck(); }
   void AddBytes(std::string_view bytes, const PageAndLineEnds& found) override;
   void AddText(platform::TextView text, const PageAndLineEnds& found) override;
 

@@ -120,6 +120,20 @@ TEST(ExchangedBookCheckTest, ClaimsWhatTheReportClaims) {
   }
 }
 
+// A book that begins like Unicode Braille and turns out 1252 is read again
+// from its start: the check judges the second reading alone. Two pairs
+// exchanged prove nothing; the first reading and the second together would
+// show more.
+TEST(ExchangedBookCheckTest, ABookReadAgainFromItsStart) {
+  std::vector<std::string> pages = PagesOf("2 1 4 3");
+  pages.front() = "\xE2\xA0\x81" + pages.front();
+  pages.back() = "\xE4" + pages.back();
+  for (const std::size_t block : {std::size_t{7}, std::size_t{64}, kLoadBlockSize}) {
+    SCOPED_TRACE(block);
+    EXPECT_FALSE(ClaimedExchanged(Joined(pages), block));
+  }
+}
+
 // A last page that no form feed ends counts as the load counts it.
 TEST(ExchangedBookCheckTest, TheRestAfterTheLastFormFeed) {
   std::string bytes = Joined(Exchanged(PagesOf("1 2 3 4 5 6 7"), false));

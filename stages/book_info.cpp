@@ -30,6 +30,8 @@ platform::Text EncodingName(const braille::BookReport& report) {
       return u"UTF-16 LE";
     case braille::TextEncoding::kUtf16BigEndian:
       return u"UTF-16 BE";
+    case braille::TextEncoding::kUtf8WithoutMark:
+      return u"UTF-8 ohne BOM (Unicode-Braille)";
   }
   return u"";
 }

@@ -17,7 +17,7 @@ namespace {
 
 // What becomes of a stream input as it is read.
 enum class StreamRead : bool {
-  kOnce,    // read once, and nothing reads it again
+  kOnce,    // read for the load alone, and nothing reads it again after it
   kCopied,  // copied as it is read, and the copy takes its place
 };
 
@@ -48,7 +48,12 @@ LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_nam
       braille::FileReader reader(input);
       layout = scan_start(reader, static_cast<std::uint64_t>(book.stamp.size));
     } else if (stream_read == StreamRead::kOnce) {
-      braille::FileReader reader(input);
+      // Copied only while the load may read it again (a book without a mark
+      // that may be Unicode Braille): the copy is emptied once it is known
+      // that the load will not.
+      platform::File copy;
+      errors::ThrowOnError(copy.OpenTemporary());
+      braille::CopyingReader reader(input, copy, braille::StreamCopy::kUntilStartGoes);
       layout = scan_start(reader, std::nullopt);
       nothing_read = reader.BytesRead() == 0;
     } else {

@@ -4,7 +4,9 @@
 // file stays open in `input` for what follows.
 //
 // For a report the load takes no fingerprint of the pages, and a stream
-// input (a pipe, a FIFO, a device) is read once, without a copy. For a save
+// input (a pipe, a FIFO, a device) is read once, copied into an unnamed
+// temporary file only as long as the load may have to read it again from
+// its start (a book without a mark that may be Unicode Braille). For a save
 // it takes the fingerprint, which the save must find again, and a stream,
 // which can be read only once, is copied as it is read into an unnamed
 // temporary file, which `input` then holds.

@@ -71,6 +71,7 @@ inline std::string BrailleBook(braille::TextEncoding encoding, std::size_t size 
       codec::Encode1252Exact(text, bytes);
       break;
     case braille::TextEncoding::kUtf8:
+    case braille::TextEncoding::kUtf8WithoutMark:
       codec::AppendUtf8(text, codec::LoneSurrogates::kRefuse, bytes);
       break;
     case braille::TextEncoding::kUtf16LittleEndian:

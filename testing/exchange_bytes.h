@@ -33,11 +33,19 @@ class MemorySource : public braille::BookSource {
 // A book in memory, read as the load reads a file.
 class MemoryStream : public braille::BookStream {
  public:
-  explicit MemoryStream(std::string_view bytes) : bytes_(bytes) {}
+  explicit MemoryStream(std::string_view bytes) : whole_(bytes), bytes_(bytes) {}
   std::size_t Read(std::span<char> buffer) override;
+  void Rewind() override {
+    bytes_ = whole_;
+    ++rewinds_;
+  }
+  // How often the load rewound the book.
+  int rewinds() const { return rewinds_; }
 
  private:
+  std::string_view whole_;
   std::string_view bytes_;  // those not read yet
+  int rewinds_ = 0;
 };
 
 // The bytes written, in memory.

@@ -255,6 +255,83 @@ def with_blank_partner(name, data, result, hints="", **extra):
                 **extra)
 
 
+# Unicode Braille without a mark: UTF-8 whose characters beyond ASCII are
+# Braille patterns, each cell three bytes. A 25x40 book of two pages: line n
+# of a page is 40 cells, dots 1 to 8 in turns; and its exchange.
+UNICODE_BRAILLE_UNITS = "\u2801\u2803\u2809\u2819\u2811\u280b\u281b\u2813\u280a\u281a\u2840\u28ff"
+
+
+def unicode_braille_page(first):
+    cells = UNICODE_BRAILLE_UNITS
+    return b"".join("".join(cells[(first + line + cell) % len(cells)] for cell in range(40))
+                    .encode("utf-8") + CRLF for line in range(25)) + FF
+
+
+UNICODE_BRAILLE_25X40 = unicode_braille_page(0) + unicode_braille_page(5)
+UNICODE_BRAILLE_25X40_SWAPPED = unicode_braille_page(5) + unicode_braille_page(0)
+UNICODE_BRAILLE_REPORT = dict(encoding="UTF-8 ohne BOM (Unicode-Braille)", line_ends="CR LF",
+                              pages=2, sheets=1, blank_pages=0, lines="25", longest=40)
+# Two pages with LF line ends; written back with CR LF, no mark added.
+BRAILLE_LF = "\u2801\u2803\n\u2809\n\x0c\u28ff\n\x0c".encode("utf-8")
+BRAILLE_LF_SWAPPED = "\u28ff\r\n\x0c\u2801\u2803\r\n\u2809\r\n\x0c".encode("utf-8")
+# Two Braille patterns, then a 1252 "ä" (E4), which rules UTF-8 out: the whole
+# book is 1252, each byte a character (six on the first line), read again
+# from its start, and its bytes written as they are.
+ALMOST_BRAILLE = b"\xe2\xa0\x81\xe2\xa0\x83\r\n\x0c\xe4\r\n\x0c"
+ALMOST_BRAILLE_SWAPPED = b"\xe4\r\n\x0c\xe2\xa0\x81\xe2\xa0\x83\r\n\x0c"
+# A first page of ASCII longer than the load's block (128 KiB), then Braille
+# patterns: the load reads far before it decides, and again from the start.
+LONG_ASCII = b"a" * 200000 + CRLF + FF
+LONG_ASCII_BRAILLE = LONG_ASCII + "\u2801\u2803\r\n\x0c".encode("utf-8")
+LONG_ASCII_ALMOST_BRAILLE = LONG_ASCII + b"\xe2\xa0\x81\xe4\r\n\x0c"
+
+
+def unicode_braille_cases():
+    """Unicode Braille read as such, and books that only begin like it, from a
+    file and through a pipe, reported and exchanged."""
+    braille = UNICODE_BRAILLE_REPORT
+    ansi = dict(braille, encoding=ANSI, lines="1", longest=6)
+    return [
+        Case("Unicode Braille: a report counts cells, and 25x40 fits", ["{f}25x40", "{o}i", "in.brl"],
+             report(**braille, target="25 Zeilen, 40 Zeichen: passt"), 0,
+             files={"in.brl": UNICODE_BRAILLE_25X40}),
+        Case("Unicode Braille: 25x40 is exchanged byte for byte", ["{f}25x40", "in.brl", "out.brl"],
+             success(), 0, files={"in.brl": UNICODE_BRAILLE_25X40},
+             after={"out.brl": UNICODE_BRAILLE_25X40_SWAPPED}),
+        exchange("Unicode Braille: LF line ends become CR LF, no mark added", BRAILLE_LF,
+                 BRAILLE_LF_SWAPPED),
+        reported("Unicode Braille: a 1252 umlaut after the patterns makes the book 1252",
+                 ALMOST_BRAILLE, report(**ansi)),
+        exchange("Unicode Braille: a 1252 umlaut after the patterns, the bytes exchanged",
+                 ALMOST_BRAILLE, ALMOST_BRAILLE_SWAPPED),
+        Case("Unicode Braille: a report of a pipe", ["{o}i", "-"],
+             report(**braille, in_name="-"), 0, stdin=UNICODE_BRAILLE_25X40, builds=POSIX),
+        Case("Unicode Braille: through a pipe to standard output", ["-", "-"], success("-", "-"),
+             0, stdin=BRAILLE_LF, book=BRAILLE_LF_SWAPPED, builds=POSIX),
+        Case("Unicode Braille: a report of a pipe that holds a 1252 umlaut after the patterns",
+             ["{o}i", "-"], report(**ansi, in_name="-"), 0, stdin=ALMOST_BRAILLE, builds=POSIX),
+        Case("Unicode Braille: a pipe that holds a 1252 umlaut after the patterns, exchanged",
+             ["-", "out.brl"], success("-", "out.brl"), 0, stdin=ALMOST_BRAILLE,
+             after={"out.brl": ALMOST_BRAILLE_SWAPPED}, builds=POSIX),
+        Case("Unicode Braille: a report of a pipe, patterns after a long ASCII start",
+             ["{o}i", "-"], report(**dict(braille, lines="1", longest=200000), in_name="-"), 0,
+             stdin=LONG_ASCII_BRAILLE, builds=POSIX),
+        Case("Unicode Braille: a report of a pipe, a 1252 umlaut after a long ASCII start",
+             ["{o}i", "-"], report(**dict(ansi, longest=200000), in_name="-"), 0,
+             stdin=LONG_ASCII_ALMOST_BRAILLE, builds=POSIX),
+        Case("Unicode Braille: a pipe, a 1252 umlaut after a long ASCII start, exchanged",
+             ["-", "out.brl"], success("-", "out.brl"), 0, stdin=LONG_ASCII_ALMOST_BRAILLE,
+             after={"out.brl": b"\xe2\xa0\x81\xe4\r\n\x0c" + LONG_ASCII}, builds=POSIX),
+        reported("Unicode Braille: a report of a file, a 1252 umlaut after a long ASCII start",
+                 LONG_ASCII_ALMOST_BRAILLE, report(**dict(ansi, longest=200000))),
+        # Read again from where standard input stood, not from the file's start.
+        Case("Unicode Braille: standard input that is a file, read again from where it stands",
+             ["-", "out.brl"], success("-", "out.brl"), 0, stdin="in.brl",
+             stdin_offset=len(b"Kopf\n"), files={"in.brl": b"Kopf\n" + ALMOST_BRAILLE},
+             after={"out.brl": ALMOST_BRAILLE_SWAPPED}, builds=POSIX),
+    ]
+
+
 CASES = [
     # ---------------------------------------------------------------- exchange
     exchange("typical file", TYPICAL, TYPICAL_SWAPPED),
@@ -410,6 +487,7 @@ CASES = [
 
     # ---------------------------------------------------------------- end-of-file mark
     *marked_book_cases(),
+    *unicode_braille_cases(),
     exchange("end-of-file mark: a SUB that is not the last character is text",
              b"a" + SUB + b"\x0cb" + SUB + b"\r\n", b"b" + SUB + b"\r\na" + SUB + b"\x0c",
              merge_hint(2)),

@@ -108,6 +108,18 @@ TABLE_CASES = [converted(source, target)
     # A book in Unicode Braille names its own table.
     converted("unicode", "de-eurobrl6", named=False),
     converted("unicode", "de-de", named=False),
+    # Unicode Braille without a mark is the book's own table too.
+    Case("tables: Unicode Braille without a mark into en-us-brf", [t("en-us-brf"), "in.brl",
+                                                                   "out.brl"],
+         success(), 0, files={"in.brl": book("unicode")[3:]},
+         after={"out.brl": book("en-us-brf", (1, 0))}, builds=POSIX),
+    # Patterns first, then a byte that no UTF-8 has: the book is in the ANSI
+    # code page after all, and its table unknown.
+    refused_conversion("tables: patterns, then a byte of the code page",
+                       [t("en-us-brf"), "in.brl", "out.brl"],
+                       book("unicode")[3:] + b"\xfc\r\n\x0c",
+                       'Die Indatei "in.brl" ist kein Unicode-Braille: Ihre Tabelle muss genannt'
+                       " werden (-t QUELLE:ZIEL)!\n"),
     # BRF is written in both cases: the lower case reads as the upper.
     Case("tables: BRF in lower case", [t("en-us-brf:de-eurobrl6"), "in.brl", "out.brl"],
          success(), 0, files={"in.brl": book("en-us-brf").lower()},
