@@ -13,8 +13,8 @@ line ends and form feeds are no cells and stay.
 import os
 
 from cases import POSIX, Case  # cases.py imports this module at its end
-from texts import (ANSI, BLOCK, HELP, NO_PAGE_NUMBERS, ODD_PAGES_HINT, load, names, report,
-                   success)
+from texts import (ANSI, BLOCK, HELP, NO_PAGE_NUMBERS, ODD_PAGES_HINT, exchanged,
+                   format_mismatch, load, names, report, success)
 
 CELLS = [  # de-eurobrl6, dots, en-us-brf, de-de
     ("d", "145", "D", "d"), ("e", "15", "E", "e"), ("r", "1235", "R", "r"),
@@ -101,7 +101,46 @@ def with_table_line(text, line):
     """A report's text with the table's line beside the format's."""
     return text.replace(NO_PAGE_NUMBERS, line + NO_PAGE_NUMBERS)
 
-TABLE_CASES = [converted(source, target)
+# Three pages in de-eurobrl6 and their cells in en-us-brf, by the rows above.
+THREE = b"da\r\n\x0cder\r\n\x0chund\r\n\x0c"
+THREE_US = [b"DA\r\n\x0c", b"DER\r\n\x0c", b"HUND\r\n\x0c"]
+EURO_US = t("de-eurobrl6:en-us-brf")
+
+
+def combined(name, args, stdout, after, status=0, **extra):
+    return Case("tables with " + name, args, stdout, status, files={"in.brl": THREE},
+                after=after, builds=POSIX, **extra)
+
+
+# -t with each of the program's other options.
+COMBINED_CASES = [
+    combined("a blank partner", ["{o}l", EURO_US, "in.brl", "out.brl"], success(),
+             {"out.brl": THREE_US[1] + THREE_US[0] + b"\x0c" + THREE_US[2]}),
+    combined("sheets", [EURO_US, "{b}2", "in.brl", "out.brl"], success(),
+             {"out.brl": THREE_US[2]}),
+    combined("a quiet run", ["{o}q", EURO_US, "in.brl", "out.brl"], "",
+             {"out.brl": THREE_US[1] + THREE_US[0] + THREE_US[2]}),
+    combined("outputs beside their inputs", ["{o}n", EURO_US, "in.brl"],
+             BLOCK + exchanged("in.brl", "in_getauscht.brl"),
+             {"in_getauscht.brl": THREE_US[1] + THREE_US[0] + THREE_US[2]}),
+    combined("a book exchanged again", ["{o}w", EURO_US, "in.brl", "out.brl"], success(),
+             {"out.brl": THREE_US[1] + THREE_US[0] + THREE_US[2]}),
+    combined("a format the book fits", ["{f}1x4", EURO_US, "in.brl", "out.brl"], success(),
+             {"out.brl": THREE_US[1] + THREE_US[0] + THREE_US[2]}),
+    combined("a format the book does not fit", ["{f}1x3", EURO_US, "in.brl", "out.brl"],
+             BLOCK + names("in.brl", "out.brl") + load("in.brl")
+             + format_mismatch("1 Zeile, 3 Zeichen", "Seite 3, Zeile 1: 4 Zeichen"),
+             {"out.brl": None}, status=1, beeps=1),
+    Case("tables with standard input and output", ["--tabelle=de-eurobrl6:en-us-brf", "-", "-"],
+         success("-", "-"), 0, stdin=THREE, book=THREE_US[1] + THREE_US[0] + THREE_US[2],
+         builds=POSIX),
+    combined("a report against a format", ["{o}i", "{f}1x4", t("de-eurobrl6"), "in.brl"],
+             with_table_line(report(ANSI, "CR LF", 3, 2, 0, "1", 4, ODD_PAGES_HINT,
+                                    target="1 Zeile, 4 Zeichen: passt"),
+                             "Tabelle de-eurobrl6: passt\n"), {}),
+]
+
+TABLE_CASES = COMBINED_CASES + [converted(source, target)
                for source, target in [("de-eurobrl6", "en-us-brf"), ("en-us-brf", "de-eurobrl6"),
                                       ("de-eurobrl6", "de-de"), ("de-de", "en-us-brf"),
                                       ("de-eurobrl6", "unicode"), ("unicode", "en-us-brf")]] + [
