@@ -11,6 +11,20 @@ constexpr bool IsBraillePattern(char32_t character) {
   return character >= 0x2800 && character <= 0x28FF;
 }
 
+// Whether every byte is printable ASCII, a line end, a form feed or the
+// end-of-file mark; in one pass without an early exit, which compilers turn
+// into vector code.
+bool OnlyPrintableAscii(std::string_view bytes) {
+  unsigned char others = 0;
+  for (const char byte : bytes) {
+    const unsigned char unit = static_cast<unsigned char>(byte);
+    const bool printable = unit >= 0x20 && unit < 0x7F;
+    const bool kept = unit == '\r' || unit == '\n' || unit == '\f' || unit == 0x1A;
+    others |= static_cast<unsigned char>(!(printable || kept));
+  }
+  return others == 0;
+}
+
 }  // namespace
 
 void CellCheck::Start(BookForm form) {
@@ -29,7 +43,7 @@ void CellCheck::Start(BookForm form) {
   other_beyond_ascii_ = false;
 }
 
-void CellCheck::AddBytes(std::string_view bytes, const PageAndLineEnds&) {
+void CellCheck::AddBytes(std::string_view bytes, const PageAndLineEnds& found) {
   if (form_ == BookForm::kAsciiBytes) {
     decoded_.clear();
     // The load found the bytes valid: a piece that is not leaves its
@@ -39,22 +53,53 @@ void CellCheck::AddBytes(std::string_view bytes, const PageAndLineEnds&) {
     return;
   }
   // The bytes are the text: no byte of an ANSI code page is a Braille
-  // pattern, and each converts or not by the table of bytes, where there is
-  // one.
-  const auto& table = conversion_.Bytes();
-  if (!table) {
-    // Not reached: the bytes are the text only in a code page that keeps
-    // them, and there the conversion has its table of bytes.
-    for (const char byte : bytes) AddCharacter(static_cast<unsigned char>(byte));
+  // pattern. Once a character did not convert, nothing more is asked of them.
+  if (misfit_) return;
+  if (conversion_.PrintableAsciiConverts() && OnlyPrintableAscii(bytes)) {
+    AddLineEnds(bytes, found);
     return;
   }
+  const auto& table = conversion_.Bytes();
   for (const char byte : bytes) {
     const unsigned char unit = static_cast<unsigned char>(byte);
+    if (!table) {
+      // Not reached: the bytes are the text only in a code page that keeps
+      // them, where the conversion has its table of bytes.
+      AddCharacter(unit);
+      continue;
+    }
     const CellConversion::ConvertedByte& converted = (*table)[unit];
     if (!converted.converts || unit == '\r' || unit == '\n' || unit == '\f') {
       AddCharacter(converted.read);
+      if (misfit_) return;
+    } else {
+      after_cr_ = false;  // a cell, which moves neither page nor line
     }
   }
+}
+
+void CellCheck::AddLineEnds(std::string_view bytes, const PageAndLineEnds& found) {
+  // Only the lines after the last form feed count for the line.
+  if (!found.form_feeds.empty()) {
+    page_ += found.form_feeds.size();
+    line_ = 1;
+    after_cr_ = false;
+    bytes.remove_prefix(found.form_feeds.back() + 1);
+  }
+  if (bytes.empty()) return;
+  // A CR LF is one line end: an LF after a CR is not counted again.
+  std::size_t crs = 0;
+  std::size_t lfs = 0;
+  std::size_t pairs = after_cr_ && bytes.front() == '\n' ? 1 : 0;
+  for (const char byte : bytes) {
+    crs += byte == '\r';
+    lfs += byte == '\n';
+  }
+  for (std::size_t at = 0; at + 1 < bytes.size(); ++at) {
+    pairs += bytes[at] == '\r' && bytes[at + 1] == '\n';
+  }
+  line_ += crs + lfs - pairs;
+  after_cr_ = bytes.back() == '\r';
 }
 
 void CellCheck::AddText(platform::TextView text, const PageAndLineEnds&) { AddUnits(text); }

@@ -47,6 +47,8 @@ class CellCheck : public TextWatcher {
 
  private:
   void AddCharacter(char32_t character);
+  // Counts the pages and lines of bytes that all convert.
+  void AddLineEnds(std::string_view bytes, const PageAndLineEnds& found);
   void AddUnits(platform::TextView units);
 
   const CellConversion& conversion_;

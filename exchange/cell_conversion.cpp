@@ -33,6 +33,7 @@ CellConversion::CellConversion(NamedTable source, NamedTable target, std::uint32
   if (!platform::CodePageKeepsBytes(ansi_code_page)) return;
   ByteTable& bytes = bytes_.emplace();
   for (unsigned byte = 0; byte < 256; ++byte) {
+    byte_map_[byte] = static_cast<char>(byte);
     platform::Text decoded;
     platform::DecodeAnsi(ansi_code_page, std::string(1, static_cast<char>(byte)), true, decoded);
     const std::optional<char32_t> read = OnlyCharacter(decoded);
@@ -43,6 +44,11 @@ CellConversion::CellConversion(NamedTable source, NamedTable target, std::uint32
     if (!Encodes(ansi_code_page, converted->character, encoded) || encoded.size() != 1) continue;
     bytes[byte].byte = encoded[0];
     bytes[byte].converts = true;
+    byte_map_[byte] = encoded[0];
+  }
+  printable_ascii_converts_ = true;
+  for (unsigned byte = 0x20; byte < 0x7F; ++byte) {
+    printable_ascii_converts_ = printable_ascii_converts_ && bytes[byte].converts;
   }
 }
 

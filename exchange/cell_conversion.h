@@ -48,6 +48,13 @@ class CellConversion {
   };
   using ByteTable = std::array<ConvertedByte, 256>;
   const std::optional<ByteTable>& Bytes() const { return bytes_; }
+  // The same as a map of bytes alone, for the save: a byte that does not
+  // convert stays (the load found none).
+  const std::array<char, 256>& ByteMap() const { return byte_map_; }
+  // Every printable ASCII byte (20 to 7E) converts: a text of those, line
+  // ends, form feeds and the end-of-file mark converts throughout, which a
+  // scan without a table can tell.
+  bool PrintableAsciiConverts() const { return printable_ascii_converts_; }
 
   const NamedTable& source() const { return source_; }
   const NamedTable& target() const { return target_; }
@@ -58,6 +65,8 @@ class CellConversion {
   // Whether the code page holds the target's character for each dots.
   std::array<bool, 256> fits_ansi_code_page_{};
   std::optional<ByteTable> bytes_;
+  std::array<char, 256> byte_map_{};
+  bool printable_ascii_converts_ = false;
 };
 
 // Whether `character` is no cell and stays as it is: a space, a line end, a

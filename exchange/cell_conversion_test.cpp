@@ -119,6 +119,26 @@ TEST(CellConversionTest, TheFirstCharacterThatDoesNotConvertIsFoundWithItsPageAn
             (CellMisfit{char32_t{0xFC}, 1, 1, u"amerikanisch"}));
 }
 
+// Every printable ASCII character a cell, as the North American table has
+// them: the check counts pieces of those by their line ends alone.
+NamedTable EveryAsciiCell() {
+  std::vector<CellRule> rules;
+  for (char32_t character = 0x20; character < 0x7F; ++character) {
+    rules.push_back({character, static_cast<tables::Dots>((character - 0x20) % 64)});
+  }
+  return Table(u"ascii", rules);
+}
+
+TEST(CellConversionTest, PagesAndLinesAreCountedAcrossPiecesOfPrintableAscii) {
+  // Page 3, line 4: CR LF cut between two pieces, a lone CR, a lone LF.
+  const std::string book = "ab\r\ncd\fef\r\n\fgh\r\nij\rkl\nm\xFCn\r\n";
+  for (const std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3}, kBookPartSize}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(Convert(book, EveryAsciiCell(), EveryAsciiCell(), size).misfit,
+              (CellMisfit{char32_t{0xFC}, 3, 4, u"ascii"}));
+  }
+}
+
 TEST(CellConversionTest, TheCheckTellsUnicodeBrailleFromOtherText) {
   const auto unicode_braille = [](const std::string& bytes) {
     const CellConversion cells(Patterns(), German(), SystemCodePage().number);

@@ -1,6 +1,7 @@
 #include "exchange/exchanged_book_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -301,17 +302,15 @@ void ExchangedBookWriter::EncodeDecoded(bool page_ends, bool put_line_end) {
 }
 
 void ExchangedBookWriter::ConvertBytes(std::string_view bytes) {
-  const CellConversion::ByteTable& table = *plan_.cells->Bytes();
+  // The load found that every byte converts; a byte changed since then
+  // fails the pages' fingerprint.
+  const std::array<char, 256>& map = plan_.cells->ByteMap();
   const std::size_t from = converted_.size();
   converted_.resize(from + bytes.size());
-  char* out = converted_.data() + from;
-  bool converts = true;
-  for (const char byte : bytes) {
-    const CellConversion::ConvertedByte& cell = table[static_cast<unsigned char>(byte)];
-    converts &= cell.converts;
-    *out++ = cell.byte;
+  char* const out = converted_.data() + from;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    out[at] = map[static_cast<unsigned char>(bytes[at])];
   }
-  if (!converts) ThrowChanged();  // the load found that every byte converts
 }
 
 platform::TextView ExchangedBookWriter::ConvertedText(platform::TextView text) {
