@@ -1,5 +1,6 @@
 #include "exchange/cell_conversion.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -45,6 +46,18 @@ CellConversion::CellConversion(NamedTable source, NamedTable target, std::uint32
     bytes[byte].byte = encoded[0];
     bytes[byte].converts = true;
     byte_map_[byte] = encoded[0];
+  }
+  pair_map_.resize(std::size_t{1} << 16);
+  for (unsigned first = 0; first < 256; ++first) {
+    for (unsigned second = 0; second < 256; ++second) {
+      const char in[2] = {static_cast<char>(first), static_cast<char>(second)};
+      const char out[2] = {byte_map_[first], byte_map_[second]};
+      std::uint16_t index = 0;
+      std::uint16_t value = 0;
+      std::memcpy(&index, in, 2);
+      std::memcpy(&value, out, 2);
+      pair_map_[index] = value;
+    }
   }
   printable_ascii_converts_ = true;
   for (unsigned byte = 0x20; byte < 0x7F; ++byte) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/platform.h"
 #include "tables/display_table.h"
@@ -51,6 +52,10 @@ class CellConversion {
   // The same as a map of bytes alone, for the save: a byte that does not
   // convert stays (the load found none).
   const std::array<char, 256>& ByteMap() const { return byte_map_; }
+  // The same for two bytes at once: the entry of the two bytes as they stand
+  // in memory, read as one 16-bit value, is the two converted bytes, written
+  // back the same way. Empty where there is no table of bytes.
+  const std::vector<std::uint16_t>& PairMap() const { return pair_map_; }
   // Every printable ASCII byte (20 to 7E) converts: a text of those, line
   // ends, form feeds and the end-of-file mark converts throughout, which a
   // scan without a table can tell.
@@ -66,6 +71,7 @@ class CellConversion {
   std::array<bool, 256> fits_ansi_code_page_{};
   std::optional<ByteTable> bytes_;
   std::array<char, 256> byte_map_{};
+  std::vector<std::uint16_t> pair_map_;
   bool printable_ascii_converts_ = false;
 };
 

@@ -304,26 +304,22 @@ void ExchangedBookWriter::EncodeDecoded(bool page_ends, bool put_line_end) {
 
 void ExchangedBookWriter::ConvertBytes(std::string_view bytes) {
   // The load found that every byte converts; a byte changed since then
-  // fails the pages' fingerprint. The bytes go through a small buffer that
-  // stays in the cache, eight at a time.
+  // fails the pages' fingerprint. The bytes go two at a time through the
+  // map of pairs, into a small buffer that stays in the cache.
+  const std::uint16_t* const pairs = plan_.cells->PairMap().data();
   const std::array<char, 256>& map = plan_.cells->ByteMap();
   constexpr std::size_t kRun = 4096;
   std::array<char, kRun> run;
   while (!bytes.empty()) {
     const std::size_t size = std::min(bytes.size(), kRun);
-    const unsigned char* const in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const char* const in = bytes.data();
     std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, in + at, 8);
-      std::uint64_t mapped = 0;
-      for (unsigned i = 0; i < 8; ++i) {
-        mapped |= std::uint64_t{static_cast<unsigned char>(map[(word >> (8 * i)) & 0xFF])}
-                  << (8 * i);
-      }
-      std::memcpy(run.data() + at, &mapped, 8);
+    for (; at + 2 <= size; at += 2) {
+      std::uint16_t pair = 0;
+      std::memcpy(&pair, in + at, 2);
+      std::memcpy(run.data() + at, pairs + pair, 2);
     }
-    for (; at < size; ++at) run[at] = map[in[at]];
+    if (at < size) run[at] = map[static_cast<unsigned char>(in[at])];
     converted_.append(run.data(), size);
     bytes.remove_prefix(size);
   }
