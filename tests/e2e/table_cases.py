@@ -186,6 +186,12 @@ TABLE_CASES = COMBINED_CASES + [converted(source, target)
          + "Es gibt: %s\n" % table_names(SYSTEM_TABLES, "zwei"), 2, beeps=1,
          folders=["eigene"], files={"in.brl": book("de-eurobrl6"), "eigene/zwei.dis": OWN_TABLE},
          env={"LOUIS_TABLEPATH": "{folder}/eigene"}, builds=POSIX),
+    Case("tables: a table file that is none is refused with its line",
+         [t("kaputt"), "in.brl", "out.brl"],
+         BLOCK + HELP + 'Die Tabelle "kaputt" ist fehlerhaft ("eigene/kaputt.dis", Zeile 2)!\n',
+         2, beeps=1, folders=["eigene"],
+         files={"in.brl": book("de-eurobrl6"), "eigene/kaputt.dis": b"display A 1\ndisplay B\n"},
+         env={"LOUIS_TABLEPATH": "eigene"}, builds=POSIX),
     # A table of the folder in LOUIS_TABLEPATH.
     Case("tables: a table of one's own folder", [t("zwei:de-eurobrl6"), "in.brl", "out.brl"],
          success(), 0, folders=["eigene"],
