@@ -62,9 +62,9 @@ def t(value):
 
 
 def converted(source, target, named=True):
-    spec = "%s:%s" % (source, target) if named else target
+    value = "%s:%s" % (source, target) if named else target
     return Case("tables: %s into %s%s" % (source, target, "" if named else ", the book's own"),
-                [t(spec), "in.brl", "out.brl"], success(), 0,
+                [t(value), "in.brl", "out.brl"], success(), 0,
                 files={"in.brl": book(source)}, after={"out.brl": book(target, (1, 0))},
                 builds=POSIX)
 
