@@ -56,6 +56,7 @@ echo "Building the books in $work ..."
 "$here/make_input.py" "$mib" utf-16-le "$work/book-utf16.brl"
 "$here/make_input.py" "$mib" cp1252-lf "$work/book-lf.brl"
 "$here/make_input.py" "$mib" unicode-braille "$work/book-braille.brl"
+"$here/make_input.py" "$mib" brf "$work/book-brf.brl" "$work/book-brf.expected"
 "$here/make_input.py" "$large_mib" cp1252 "$work/large.brl" "$work/large.expected"
 "$here/make_input.py" 0.084 cp1252 "$work/small.brl" "$work/small.expected"
 python3 - "$work" <<'PYTHON'
@@ -73,17 +74,43 @@ for name in ("line.brl", "line.expected"):
     with open(work + "/" + name, "wb") as f:
         f.write(line)
 PYTHON
+# The exchanged BRF book in the German table: each character through its dots
+# in en-us-brf (small letters as capitals, `{|}~ as @[\]^) to the character
+# de-eurobrl6 has for them, read from the tables' display lines.
+python3 - "$work" <<'PYTHON'
+import sys
+work = sys.argv[1]
+def cells(name):
+    found = {}
+    for line in open("/usr/share/liblouis/tables/%s.dis" % name, encoding="utf-8"):
+        part = line.split()
+        if len(part) >= 3 and part[0] == "display" and part[1] not in ("\\s",):
+            found.setdefault(part[1].replace("\\\\", "\\"), part[2])
+    return found
+brf, german = cells("en-us-brf"), cells("de-eurobrl6")
+by_dots = {}
+for character, dots in german.items():
+    by_dots.setdefault(dots, character)
+table = {ord(c): ord(c) for c in " \r\n\f"}
+for character, dots in brf.items():
+    for read in {character, character.lower(), chr(ord(character) + 32) if character in "@[\\]^" else character}:
+        table[ord(read)] = ord(by_dots[dots])
+data = open(work + "/book-brf.expected", "rb").read().decode("ascii")
+open(work + "/book-brf-german.expected", "wb").write(data.translate(table).encode("ascii"))
+PYTHON
 
 swap='BEGIN{RS="\f";ORS=""} {if(NR%2){p=$0 RS}else{printf "%s%s%s",$0,RS,p;p=""}} END{printf "%s",p}'
 
 # The commands by name; each writes out.brl (the program's console text and
 # dd's nothing go to /dev/null).
 names=(program dd mawk program-utf8 program-utf16 program-lf program-large program-pages
-  program-line program-info program-info-braille program-sheet program-lines program-cut program-pipe program-over program-small program-version)
+  program-line program-info program-info-braille program-sheet program-lines program-cut program-pipe program-over program-small program-version
+  program-brf program-brf-table program-info-brf program-info-brf-table)
 declare -A inputs=([program]=book [program-info]=book [program-info-braille]=book-braille [program-sheet]=book [program-lines]=book [program-cut]=book [program-pipe]=book [program-over]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
   [program-lf]=book-lf [program-large]=large [program-pages]=pages [program-line]=line
-  [program-small]=small)
-declare -A expected=([program]=book [program-lines]=book [program-pipe]=book [program-over]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
+  [program-small]=small [program-brf]=book-brf [program-brf-table]=book-brf
+  [program-info-brf]=book-brf [program-info-brf-table]=book-brf)
+declare -A expected=([program-brf]=book-brf [program-brf-table]=book-brf-german [program]=book [program-lines]=book [program-pipe]=book [program-over]=book [program-utf8]=book [program-utf16]=book [program-lf]=book
   [program-large]=large [program-pages]=pages [program-line]=line [program-small]=small)
 run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
   local name=$1 measure=(/usr/bin/time -f %M -o "$work/memory")
@@ -96,6 +123,10 @@ run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
     program-sheet) "${measure[@]}" "$program" -b 1 "$work/book.brl" "$work/out.brl" >/dev/null ;;
     program-lines) "${measure[@]}" "$program" -z 26 "$work/book.brl" "$work/out.brl" >/dev/null ;;
     program-cut) "${measure[@]}" "$program" -z 25 "$work/book.brl" "$work/out.brl" >/dev/null ;;
+    program-brf-table) "${measure[@]}" "$program" -t en-us-brf:de-eurobrl6 "$work/book-brf.brl" \
+      "$work/out.brl" >/dev/null ;;
+    program-info-brf) "${measure[@]}" "$program" -i "$work/book-brf.brl" >/dev/null ;;
+    program-info-brf-table) "${measure[@]}" "$program" -i -t en-us-brf "$work/book-brf.brl" >/dev/null ;;
     # A small run is over in milliseconds: 40 of them make a time worth reading.
     program-small) "${measure[@]}" bash -c 'for _ in {1..40}; do "$0" "$1" "$2" >/dev/null; done' \
       "$program" "$work/small.brl" "$work/out.brl" ;;
@@ -174,6 +205,8 @@ sheet=$(ratio "${med[program-sheet]}" "${med[program]}")
 lines=$(ratio "${med[program-lines]}" "${med[program]}")
 cut=$(ratio "${med[program-cut]}" "${med[program]}")
 small=$(ratio "${med[program-small]}" "${med[program-version]}")
+brf_table=$(ratio "${med[program-brf-table]}" "${med[program-brf]}")
+info_brf_table=$(ratio "${med[program-info-brf-table]}" "${med[program-info-brf]}")
 
 printf '%-48s %7s  (goal <= %s)  %s\n' \
   "program / dd copy" "$copy" 1.3 "$(verdict "$copy" 1.3)" \
@@ -190,7 +223,9 @@ printf '%-48s %7s  (goal <= %s)  %s\n' \
   "report (-i) / exchange of the book" "$info" 0.6 "$(verdict "$info" 0.6)" \
   "first sheet (-b 1) / exchange of the book" "$sheet" 1.0 "$(verdict "$sheet" 1.0)" \
   "pages of 26 lines (-z 26) / exchange of the book" "$lines" 1.1 "$(verdict "$lines" 1.1)" \
-  "small book (85 KiB) / --version, 40 runs each" "$small" 1.3 "$(verdict "$small" 1.3)"
+  "small book (85 KiB) / --version, 40 runs each" "$small" 1.3 "$(verdict "$small" 1.3)" \
+  "-t en-us-brf:de-eurobrl6 / exchange, BRF book" "$brf_table" 1.3 "$(verdict "$brf_table" 1.3)"
+printf '%-48s %7s  (every character checked against the table)\n' "report: -i -t en-us-brf / -i, BRF book" "$info_brf_table"
 over=$(ratio "${med[program-over]}" "${med[program]}")
 printf '%-48s %7s  (the private copy a stream is sent from costs)\n' "into a pipe / into a file" "$pipe"
 printf '%-48s %7s  (the same text, each cell three bytes)\n' "report: Unicode Braille / 1252" "$info_braille"
@@ -202,13 +237,15 @@ echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of
 # and come out in 1252 with CR LF like the first. The report writes no file.
 failed=0
 for name in "${names[@]}"; do
-  case $name in dd | mawk | program-info | program-info-braille | program-sheet | program-cut | program-version) continue ;; esac
+  case $name in dd | mawk | program-info | program-info-braille | program-info-brf | program-info-brf-table | program-sheet | program-cut | program-version) continue ;; esac
   rm -f "$work/out.brl"
   [ "$name" != program-over ] || cp "$work/book.brl" "$work/out.brl"
   if [ "$name" = program-pipe ]; then
     "$program" "$work/${inputs[$name]}.brl" - 2>/dev/null | cat >"$work/out.brl"
   elif [ "$name" = program-lines ]; then
     "$program" -z 26 "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null
+  elif [ "$name" = program-brf-table ]; then
+    "$program" -t en-us-brf:de-eurobrl6 "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null
   else
     "$program" "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null
   fi

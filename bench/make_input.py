@@ -8,7 +8,9 @@ ENCODING is cp1252 (no byte-order mark, as embossers write it), cp1252-lf
 utf-16-le (each with its mark), or unicode-braille (UTF-8 without a mark,
 as translators write Unicode Braille: each character one Braille pattern,
 by the Braille ASCII order of U+2800 to U+283F; the few beyond Braille
-ASCII in the notes become a pattern too). The text is the same in every encoding and
+ASCII in the notes become a pattern too), or brf (cp1252 with each
+character beyond ASCII a "?", so that every character is a cell of the
+North American table). The text is the same in every encoding and
 the same on every run: pages of 25 lines of at most 40 cells in Braille
 ASCII, lines ending CR LF, each page ending CR LF FF CR LF, the page number
 at the top right. About one line in ten holds an umlaut, a sharp s or a
@@ -100,7 +102,7 @@ def main():
     encoding = sys.argv[2]
     rng = random.Random(1829)
     pages = [page(rng, number + 1) for number in range(DISTINCT_PAGES)]
-    mark = {"cp1252": b"", "cp1252-lf": b"", "utf-8": "\ufeff".encode("utf-8"),
+    mark = {"cp1252": b"", "cp1252-lf": b"", "brf": b"", "utf-8": "\ufeff".encode("utf-8"),
             "utf-16-le": "\ufeff".encode("utf-16-le"), "unicode-braille": b""}[encoding]
     # Whole rounds of the distinct pages, then single pages up to the size.
     round_size = len("".join(pages).encode("cp1252"))
@@ -118,6 +120,8 @@ def main():
             return text.replace("\r\n", "\n").encode("cp1252")
         if encoding == "unicode-braille":
             return unicode_braille(text).encode("utf-8")
+        if encoding == "brf":
+            return text.encode("ascii", "replace")
         return text.encode(encoding)
 
     with open(sys.argv[3], "wb") as out:
@@ -129,7 +133,8 @@ def main():
     if len(sys.argv) == 5:
         with open(sys.argv[4], "wb") as out:
             for piece in exchanged(book_pages(pages, rounds, rest)):
-                out.write(piece.encode("cp1252"))
+                out.write(piece.encode("ascii", "replace") if encoding == "brf"
+                          else piece.encode("cp1252"))
 
 
 if __name__ == "__main__":

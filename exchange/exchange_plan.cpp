@@ -4,10 +4,23 @@
 
 namespace braille {
 
-ExchangePlan PlanExchange(const BookLayout& layout, const ExchangeChoices& choices) {
+ExchangePlan PlanExchange(const BookLayout& layout, const ExchangeChoices& choices,
+                          const std::optional<PlannedConversion>& conversion) {
   ExchangePlan plan;
   plan.blank_partner = choices.blank_partner;
   plan.sheets = choices.sheets;
+  if (conversion) {
+    // The converted text goes out in the ANSI code page where it holds every
+    // converted character, else as UTF-8 with its mark.
+    plan.cells = conversion->cells;
+    const bool ansi =
+        layout.ansi_code_page != platform::kUtf8CodePage && conversion->fits_ansi_code_page;
+    plan.output = ansi ? TextEncoding::kAnsi : TextEncoding::kUtf8;
+    const bool byte_for_byte =
+        ansi && layout.form == BookForm::kBytesAreText && plan.cells->Bytes().has_value();
+    plan.form = byte_for_byte ? PageForm::kBytesConverted : PageForm::kDecodedAndEncoded;
+    return plan;
+  }
   if (IsUnicodeBrailleWithoutMark(layout)) {
     // Written again as it was read: UTF-8 with no mark.
     plan.output = TextEncoding::kUtf8WithoutMark;

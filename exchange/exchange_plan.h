@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "book/book_layout.h"
 #include "book/byte_order_mark.h"
+#include "exchange/cell_conversion.h"
 #include "exchange/sheet_selection.h"
 
 namespace braille {
@@ -22,6 +24,9 @@ enum class PageForm {
   kBeyondAsciiEncoded,
   // The pages are decoded, their line ends made CR LF, and encoded again.
   kDecodedAndEncoded,
+  // The pages are the input's bytes, each converted into another table
+  // byte for byte (CellConversion::Bytes), and every line end made CR LF.
+  kBytesConverted,
 };
 
 // What the user chose for an exchange.
@@ -45,10 +50,21 @@ struct ExchangePlan {
   bool blank_partner = false;
   // The sheets written; the pages of the others are read, not written.
   SheetSelection sheets;
+  // The characters' conversion into another table, where one is chosen: the
+  // pages are then converted (kBytesConverted or kDecodedAndEncoded).
+  std::shared_ptr<const CellConversion> cells;
 };
 
-// The plan for the book `layout` describes, as `choices` say; it cannot
-// fail.
-ExchangePlan PlanExchange(const BookLayout& layout, const ExchangeChoices& choices);
+// The characters of a book in another display table.
+struct PlannedConversion {
+  std::shared_ptr<const CellConversion> cells;
+  // Every converted character fits the ANSI code page (CellCheck).
+  bool fits_ansi_code_page = true;
+};
+
+// The plan for the book `layout` describes, as `choices` say, its
+// characters converted where `conversion` is given; it cannot fail.
+ExchangePlan PlanExchange(const BookLayout& layout, const ExchangeChoices& choices,
+                          const std::optional<PlannedConversion>& conversion = std::nullopt);
 
 }  // namespace braille

@@ -1,6 +1,8 @@
 #include "exchange/exchanged_book_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -78,6 +80,10 @@ class ExchangedBookWriter {
   // already; where the page ends, its last line gets a line end or none.
   void EncodeDecoded(bool page_ends, bool put_line_end);
   void Encode(platform::TextView text);
+  // Appends the bytes converted byte for byte into the other table.
+  void ConvertBytes(std::string_view bytes);
+  // The text converted into the other table.
+  platform::TextView ConvertedText(platform::TextView text);
 
   const BookLayout& layout_;
   std::uint64_t page_hash_;  // the load's fingerprint of the pages
@@ -97,6 +103,7 @@ class ExchangedBookWriter {
   platform::Text normalised_;
   std::string mended_;
   std::optional<char16_t> held_surrogate_;
+  platform::Text cells_converted_;
 
   // The pages as they are read for writing, to compare with the load's.
   PageHashes page_hashes_;
@@ -219,6 +226,14 @@ void ExchangedBookWriter::Convert(std::string_view bytes) {
   const std::size_t from = converted_.size();
   if (plan_.form == PageForm::kLineEndsMended) {
     byte_lines_.Append(bytes, converted_);
+  } else if (plan_.form == PageForm::kBytesConverted) {
+    if (layout_.crlf_only) {
+      ConvertBytes(bytes);
+    } else {
+      mended_.clear();
+      byte_lines_.Append(bytes, mended_);
+      ConvertBytes(mended_);
+    }
   } else if (plan_.form == PageForm::kBeyondAsciiEncoded) {
     if (layout_.crlf_only) {
       Recode(bytes);
@@ -261,6 +276,9 @@ void ExchangedBookWriter::EndPage(const PageBounds& page, bool last) {
   const std::size_t from = converted_.size();
   if (plan_.form == PageForm::kLineEndsMended) {
     byte_lines_.Finish(put_line_end, converted_);
+  } else if (plan_.form == PageForm::kBytesConverted) {
+    // Only line ends wait in the mending, and they stay as they are.
+    if (!layout_.crlf_only) byte_lines_.Finish(put_line_end, converted_);
   } else if (plan_.form == PageForm::kBeyondAsciiEncoded) {
     if (!layout_.crlf_only) byte_lines_.Finish(put_line_end, converted_);
     decoded_.clear();
@@ -284,7 +302,47 @@ void ExchangedBookWriter::EncodeDecoded(bool page_ends, bool put_line_end) {
   Encode(normalised_);
 }
 
-void ExchangedBookWriter::Encode(platform::TextView text) {
+void ExchangedBookWriter::ConvertBytes(std::string_view bytes) {
+  // The load found that every byte converts; a byte changed since then
+  // fails the pages' fingerprint. The bytes go two at a time through the
+  // map of pairs, into a small buffer that stays in the cache.
+  const std::uint16_t* const pairs = plan_.cells->PairMap().data();
+  const std::array<char, 256>& map = plan_.cells->ByteMap();
+  constexpr std::size_t kRun = 4096;
+  std::array<char, kRun> run;
+  while (!bytes.empty()) {
+    const std::size_t size = std::min(bytes.size(), kRun);
+    const char* const in = bytes.data();
+    std::size_t at = 0;
+    for (; at + 2 <= size; at += 2) {
+      std::uint16_t pair = 0;
+      std::memcpy(&pair, in + at, 2);
+      std::memcpy(run.data() + at, pairs + pair, 2);
+    }
+    if (at < size) run[at] = map[static_cast<unsigned char>(in[at])];
+    converted_.append(run.data(), size);
+    bytes.remove_prefix(size);
+  }
+}
+
+platform::TextView ExchangedBookWriter::ConvertedText(platform::TextView text) {
+  cells_converted_.clear();
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    char32_t character = text[at];
+    if (codec::IsHighSurrogate(text[at]) && at + 1 < text.size() &&
+        codec::IsLowSurrogate(text[at + 1])) {
+      character = codec::CombineSurrogates(text[at], text[at + 1]);
+      ++at;
+    }
+    const std::optional<ConvertedCharacter> converted = plan_.cells->Convert(character);
+    if (!converted) ThrowChanged();  // the load found that every character converts
+    codec::AppendUtf16(converted->character, cells_converted_);
+  }
+  return cells_converted_;
+}
+
+void ExchangedBookWriter::Encode(platform::TextView original) {
+  const platform::TextView text = plan_.cells ? ConvertedText(original) : original;
   if (plan_.output == TextEncoding::kUtf8 || plan_.output == TextEncoding::kUtf8WithoutMark) {
     codec::AppendUtf8(text, codec::LoneSurrogates::kReplace, converted_);
   } else if (!platform::EncodeExact(layout_.ansi_code_page, text, converted_)) {

@@ -1,12 +1,15 @@
 #include "request/argument_check.h"
 
 #include <optional>
+#include <utility>
+#include <variant>
 
 #include "console/format.h"
 #include "params/process_arguments.h"
 #include "platform/platform.h"
 #include "request/help_screen.h"
 #include "request/option_table.h"
+#include "tables/broken_table.h"
 
 namespace run {
 namespace {
@@ -59,6 +62,61 @@ ExitStatus RefuseMisuse(console::Console& console, std::u16string_view message) 
 
 // What the check decides for each reading of the options.
 
+// Why the table `name` cannot be used: its file, or one it includes, cannot
+// be read or is no display table.
+platform::Text BrokenTableMessage(platform::TextView name, const tables::BrokenTable& broken) {
+  if (broken.fault() == tables::TableFault::kUnreadable) {
+    return console::Format(u"Die Tabelle \"%s\" kann nicht gelesen werden (\"%s\")!",
+                           {name, broken.file()});
+  }
+  if (broken.line() == 0) {
+    return console::Format(u"Die Tabelle \"%s\" ist fehlerhaft (\"%s\")!", {name, broken.file()});
+  }
+  return console::Format(u"Die Tabelle \"%s\" ist fehlerhaft (\"%s\", Zeile %s)!",
+                         {name, broken.file(), console::DecimalText(broken.line())});
+}
+
+// A display table read, or the refusal of its name.
+using ReadTable = std::variant<braille::NamedTable, ExitStatus>;
+
+ReadTable ReadNamedTable(console::Console& console, const tables::TableLibrary& library,
+                         platform::TextView name) {
+  std::optional<tables::DisplayTable> table;
+  try {
+    table = library.Read(name);
+  } catch (const tables::BrokenTable& broken) {
+    return RefuseMisuse(console, BrokenTableMessage(name, broken));
+  }
+  if (table) return braille::NamedTable{platform::Text(name), *std::move(table)};
+  ShowHelp(console, true);
+  console.WriteLine(console::Format(u"Die Tabelle \"%s\" gibt es nicht!", {name}));
+  platform::Text names;
+  for (const platform::Text& known : library.Names()) {
+    if (!names.empty()) names += u", ";
+    names += known;
+  }
+  console.WriteLine(names.empty() ? platform::Text(u"Es gibt keine Tabellen.")
+                                  : console::Format(u"Es gibt: %s", {names}));
+  return ExitStatus::kRefused;
+}
+
+// The tables named, read: the target, and the book's own where it is named,
+// else the one for Unicode Braille.
+std::variant<BookTables, ExitStatus> ReadTables(console::Console& console,
+                                                const tables::TableLibrary& library,
+                                                const TableNames& names) {
+  ReadTable target = ReadNamedTable(console, library, names.target);
+  if (const auto* refused = std::get_if<ExitStatus>(&target)) return *refused;
+  ReadTable source = ReadNamedTable(
+      console, library, names.source ? platform::TextView(*names.source) : kUnicodeTableName);
+  if (const auto* refused = std::get_if<ExitStatus>(&source)) return *refused;
+  braille::NamedTable& source_table = std::get<braille::NamedTable>(source);
+  braille::NamedTable& target_table = std::get<braille::NamedTable>(target);
+  if (names.source)
+    return BookTables{NamedSource{std::move(source_table)}, std::move(target_table)};
+  return BookTables{OwnSource{std::move(source_table)}, std::move(target_table)};
+}
+
 CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
                        const HelpAsked&) {
   ShowHelp(console, false);
@@ -96,8 +154,8 @@ CheckedArguments Check(console::Console& console, std::span<const platform::Text
 // The program's own options: the count of file names they need, then the
 // input (where the outputs go beside their inputs, each book later on its
 // own).
-CheckedArguments Check(console::Console& console, std::span<const platform::Text> files,
-                       const ChosenOptions& chosen) {
+CheckedArguments CheckBooks(console::Console& console, std::span<const platform::Text> files,
+                            const ChosenOptions& chosen) {
   constexpr std::u16string_view kTwoNames = u"Es muss In- und Outdatei angegeben werden!";
   if (chosen.beside) {
     if (files.empty()) return RefuseMisuse(console, kTwoNames);
@@ -120,6 +178,23 @@ CheckedArguments Check(console::Console& console, std::span<const platform::Text
   return ExchangeRequest{names, chosen.choices, chosen.book};
 }
 
+// The tables first, before any book is looked at.
+CheckedArguments Check(console::Console& console, std::span<const platform::Text> files,
+                       const ChosenOptions& chosen, const tables::TableLibrary& library) {
+  if (!chosen.tables) return CheckBooks(console, files, chosen);
+  std::variant<BookTables, ExitStatus> tables = ReadTables(console, library, *chosen.tables);
+  if (const auto* refused = std::get_if<ExitStatus>(&tables)) return *refused;
+  ChosenOptions with_tables = chosen;
+  with_tables.book.tables = std::get<BookTables>(std::move(tables));
+  return CheckBooks(console, files, with_tables);
+}
+
+template <typename Asked>
+CheckedArguments Check(console::Console& console, std::span<const platform::Text> files,
+                       const Asked& asked, const tables::TableLibrary&) {
+  return Check(console, files, asked);
+}
+
 }  // namespace
 
 params::ParamList ProcessParameters() {
@@ -130,8 +205,9 @@ params::ParamList ProcessParameters() {
 }
 
 CheckedArguments CheckArguments(console::Console& console, std::span<const platform::Text> files,
-                                const OptionReading& reading) {
-  return std::visit([&](const auto& asked) { return Check(console, files, asked); }, reading);
+                                const OptionReading& reading, const tables::TableLibrary& library) {
+  return std::visit([&](const auto& asked) { return Check(console, files, asked, library); },
+                    reading);
 }
 
 std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& names,

@@ -17,6 +17,7 @@
 #include "request/exit_status.h"
 #include "request/file_names.h"
 #include "request/request.h"
+#include "tables/table_library.h"
 
 namespace run {
 
@@ -40,9 +41,13 @@ using CheckedArguments = std::variant<Request, ExitStatus>;
 // from the options as read and the file names, and the status of standard
 // input, reading nothing: the size is judged where the input is a regular
 // file (standard input from where it stands); a stream's emptiness shows
-// only when the load reads it.
+// only when the load reads it. The display tables named are read from
+// `library` into the request, before any book: a table that it does not
+// hold is refused with the names of those it holds, a table that cannot be
+// read is refused too.
 CheckedArguments CheckArguments(console::Console& console, std::span<const platform::Text> files,
-                                const OptionReading& reading);
+                                const OptionReading& reading,
+                                const tables::TableLibrary& library = tables::TableLibrary({}));
 
 // Refuses, after a beep, an input file that does not exist, is the output
 // file (unless `report`) or is empty; nothing where the book may be read.

@@ -107,7 +107,8 @@ std::string Described(const Request& request) {
     }
     if (book.page_lines) text += " lines " + std::to_string(*book.page_lines);
     if (const auto& tables = book.tables) {
-      text += tables->source ? " tables from to" : " tables to";
+      text +=
+          std::holds_alternative<NamedSource>(tables->source) ? " tables from to" : " tables to";
     }
     return text;
   };

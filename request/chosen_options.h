@@ -29,8 +29,12 @@ struct ChosenOptions {
   bool beside = false;  // each file name an input, its output beside it
   // How the pages are exchanged: every sheet where none is chosen.
   braille::ExchangeChoices choices;
-  // What the report and the exchange alike read and judge the book by.
+  // What the report and the exchange alike read and judge the book by; its
+  // tables the argument check reads by the names below.
   BookChoices book;
+  // The tables the characters go between, by name (the last, where several
+  // are given).
+  std::optional<TableNames> tables;
 };
 
 struct HelpAsked {};

@@ -65,7 +65,7 @@ Text Described(const RunOptions& read) {
   if (chosen.book.page_lines) {
     text += console::Format(u"lines %s ", {console::DecimalText(*chosen.book.page_lines)});
   }
-  if (const auto& tables = chosen.book.tables) {
+  if (const auto& tables = chosen.tables) {
     text += u"tables " + tables->source.value_or(u"-") + u":" + tables->target + u" ";
   }
   return text;

@@ -67,7 +67,7 @@ bool ChooseTables(std::u16string_view names, ChosenOptions& chosen) {
     }
   }
   if (tables.target.empty()) return false;
-  chosen.book.tables = std::move(tables);
+  chosen.tables = std::move(tables);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "stages/book_info.h"
 #include "stages/page_exchange.h"
 #include "stages/send_to_entries.h"
+#include "tables/table_library.h"
 #include "words/failure_message.h"
 #include "words/version.h"
 
@@ -121,7 +122,9 @@ ExitStatus ExchangeMainSequence(console::Console& console) {
     return ExitStatus::kSuccess;
   }
   ShowTitle(console);
-  const CheckedArguments checked = CheckArguments(console, params.Files(), *reading);
+  // The display tables are looked for in the system's folders, asked once.
+  const tables::TableLibrary library(tables::TableLibrary::SystemFolders());
+  const CheckedArguments checked = CheckArguments(console, params.Files(), *reading, library);
   const auto* request = std::get_if<Request>(&checked);
   if (!request) return std::get<ExitStatus>(checked);
   return std::visit([&](const auto& work) { return Carry(console, work); }, *request);

@@ -1,14 +1,20 @@
 #include "stages/book_info.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "book/text_watchers.h"
 #include "console/format.h"
+#include "exchange/cell_check.h"
 #include "exchange/sheet_selection.h"
 #include "report/book_report.h"
 #include "request/option_table.h"
 #include "stages/book_load.h"
+#include "stages/book_tables.h"
 #include "words/book_hints.h"
 #include "words/page_number_texts.h"
+#include "words/table_texts.h"
 #include "words/target_format_texts.h"
 
 namespace run {
@@ -70,13 +76,53 @@ platform::Text PageCutLine(const PageCut& cut) {
   return console::Format(u"Seitenlänge: höchstens %s (%s geteilt)", {lines, pages});
 }
 
+// How the book's characters fit the target table: the table, and the first
+// character that does not fit.
+struct TableFit {
+  platform::Text table;
+  std::optional<braille::CellMisfit> misfit;
+};
+
+// The checks of a book's characters against its tables in the load's pass:
+// from the book's own table into the target, and where no table is named for
+// the book, the target's own cells beside, for a book that is not Unicode
+// Braille and so is taken to be in the target's table already.
+class TableFitChecks {
+ public:
+  TableFitChecks(const BookTables& tables, braille::TextWatchers& watchers)
+      : tables_(tables), own_(BookConversion(tables)), own_check_(*own_) {
+    watchers.Add(own_check_);
+    if (SourceUnnamed(tables)) {
+      alone_ = TargetAlone(tables);
+      watchers.Add(alone_check_.emplace(*alone_));
+    }
+  }
+
+  // The watchers hold the checks where they stand.
+  TableFitChecks(const TableFitChecks&) = delete;
+  TableFitChecks& operator=(const TableFitChecks&) = delete;
+
+  TableFit Finish() const {
+    const bool own = !alone_check_ || own_check_.UnicodeBraille();
+    return {tables_.target.name, own ? own_check_.misfit() : alone_check_->misfit()};
+  }
+
+ private:
+  const BookTables& tables_;
+  std::shared_ptr<const braille::CellConversion> own_;
+  braille::CellCheck own_check_;
+  std::shared_ptr<const braille::CellConversion> alone_;
+  std::optional<braille::CellCheck> alone_check_;
+};
+
 // The lines of the report, after an empty line, and its hints; the user
 // asked for them, so a quiet run shows them too. `format`: the one the
 // report counted against, where one is given; `cut`: the cut of long pages,
-// where one was made.
+// where one was made; `table_fit`: how the book's characters fit the tables
+// chosen, where they are.
 void ShowBookReport(console::Console& console, const braille::BookReport& report,
                     const std::optional<braille::TargetFormat>& format,
-                    const std::optional<PageCut>& cut) {
+                    const std::optional<PageCut>& cut, const std::optional<TableFit>& table_fit) {
   console.WriteLine(u"");  // after the progress line, which a quiet run leaves out too
   console.WriteRequestedLine(console::Format(u"Kodierung: %s", {EncodingName(report)}));
   console.WriteRequestedLine(
@@ -91,6 +137,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   console.WriteRequestedLine(console::Format(u"Zeichen je Zeile: höchstens %s",
                                              {console::DecimalText(report.longest_line)}));
   if (format) console.WriteRequestedLine(TargetFormatLine(*format, *report.format));
+  if (table_fit) console.WriteRequestedLine(TableFitLine(table_fit->table, !table_fit->misfit));
   if (report.end_mark) console.WriteRequestedLine(u"Dateiende-Zeichen: ja");
   for (const platform::Text& line : PageNumberLines(report.page_numbers)) {
     console.WriteRequestedLine(line);
@@ -107,7 +154,9 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   const std::vector<platform::Text> format_hints =
       format ? TargetFormatHints(*format, *report.format) : std::vector<platform::Text>();
   const std::vector<platform::Text> number_hints = PageNumberHints(report.page_numbers);
-  if (!odd_last_page && exchange_hints.empty() && format_hints.empty() && number_hints.empty()) {
+  const bool table_hint = table_fit && table_fit->misfit;
+  if (!odd_last_page && exchange_hints.empty() && format_hints.empty() && number_hints.empty() &&
+      !table_hint) {
     return;
   }
   console.WriteRequestedLine(u"");
@@ -119,6 +168,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   }
   for (const platform::Text& hint : exchange_hints) console.WriteRequestedLine(hint);
   for (const platform::Text& hint : format_hints) console.WriteRequestedLine(hint);
+  if (table_hint) console.WriteRequestedLine(CellMisfitHint(*table_fit->misfit));
   for (const platform::Text& hint : number_hints) console.WriteRequestedLine(hint);
 }
 
@@ -130,19 +180,25 @@ ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name
   console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
   console.WriteLine(u"");
   braille::BookReportScanner report(format);
+  braille::TextWatchers watchers;
+  watchers.Add(report);
+  std::optional<TableFitChecks> table_checks;
+  if (book_choices.tables) table_checks.emplace(*book_choices.tables, watchers);
   platform::File input;
   const LoadOutcome<braille::BookLayout> loaded = LoadForReport(
-      console, input_name, input, {.ansi_code_page = braille::SystemCodePage(), .watcher = &report},
-      book_choices.page_lines);
+      console, input_name, input,
+      {.ansi_code_page = braille::SystemCodePage(), .watcher = &watchers}, book_choices.page_lines);
   const auto* const book = std::get_if<Loaded<braille::BookLayout>>(&loaded);
   if (book == nullptr) return std::get<ExitStatus>(loaded);
   const braille::BookReport shown = report.Finish(book->layout);
   std::optional<PageCut> cut;
   if (book_choices.page_lines) cut = PageCut{*book_choices.page_lines, book->pages_cut};
-  ShowBookReport(console, shown, format, cut);
-  // A script can stop before embossing a book that does not fit, or one
-  // exchanged already.
-  const bool misfit = shown.format && !shown.format->Fits();
+  std::optional<TableFit> table_fit;
+  if (table_checks) table_fit = table_checks->Finish();
+  ShowBookReport(console, shown, format, cut, table_fit);
+  // A script can stop before embossing a book that does not fit its format
+  // or its table, or one exchanged already.
+  const bool misfit = (shown.format && !shown.format->Fits()) || (table_fit && table_fit->misfit);
   const bool exchanged = shown.page_numbers && shown.page_numbers->already_exchanged;
   return misfit || exchanged ? ExitStatus::kStageFailed : ExitStatus::kSuccess;
 }

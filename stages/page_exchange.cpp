@@ -1,12 +1,14 @@
 #include "stages/page_exchange.h"
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "book/book_files.h"
 #include "book/text_watchers.h"
 #include "console/format.h"
 #include "errors/exception.h"
+#include "exchange/cell_check.h"
 #include "exchange/exchanged_book_writer.h"
 #include "report/book_report.h"
 #include "report/book_shape_count.h"
@@ -14,8 +16,10 @@
 #include "request/option_table.h"
 #include "stages/book_load.h"
 #include "stages/book_output.h"
+#include "stages/book_tables.h"
 #include "stages/stage_work.h"
 #include "words/book_hints.h"
+#include "words/table_texts.h"
 #include "words/target_format_texts.h"
 
 namespace run {
@@ -62,6 +66,31 @@ void RefuseExchangedBook(console::Console& console, platform::TextView input_nam
                    console::Format(u"Mit %s wird sie trotzdem getauscht.", {option})});
 }
 
+// The option that names the book's table, with its value, as this platform
+// spells it: "-t QUELLE:ZIEL".
+platform::Text TablesOptionWithValue() {
+  return platform::Text(OptionName(Option::kTables)) +
+         platform::Text(ValueJoinersInUse().short_help) + u"QUELLE:ZIEL";
+}
+
+// The conversion of a book whose characters `check` saw; nothing, after the
+// exchange's "Fehler!" and why, where the book's table is not known or a
+// character does not convert.
+std::optional<braille::PlannedConversion> ConversionOf(
+    console::Console& console, platform::TextView input_name, const BookTables& tables,
+    const std::shared_ptr<const braille::CellConversion>& cells, const braille::CellCheck& check) {
+  const auto refuse = [&](platform::TextView why) {
+    console.WriteText(u"Wechsle Seiten...");
+    Refuse(console, {why});
+    return std::nullopt;
+  };
+  if (SourceUnnamed(tables) && !check.UnicodeBraille()) {
+    return refuse(UnknownSourceMessage(input_name, TablesOptionWithValue()));
+  }
+  if (const auto& misfit = check.misfit()) return refuse(CellMisfitMessage(*misfit));
+  return braille::PlannedConversion{cells, check.FitsAnsiCodePage()};
+}
+
 }  // namespace
 
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
@@ -83,6 +112,14 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
   }
   std::optional<braille::ExchangedBookCheck> exchanged_check;
   if (!choices.exchange_again) watchers.Add(exchanged_check.emplace());
+  // Where the characters go into another table, each is checked in the same
+  // pass, so that a book that cannot be converted is refused before the save.
+  std::shared_ptr<const braille::CellConversion> cells;
+  std::optional<braille::CellCheck> cell_check;
+  if (book_choices.tables) {
+    cells = BookConversion(*book_choices.tables);
+    watchers.Add(cell_check.emplace(*cells));
+  }
   // The code page is asked for once: the layout keeps it for the save.
   const LoadOutcome<braille::FingerprintedLayout> loaded = LoadForSave(
       console, names.input, input,
@@ -92,6 +129,11 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
   if (exchanged_check && exchanged_check->AlreadyExchanged(book->layout.layout)) {
     RefuseExchangedBook(console, names.input);
     return ExitStatus::kStageFailed;
+  }
+  std::optional<braille::PlannedConversion> conversion;
+  if (cell_check) {
+    conversion = ConversionOf(console, names.input, *book_choices.tables, cells, *cell_check);
+    if (!conversion) return ExitStatus::kStageFailed;
   }
   const braille::BookLayout& layout = book->layout.layout;
   // The last two pages merge only where the last sheet is written.
@@ -107,7 +149,7 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
     shape = shape_count.Finish(layout);
   }
   const std::optional<braille::ExchangePlan> plan =
-      PlanSwap(console, layout, choices, format, findings);
+      PlanSwap(console, layout, choices, format, findings, conversion);
   if (!plan) return ExitStatus::kStageFailed;
   if (!SaveOutput(console, names.output, input, *book, *plan)) return ExitStatus::kStageFailed;
   ShowExchangeHints(console, shape, last_sheet_written);
@@ -117,7 +159,8 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
 std::optional<braille::ExchangePlan> PlanSwap(
     console::Console& console, const braille::BookLayout& layout,
     const braille::ExchangeChoices& choices, const std::optional<braille::TargetFormat>& format,
-    const std::optional<braille::FormatFindings>& findings) {
+    const std::optional<braille::FormatFindings>& findings,
+    const std::optional<braille::PlannedConversion>& conversion) {
   console.WriteText(u"Wechsle Seiten...");
   const auto refuse = [&](platform::TextView message) {
     Refuse(console, {message});
@@ -132,7 +175,7 @@ std::optional<braille::ExchangePlan> PlanSwap(
   if (format && findings && !findings->Fits()) {
     return refuse(FormatMismatchMessage(*format, *findings));
   }
-  const braille::ExchangePlan plan = PlanExchange(layout, choices);
+  const braille::ExchangePlan plan = PlanExchange(layout, choices, conversion);
   console.WriteLine(u"OK.");
   return plan;
 }

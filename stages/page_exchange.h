@@ -45,11 +45,13 @@ ExitStatus ExchangePages(console::Console& console, const FileNames& names,
 // says, between the stage's progress line and its "OK."; nothing, after
 // "Fehler!" and a message, when the book lacks a sheet that is chosen or
 // does not fit the format chosen, by the `findings` the load counted.
+// Where `conversion` is given, the pages' characters are converted.
 std::optional<braille::ExchangePlan> PlanSwap(
     console::Console& console, const braille::BookLayout& layout,
     const braille::ExchangeChoices& choices = {},
     const std::optional<braille::TargetFormat>& format = std::nullopt,
-    const std::optional<braille::FormatFindings>& findings = std::nullopt);
+    const std::optional<braille::FormatFindings>& findings = std::nullopt,
+    const std::optional<braille::PlannedConversion>& conversion = std::nullopt);
 // Writes the pages of the input to the output file in exchanged order (to
 // standard output where the output's name stands for it); false, after
 // "Fehler!" and a message, when that fails. The "OK." follows the saved

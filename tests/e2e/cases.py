@@ -72,6 +72,7 @@ class Case:
     book: bytes = None  # what standard output receives where the book goes there
     after: dict = field(default_factory=dict)
     builds: tuple = BOTH
+    env: dict = field(default_factory=dict)  # variables set for the program; {folder}: the case's
 
 
 TYPICAL = b"L1\r\nL2\r\n\x0cL3\r\nL4\r\n\x0cL5\r\n"
@@ -1066,4 +1067,5 @@ CASES = [
 ]
 
 from example_cases import EXAMPLE_CASES  # noqa: E402
-CASES += EXAMPLE_CASES
+from table_cases import TABLE_CASES  # noqa: E402
+CASES += EXAMPLE_CASES + TABLE_CASES

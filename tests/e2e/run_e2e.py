@@ -170,7 +170,8 @@ def run(case, program, flavour, emulator, hold_open):
             program = shutil.copy(program, copy)
         before = {name: data for name, data in case.files.items() if name not in case.after}
         args = [expand(arg, flavour) for arg in case.args]
-        env = dict(os.environ, WINEDEBUG="-all")
+        env = dict(os.environ, WINEDEBUG="-all",
+                   **{name: value.replace("{folder}", folder) for name, value in case.env.items()})
 
         def limit_memory():
             if case.memory_limit:

@@ -7,7 +7,8 @@ help screen names, {also} what the POSIX help screen says of the long help
 option, {more} the help screen's lines of the further options, {l} the
 option of the blank partner as the report's hint names it, {i} and {sb} the
 options of the report and of the sheets as messages name them, {n} the
-option of outputs beside their inputs as messages name it, {b} the sheet
+option of outputs beside their inputs as messages name it, {t} the table
+option as an argument that its value follows in the same argument ("/T:", "-t"), {b} the sheet
 option as an argument that the list follows in the same argument ("/B:",
 "-b"), {f} the format option likewise ("/F:", "-f"), {w} the option that
 exchanges a book exchanged already as its refusal names it ("/W",
@@ -272,11 +273,11 @@ def expand(text, flavour):
     if flavour == "windows":
         values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
                       also="", more=WINDOWS_HELP_MORE, l="/L", i="/I", sb="/B", b="/B:",
-                      f="/F:", n="/N", w="/W", sw="/W", z="/Z:", zs="/Z:")
+                      f="/F:", n="/N", w="/W", sw="/W", z="/Z:", zs="/Z:", t="/T:")
     else:
         values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
                       also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l", i="-i", sb="-b",
-                      b="-b", f="-f", n="-n", w="--wieder", sw="-w", z="-z", zs="-z ")
+                      b="-b", f="-f", n="-n", w="--wieder", sw="-w", z="-z", zs="-z ", t="-t")
     values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)
