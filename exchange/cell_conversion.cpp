@@ -32,7 +32,8 @@ CellConversion::CellConversion(NamedTable source, NamedTable target, std::uint32
     fits_ansi_code_page_[dots] = written && Encodes(ansi_code_page, *written, encoded);
   }
   if (!platform::CodePageKeepsBytes(ansi_code_page)) return;
-  ByteTable& bytes = bytes_.emplace();
+  bytes_ = ByteTable{};
+  ByteTable& bytes = *bytes_;
   for (unsigned byte = 0; byte < 256; ++byte) {
     byte_map_[byte] = static_cast<char>(byte);
     platform::Text decoded;
