@@ -134,6 +134,11 @@ COMBINED_CASES = [
     Case("tables with standard input and output", ["--tabelle=de-eurobrl6:en-us-brf", "-", "-"],
          success("-", "-"), 0, stdin=THREE, book=THREE_US[1] + THREE_US[0] + THREE_US[2],
          builds=POSIX),
+    # The same three lines without a form feed, cut after each line by -z 1:
+    # the cut pages are converted and exchanged as the three pages above.
+    Case("tables with pages cut after one line", ["{z}1", EURO_US, "in.brl", "out.brl"],
+         success(), 0, files={"in.brl": b"da\r\nder\r\nhund\r\n"},
+         after={"out.brl": THREE_US[1] + THREE_US[0] + THREE_US[2]}, builds=POSIX),
     combined("a report against a format", ["{o}i", "{f}1x4", t("de-eurobrl6"), "in.brl"],
              with_table_line(report(ANSI, "CR LF", 3, 2, 0, "1", 4, ODD_PAGES_HINT,
                                     target="1 Zeile, 4 Zeichen: passt"),
