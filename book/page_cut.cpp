@@ -40,28 +40,29 @@ std::size_t OrdinaryRunEnd(std::string_view bytes, std::size_t at) {
 }
 
 // The bytes looked at together for line ends and form feeds.
-constexpr std::size_t kCutBlock = 64;
+constexpr std::size_t kCutBlock = 128;
 
 // The line ends of a block of kCutBlock bytes, where it holds no form feed;
 // `after_cr`: the byte before it is a CR, so that an LF first is no line end
-// of its own. The counts are gathered over the whole block without an early
-// exit, as text_scans.h does.
-std::optional<std::uint32_t> LineEndsWithoutFormFeed(std::string_view block, bool after_cr) {
-  const char* const bytes = block.data();
+// of its own. The byte after the block is read too (the caller has it), so
+// that one loop of kCutBlock steps gathers every count, over the whole block
+// without an early exit, as text_scans.h does.
+std::optional<std::uint32_t> LineEndsWithoutFormFeed(const char* bytes, bool after_cr) {
   std::uint8_t form_feeds = 0;
   std::uint8_t crs = 0;
   std::uint8_t lfs = 0;
-  std::uint8_t pairs = 0;
+  std::uint8_t pairs = 0;  // CR LF, the last one's LF after the block included
   for (std::size_t i = 0; i < kCutBlock; ++i) {
     form_feeds += std::uint8_t(bytes[i] == '\f');
     crs += std::uint8_t(bytes[i] == '\r');
     lfs += std::uint8_t(bytes[i] == '\n');
-  }
-  for (std::size_t i = 0; i + 1 < kCutBlock; ++i) {
     pairs += std::uint8_t((bytes[i] == '\r') & (bytes[i + 1] == '\n'));
   }
   if (form_feeds != 0) return std::nullopt;
-  return std::uint32_t{crs} + lfs - pairs - std::uint32_t(after_cr && bytes[0] == '\n');
+  // A CR last is a line end here, whatever follows it.
+  const bool crlf_across = bytes[kCutBlock - 1] == '\r' && bytes[kCutBlock] == '\n';
+  return std::uint32_t{crs} + lfs - pairs + std::uint32_t(crlf_across) -
+         std::uint32_t(after_cr && bytes[0] == '\n');
 }
 
 }  // namespace
@@ -221,9 +222,10 @@ std::optional<std::string_view> PageCuttingStream::Cut(std::string_view units, b
   // its count of line ends is taken.
   std::size_t at = 0;
   if (unit == 1) {
-    for (; at + kCutBlock <= size; at += kCutBlock) {
+    // Each block is read with the byte after it.
+    for (; at + kCutBlock < size; at += kCutBlock) {
       const std::optional<std::uint32_t> line_ends =
-          LineEndsWithoutFormFeed(units.substr(at, kCutBlock), pass_.after_cr);
+          LineEndsWithoutFormFeed(units.data() + at, pass_.after_cr);
       if (line_ends && pass_.lines + *line_ends < page_lines_) {
         pass_.lines += *line_ends;
         pass_.after_cr = units[at + kCutBlock - 1] == '\r';

@@ -150,6 +150,17 @@ TEST(PageCutTest, CountsEachLongPageOnceHoweverOftenItIsCut) {
   ExpectCut(book + "\f" + book, 25, {cut + "\f" + cut + "\f", 2});
 }
 
+// A CR LF whose CR ends one block the cut counts at once and whose LF
+// begins the next is one line end.
+TEST(PageCutTest, ACrLfAcrossTwoCountedBlocksIsOneLineEnd) {
+  std::string lines;
+  for (int line = 0; line < 60; ++line) lines += "bbbbbbbb\r\n";
+  const std::string first = std::string(127, 'a') + "\r\n";
+  const std::string book = first + lines;
+  const std::string cut = first + lines.substr(0, 49 * 10) + "\f" + lines.substr(49 * 10) + "\f";
+  ExpectCut(book, 50, {cut, 1});
+}
+
 // A rewind, as the load asks for when a book without a mark turns out to be
 // read in another form, starts the cut again: what it found before is gone,
 // and the book's stream is rewound too.
