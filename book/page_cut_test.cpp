@@ -157,7 +157,10 @@ TEST(PageCutTest, ACrLfAcrossTwoCountedBlocksIsOneLineEnd) {
   for (int line = 0; line < 60; ++line) lines += "bbbbbbbb\r\n";
   const std::string first = std::string(127, 'a') + "\r\n";
   const std::string book = first + lines;
-  const std::string cut = first + lines.substr(0, 49 * 10) + "\f" + lines.substr(49 * 10) + "\f";
+  const std::size_t line_size = 10;  // "bbbbbbbb\r\n"
+  const std::size_t before_cut = 49 * line_size;
+  const std::string cut =
+      first + lines.substr(0, before_cut) + "\f" + lines.substr(before_cut) + "\f";
   ExpectCut(book, 50, {cut, 1});
 }
 
