@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "book/book_layout.h"
 #include "book/byte_order_mark.h"
@@ -38,6 +39,24 @@ struct ExchangeChoices {
   bool exchange_again = false;
 };
 
+// Where a book stands in an output that holds several books or copies, one
+// after another, each from a new sheet, written as one book.
+struct BookInOutput {
+  // The output's encoding, where another book decides it: UTF-8 with its
+  // mark for all where one of them needs it, and Unicode Braille without a
+  // mark only where all are so (JointEncoding).
+  std::optional<TextEncoding> encoding;
+  // The book writes the output's byte-order mark, where it has one: the
+  // first book that writes a sheet.
+  bool writes_mark = true;
+  // Another book follows from a new sheet: this book's pages come in pairs
+  // (an odd last page gets its blank partner, also in a text without a form
+  // feed), its last page ends with a form feed, and its end-of-file mark is
+  // not written.
+  bool followed = false;
+  bool operator==(const BookInOutput&) const = default;
+};
+
 struct ExchangePlan {
   // The ANSI code page, or UTF-8 with its mark. UTF-8 where the ANSI code
   // page is UTF-8 itself, and where it lacks a character of the text, so
@@ -53,6 +72,8 @@ struct ExchangePlan {
   // The characters' conversion into another table, where one is chosen: the
   // pages are then converted (kBytesConverted or kDecodedAndEncoded).
   std::shared_ptr<const CellConversion> cells;
+  // Where the book stands among others in its output; alone by default.
+  BookInOutput place;
 };
 
 // The characters of a book in another display table.
@@ -63,8 +84,16 @@ struct PlannedConversion {
 };
 
 // The plan for the book `layout` describes, as `choices` say, its
-// characters converted where `conversion` is given; it cannot fail.
+// characters converted where `conversion` is given, standing in its output
+// as `place` says; it cannot fail.
 ExchangePlan PlanExchange(const BookLayout& layout, const ExchangeChoices& choices,
-                          const std::optional<PlannedConversion>& conversion = std::nullopt);
+                          const std::optional<PlannedConversion>& conversion = std::nullopt,
+                          const BookInOutput& place = {});
+
+// The one encoding of an output that holds books planned alone in the
+// encodings `alone`: the ANSI code page where each is written in it,
+// Unicode Braille without a mark where each is that, else UTF-8 with its
+// mark, which holds every character of all.
+TextEncoding JointEncoding(std::span<const TextEncoding> alone);
 
 }  // namespace braille

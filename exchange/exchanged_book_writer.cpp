@@ -110,7 +110,9 @@ class ExchangedBookWriter {
 };
 
 void ExchangedBookWriter::Run() {
-  if (plan_.output == TextEncoding::kUtf8 && plan_.sheets.HoldsAnyOf(SheetCount(layout_.pages))) {
+  const BookInOutput& place = plan_.place;
+  if (plan_.output == TextEncoding::kUtf8 && place.writes_mark &&
+      plan_.sheets.HoldsAnyOf(SheetCount(layout_.pages))) {
     output_.AddCopy(ByteOrderMarkOf(TextEncoding::kUtf8));
   }
   std::uint64_t at = layout_.text_begin;
@@ -121,10 +123,16 @@ void ExchangedBookWriter::Run() {
     if (!IsPage(first)) ThrowChanged();
     at = first.end;
     if (++done == layout_.pages) {
-      // An odd last page; a text without a form feed has no pages to pair.
-      if (write && plan_.blank_partner && (done > 1 || first.ends_with_form_feed))
+      // An odd last page; a text without a form feed has no pages to pair,
+      // unless another book follows on the next sheet.
+      if (write && plan_.blank_partner &&
+          (done > 1 || first.ends_with_form_feed || place.followed)) {
         output_.AddCopy(kBlankPage);
-      Emit(first, done, true, write);
+      }
+      // Where another book follows, the last page keeps its line end as
+      // any page before another does, and a form feed ends it.
+      Emit(first, done, !place.followed, write);
+      if (write && place.followed && !first.ends_with_form_feed) output_.AddCopy(kBlankPage);
       break;
     }
     const PageBounds second = window_.FindPage(first.end);
@@ -140,10 +148,11 @@ void ExchangedBookWriter::Run() {
   if (page_hashes_.Sum() != page_hash_) ThrowChanged();
   if (layout_.end_mark) {
     // The end-of-file mark must still stand where the load found it, and it
-    // goes out once more after the book's last byte.
+    // goes out once more after the book's last byte, where the output ends
+    // with the book.
     const std::string_view mark = EndMarkOf(layout_.encoding);
     if (window_.CopyOf(layout_.text_end, layout_.text_end + mark.size()) != mark) ThrowChanged();
-    if (layout_.pages > 0) output_.AddCopy(EndMarkOf(plan_.output));
+    if (layout_.pages > 0 && !place.followed) output_.AddCopy(EndMarkOf(plan_.output));
   }
   output_.Flush();
 }

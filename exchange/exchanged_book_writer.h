@@ -2,7 +2,9 @@
 // it goes and writes them in exchanged order: page 2, page 1, page 4, page 3,
 // ...; an odd last page stays last. Every line end goes out as CR LF, the
 // text in the encoding of the plan, and no line end after the last line.
-// An end-of-file mark that ended the input follows the book once more.
+// An end-of-file mark that ended the input follows the book once more. A
+// book that another follows in the same output (BookInOutput) ends on a
+// whole sheet instead, its last page ended by a form feed.
 //
 // Memory does not grow with the book: a window over the input holds the pair
 // of pages at hand, and the pages of a pair that do not fit into it are read

@@ -1,5 +1,6 @@
 #include "request/argument_check.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -151,15 +152,40 @@ CheckedArguments Check(console::Console& console, std::span<const platform::Text
                                       {OptionName(clash.first), OptionName(clash.second)}));
 }
 
+// What the options choose for an exchange.
+ExchangeOrder OrderOf(const ChosenOptions& chosen) {
+  return {chosen.choices, chosen.book, chosen.braille_pages, chosen.copies};
+}
+
+// Every file name a book into the one output: at least one, standard input
+// once at most (it can be read only once), each book checked as the input
+// of a single exchange is.
+CheckedArguments CheckJoin(console::Console& console, std::span<const platform::Text> files,
+                           const platform::Text& output, const ExchangeOrder& order) {
+  if (files.empty()) {
+    return RefuseMisuse(console, u"Es muss mindestens eine Indatei angegeben werden!");
+  }
+  if (std::count_if(files.begin(), files.end(), NamesStandardStream) > 1) {
+    return RefuseMisuse(console, console::Format(u"Die Standardeingabe \"%s\" kann nur einmal "
+                                                 u"gelesen werden!",
+                                                 {platform::kStandardStreamName}));
+  }
+  for (const platform::Text& input : files) {
+    if (const auto refused = CheckBook(console, {input, output}, false)) return *refused;
+  }
+  return JoinRequest{{files.begin(), files.end()}, output, order};
+}
+
 // The program's own options: the count of file names they need, then the
 // input (where the outputs go beside their inputs, each book later on its
 // own).
 CheckedArguments CheckBooks(console::Console& console, std::span<const platform::Text> files,
                             const ChosenOptions& chosen) {
   constexpr std::u16string_view kTwoNames = u"Es muss In- und Outdatei angegeben werden!";
+  if (chosen.output) return CheckJoin(console, files, *chosen.output, OrderOf(chosen));
   if (chosen.beside) {
     if (files.empty()) return RefuseMisuse(console, kTwoNames);
-    return BesideRequest{{files.begin(), files.end()}, chosen.choices, chosen.book};
+    return BesideRequest{{files.begin(), files.end()}, OrderOf(chosen)};
   }
   if (chosen.report) {
     // Several books are each checked just before their own report.
@@ -175,7 +201,7 @@ CheckedArguments CheckBooks(console::Console& console, std::span<const platform:
   if (files.size() != 2) return RefuseMisuse(console, kTwoNames);
   const FileNames names{files[0], files[1]};
   if (const auto refused = CheckBook(console, names, false)) return *refused;
-  return ExchangeRequest{names, chosen.choices, chosen.book};
+  return ExchangeRequest{names, OrderOf(chosen)};
 }
 
 // The tables first, before any book is looked at.

@@ -113,14 +113,14 @@ std::string Described(const Request& request) {
     return text;
   };
   if (const auto* exchange = std::get_if<ExchangeRequest>(&request)) {
-    return "exchange" + sheets(exchange->choices) + format(exchange->book);
+    return "exchange" + sheets(exchange->order.choices) + format(exchange->order.book);
   }
   if (const auto* report = std::get_if<ReportRequest>(&request)) {
     return "report" + format(report->book);
   }
   if (const auto* beside = std::get_if<BesideRequest>(&request)) {
-    return "beside " + std::to_string(beside->inputs.size()) + sheets(beside->choices) +
-           format(beside->book);
+    return "beside " + std::to_string(beside->inputs.size()) + sheets(beside->order.choices) +
+           format(beside->order.book);
   }
   return "send to";
 }

@@ -9,12 +9,14 @@
 // refuse each other.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <variant>
 
 #include "exchange/exchange_plan.h"
 #include "platform/platform.h"
+#include "report/braille_page_list.h"
 #include "request/book_choices.h"
 #include "request/option_table.h"
 
@@ -35,6 +37,12 @@ struct ChosenOptions {
   // The tables the characters go between, by name (the last, where several
   // are given).
   std::optional<TableNames> tables;
+  // The sheets by the Braille page numbers they carry (all lists given).
+  std::optional<braille::BraillePageList> braille_pages;
+  // Every file name an input, all into this output (the last, where several
+  // are given).
+  std::optional<platform::Text> output;
+  std::uint16_t copies = 1;
 };
 
 struct HelpAsked {};

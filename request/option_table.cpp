@@ -6,6 +6,8 @@
 #include "codec/decimal.h"
 #include "console/format.h"
 #include "request/chosen_options.h"
+#include "request/exchange_order.h"
+#include "request/page_number_list.h"
 #include "request/sheet_list.h"
 #include "words/target_format_texts.h"
 
@@ -34,6 +36,15 @@ bool ChooseSheets(std::u16string_view list, ChosenOptions& chosen) {
   std::vector<braille::SheetRange> sheets = chosen.choices.sheets.Ranges();
   sheets.insert(sheets.end(), ranges->begin(), ranges->end());
   chosen.choices.sheets = braille::SheetSelection(std::move(sheets));
+  return true;
+}
+
+// Several lists of Braille page numbers choose together.
+bool ChooseBraillePages(std::u16string_view list, ChosenOptions& chosen) {
+  const auto ranges = ParsePageNumberList(list);
+  if (!ranges) return false;
+  if (!chosen.braille_pages) chosen.braille_pages.emplace();
+  chosen.braille_pages->insert(chosen.braille_pages->end(), ranges->begin(), ranges->end());
   return true;
 }
 
@@ -76,8 +87,36 @@ bool ChooseBeside(std::u16string_view, ChosenOptions& chosen) {
   return true;
 }
 
+// Of several outputs, the last counts; a name is never empty.
+bool ChooseOutput(std::u16string_view name, ChosenOptions& chosen) {
+  if (name.empty()) return false;
+  chosen.output = platform::Text(name);
+  return true;
+}
+
+// 1 to kMostCopies; of several, the last counts.
+bool ChooseCopies(std::u16string_view copies, ChosenOptions& chosen) {
+  std::size_t pos = 0;
+  const std::optional<std::uint64_t> number = codec::ReadDecimal(copies, pos, kMostCopies);
+  if (!number || pos != copies.size()) return false;
+  chosen.copies = static_cast<std::uint16_t>(*number);
+  return true;
+}
+
 platform::Text InvalidSheetListMessage(platform::TextView typed) {
   return console::Format(u"Die Blattliste \"%s\" ist ungültig!", {typed});
+}
+
+platform::Text InvalidPageNumberListMessage(platform::TextView typed) {
+  return console::Format(u"Die Brailleseitenliste \"%s\" ist ungültig!", {typed});
+}
+
+platform::Text InvalidOutputMessage(platform::TextView typed) {
+  return console::Format(u"Die Outdatei \"%s\" ist ungültig!", {typed});
+}
+
+platform::Text InvalidCopiesMessage(platform::TextView typed) {
+  return console::Format(u"Die Kopienzahl \"%s\" ist ungültig!", {typed});
 }
 
 platform::Text InvalidPageLinesMessage(platform::TextView typed) {
@@ -99,7 +138,8 @@ constexpr OptionEntry kTable[] = {
      .posix = {{u"-i"}, u"--info"},
      .windows = {{u"/I"}},
      .help = u"Zeigt nur, was in der Indatei steht",
-     .refuses = {Option::kBlankPartner, Option::kExchangeAgain, Option::kSheets, Option::kBeside},
+     .refuses = {Option::kBlankPartner, Option::kExchangeAgain, Option::kSheets,
+                 Option::kBraillePages, Option::kBeside, Option::kOutput, Option::kCopies},
      .effect = ChooseReport},
     {.option = Option::kBlankPartner,
      .role = OptionRole::kOwn,
@@ -121,6 +161,15 @@ constexpr OptionEntry kTable[] = {
      .help = u"Nur diese Blätter, z. B. 1,4-6",
      .effect = ChooseSheets,
      .refuse_value = InvalidSheetListMessage},
+    {.option = Option::kBraillePages,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-s"}, u"--seiten"},
+     .windows = {{u"/S"}},
+     .value = u"LISTE",
+     .help = u"Nur die Blätter mit diesen Brailleseiten, z. B. 37,p1-p4",
+     .refuses = {Option::kSheets},
+     .effect = ChooseBraillePages,
+     .refuse_value = InvalidPageNumberListMessage},
     {.option = Option::kFormat,
      .role = OptionRole::kOwn,
      .posix = {{u"-f"}, u"--format"},
@@ -156,6 +205,23 @@ constexpr OptionEntry kTable[] = {
      .windows = {{u"/N"}},
      .help = u"Outdatei neben die Indatei: NAME_getauscht",
      .effect = ChooseBeside},
+    {.option = Option::kOutput,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-o"}, u"--ausgabe"},
+     .windows = {{u"/O"}},
+     .value = u"AUSGABE",
+     .help = u"Alle Dateien nacheinander in eine Outdatei",
+     .refuses = {Option::kBeside},
+     .effect = ChooseOutput,
+     .refuse_value = InvalidOutputMessage},
+    {.option = Option::kCopies,
+     .role = OptionRole::kOwn,
+     .posix = {{u"-k"}, u"--kopien"},
+     .windows = {{u"/K"}},
+     .value = u"N",
+     .help = u"N Kopien, jede ab einem neuen Blatt",
+     .effect = ChooseCopies,
+     .refuse_value = InvalidCopiesMessage},
     // The file name of a standard stream: POSIX has one, Windows none.
     {.option = Option::kStandardStream,
      .role = OptionRole::kNoToken,

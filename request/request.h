@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "exchange/exchange_plan.h"
 #include "platform/platform.h"
 #include "request/book_choices.h"
+#include "request/exchange_order.h"
 #include "request/file_names.h"
 
 namespace run {
@@ -16,9 +16,7 @@ namespace run {
 // The pages of the input into the output file.
 struct ExchangeRequest {
   FileNames names;
-  braille::ExchangeChoices choices;
-  // The exchange writes no book that does not fit its format.
-  BookChoices book;
+  ExchangeOrder order;
 };
 
 // The report of one input; no file is written.
@@ -38,14 +36,21 @@ struct ReportsRequest {
 // Each input into an output beside it, as ExchangeRequest does one.
 struct BesideRequest {
   std::vector<platform::Text> inputs;
-  braille::ExchangeChoices choices;
-  BookChoices book;
+  ExchangeOrder order;
+};
+
+// Every input, in the order given, into the one output, each book from a
+// new sheet: a book delivered as one file per chapter or volume.
+struct JoinRequest {
+  std::vector<platform::Text> inputs;
+  platform::Text output;
+  ExchangeOrder order;
 };
 
 // The "Senden an" entries; no file at all.
 struct SendToRequest {};
 
-using Request =
-    std::variant<ExchangeRequest, ReportRequest, ReportsRequest, BesideRequest, SendToRequest>;
+using Request = std::variant<ExchangeRequest, ReportRequest, ReportsRequest, BesideRequest,
+                             JoinRequest, SendToRequest>;
 
 }  // namespace run

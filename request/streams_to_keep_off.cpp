@@ -40,8 +40,15 @@ StreamsAndFiles FindStreamsAndFiles(std::span<const platform::Text> files,
   StreamsAndFiles found;
   found.standard_output = platform::IdentityOf(platform::StandardStream::kOutput);
   found.standard_error = platform::IdentityOf(platform::StandardStream::kError);
-  found.output_is_standard_output = !beside && files.size() >= 2 && NamesStandardStream(files[1]);
   found.book_asked = chosen && !chosen->report;
+  if (chosen && chosen->output) {
+    // Every file name is an input, all into the one output.
+    found.output_is_standard_output = NamesStandardStream(*chosen->output);
+    for (const platform::Text& input : files) AddReached(found.files, input, true);
+    if (!found.output_is_standard_output) AddReached(found.files, *chosen->output, false);
+    return found;
+  }
+  found.output_is_standard_output = !beside && files.size() >= 2 && NamesStandardStream(files[1]);
   if (beside || (chosen && chosen->report_each)) {
     // Every file name is an input; each has its output beside it where the
     // books are exchanged.

@@ -44,7 +44,8 @@ StreamsToKeepOff StreamsToKeepOffFor(const StreamsAndFiles& found);
 
 // What the files on the command line and the standard streams reach now:
 // the input (standard input's file where it is `-`) and the output, or,
-// where each output goes beside its input, every input and its output, and
+// where each output goes beside its input, every input and its output,
+// where all go into one output (-o), every input and that output, and
 // where each name is a book to report on, every input. Only the first two
 // names count otherwise; the check refuses more.
 StreamsAndFiles FindStreamsAndFiles(std::span<const platform::Text> files,

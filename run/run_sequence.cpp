@@ -46,7 +46,11 @@ void ShowVersion(console::Console& console) {
 }
 
 ExitStatus Carry(console::Console& console, const ExchangeRequest& request) {
-  return ExchangePages(console, request.names, request.choices, request.book);
+  return ExchangePages(console, request.names, request.order);
+}
+
+ExitStatus Carry(console::Console& console, const JoinRequest& request) {
+  return ExchangeJoined(console, request.inputs, request.output, request.order);
 }
 
 ExitStatus Carry(console::Console& console, const ReportRequest& request) {
@@ -82,7 +86,7 @@ ExitStatus Carry(console::Console& console, const BesideRequest& request) {
   return EachBook(console, request.inputs, [&](const platform::Text& input) {
     const FileNames names{input, BesideName(input)};
     const auto refused = CheckBook(console, names, false);
-    return refused ? *refused : ExchangePages(console, names, request.choices, request.book);
+    return refused ? *refused : ExchangePages(console, names, request.order);
   });
 }
 

@@ -26,18 +26,22 @@ struct Overloaded : Ways... {
 template <typename... Ways>
 Overloaded(Ways...) -> Overloaded<Ways...>;
 
-// Raises InOutError unless the output, open or reached, is neither the input
-// nor the file of the console's standard output.
+// Raises InOutError unless the output, open or reached, is none of the
+// inputs and not the file of the console's standard output.
 template <typename Output>
 void CheckNeitherInputNorConsole(const console::Console& console, const Output& output,
-                                 const platform::FileIdentity& input) {
+                                 std::span<const BookPart> parts) {
   // A device may have no identity to tell (NUL on Windows): it is no file,
   // and so neither of the two.
   platform::FileStamp stamp;
   const platform::ErrorCode stamped = output.Stamp(stamp);
   if (!output.IsStream()) errors::ThrowOnError(stamped);
   if (stamped != platform::ErrorCode::kSuccess) return;
-  if (stamp.identity == input) throw errors::InOutError(errors::FailureReason::kOutputIsInput);
+  for (const BookPart& part : parts) {
+    if (stamp.identity == part.book->stamp.identity) {
+      throw errors::InOutError(errors::FailureReason::kOutputIsInput);
+    }
+  }
   // The run decided where its text goes from what the name reached then;
   // a name that has come to reach the console's file since is taken by it.
   if (console.WritesToStandardOutput() &&
@@ -53,37 +57,45 @@ void CheckUnchanged(platform::File& input, const platform::FileStamp& loaded) {
   if (now != loaded) throw errors::InOutError(errors::FailureReason::kBookChanged);
 }
 
-// Writes the book into `destination`, read again from the input and found
-// as the load found it: the same file before and after, and every page's
+// Writes one part into `sink`, read again from its input and found as the
+// load found it: the same file before and after, and every page's
 // fingerprint (WriteExchangedBook).
-void WriteFound(platform::File& input, const LoadedBook& book, const braille::ExchangePlan& plan,
-                platform::File& destination) {
+void WritePart(const BookPart& part, braille::FileSink& sink) {
+  platform::File& input = *part.input;
+  const LoadedBook& book = *part.book;
   CheckUnchanged(input, book.stamp);
-  braille::FileSink sink(destination);
   if (book.cut_tail) {
     // A book whose pages the load cut: the file's bytes up to the first
     // change, the load's copy after it.
     braille::SplicedSource source(input, *book.cut_tail->copy, book.cut_tail->begin);
-    braille::WriteExchangedBook(source, book.layout, plan, sink);
+    braille::WriteExchangedBook(source, book.layout, part.plan, sink);
   } else {
     braille::FileSource source(input);
-    braille::WriteExchangedBook(source, book.layout, plan, sink);
+    braille::WriteExchangedBook(source, book.layout, part.plan, sink);
   }
   CheckUnchanged(input, book.stamp);
 }
 
+// Writes every part into `destination`, one after the other.
+void WriteFound(std::span<const BookPart> parts, platform::File& destination) {
+  braille::FileSink sink(destination);
+  for (const BookPart& part : parts) WritePart(part, sink);
+}
+
 // An empty text leaves an empty file, which is no saved book.
-void RefuseEmptyText(const LoadedBook& book) {
-  if (book.layout.layout.pages == 0) throw errors::InOutError(errors::FailureReason::kEmptyText);
+void RefuseEmptyText(std::span<const BookPart> parts) {
+  for (const BookPart& part : parts) {
+    if (part.book->layout.layout.pages > 0) return;
+  }
+  throw errors::InOutError(errors::FailureReason::kEmptyText);
 }
 
 // The designed write into the output itself, from where it stands; cut back
 // there where the save fails or is interrupted.
-void WriteInPlace(platform::File& output, platform::File& input, const LoadedBook& book,
-                  const braille::ExchangePlan& plan) {
+void WriteInPlace(platform::File& output, std::span<const BookPart> parts) {
   ProvisionalOutput provisional(output);
-  WriteFound(input, book, plan, output);
-  RefuseEmptyText(book);
+  WriteFound(parts, output);
+  RefuseEmptyText(parts);
   provisional.Keep();
   errors::ThrowOnError(output.Close());
 }
@@ -91,12 +103,11 @@ void WriteInPlace(platform::File& output, platform::File& input, const LoadedBoo
 // What a stream has received cannot be taken back: the book is written into
 // an unnamed temporary file first, which no other process can change, and
 // only once it is whole and found unchanged is it sent on, in large blocks.
-void SendThroughPrivateCopy(platform::File& stream, platform::File& input, const LoadedBook& book,
-                            const braille::ExchangePlan& plan) {
+void SendThroughPrivateCopy(platform::File& stream, std::span<const BookPart> parts) {
   platform::File copy;
   errors::ThrowOnError(copy.OpenTemporary());
-  WriteFound(input, book, plan, copy);
-  RefuseEmptyText(book);
+  WriteFound(parts, copy);
+  RefuseEmptyText(parts);
   braille::FileSource from(copy);
   braille::FileSink to(stream);
   std::vector<char> block(kCopyBlock);
@@ -112,52 +123,50 @@ void SendThroughPrivateCopy(platform::File& stream, platform::File& input, const
 
 // The new file takes the output's place once the book in it is whole; an
 // empty text is no book, and the old output stays.
-void WriteReplacement(platform::OutputReplacement& replacement, platform::File& input,
-                      const LoadedBook& book, const braille::ExchangePlan& plan) {
-  WriteFound(input, book, plan, replacement.NewFile());
-  RefuseEmptyText(book);
+void WriteReplacement(platform::OutputReplacement& replacement, std::span<const BookPart> parts) {
+  WriteFound(parts, replacement.NewFile());
+  RefuseEmptyText(parts);
   errors::ThrowOnError(replacement.Commit());
 }
 
 // Standard output, a stream or a file, is written where it stands, never
 // emptied.
-void WriteStandardOutput(const console::Console& console, platform::File& input,
-                         const LoadedBook& book, const braille::ExchangePlan& plan) {
+void WriteStandardOutput(const console::Console& console, std::span<const BookPart> parts) {
   platform::File output;
   errors::ThrowOnError(output.OpenStandardOutput());
-  CheckNeitherInputNorConsole(console, output, book.stamp.identity);
+  CheckNeitherInputNorConsole(console, output, parts);
   if (output.IsStream()) {
-    SendThroughPrivateCopy(output, input, book, plan);
+    SendThroughPrivateCopy(output, parts);
   } else {
-    WriteInPlace(output, input, book, plan);
+    WriteInPlace(output, parts);
   }
 }
 
 }  // namespace
 
 void WriteBook(const console::Console& console, platform::TextView output_name,
-               platform::File& input, const LoadedBook& book, const braille::ExchangePlan& plan) {
-  if (NamesStandardStream(output_name)) return WriteStandardOutput(console, input, book, plan);
+               std::span<const BookPart> parts) {
+  if (NamesStandardStream(output_name)) return WriteStandardOutput(console, parts);
   // Which file the name reaches is asked of what the open reached, before
   // anything about it changes, its rights included: never the input,
   // whatever route the name takes to it, and never the console's standard
   // output. A missing name reaches no file to compare.
   platform::ReachedOutput reached;
   errors::ThrowOnError(reached.Open(output_name));
-  if (!reached.IsMissing()) CheckNeitherInputNorConsole(console, reached, book.stamp.identity);
+  if (!reached.IsMissing()) CheckNeitherInputNorConsole(console, reached, parts);
   platform::WritableOutput output;
   errors::ThrowOnError(reached.MakeWritable(output));
   std::visit(Overloaded{[&](platform::OutputReplacement& replacement) {
-                          WriteReplacement(replacement, input, book, plan);
+                          WriteReplacement(replacement, parts);
                         },
                         [&](platform::File& file) {
                           if (file.IsStream()) {
-                            SendThroughPrivateCopy(file, input, book, plan);
+                            SendThroughPrivateCopy(file, parts);
                             return;
                           }
                           // A named file written in place is emptied first.
                           errors::ThrowOnError(file.Truncate(0));
-                          WriteInPlace(file, input, book, plan);
+                          WriteInPlace(file, parts);
                         }},
              output);
 }

@@ -6,6 +6,8 @@
 // in place and cut back where the save fails.
 #pragma once
 
+#include <span>
+
 #include "console/console.h"
 #include "exchange/exchange_plan.h"
 #include "platform/platform.h"
@@ -13,13 +15,23 @@
 
 namespace run {
 
-// Writes the pages of `input`, loaded as `book`, in the order of `plan` to
-// the output `output_name` (standard output where the name stands for it).
-// Raises InOutError when that fails: the output is then as it was (a named
-// regular file, replaced), holds nothing of the book (in place), or has been
-// sent nothing (a stream). An empty text is no book: it fails the save, and a
-// file written in place is left empty, as the save has always left it.
+// One book of the output, or one copy of it: its open input, what the load
+// found, and how its pages go.
+struct BookPart {
+  platform::File* input = nullptr;
+  const LoadedBook* book = nullptr;
+  braille::ExchangePlan plan;
+};
+
+// Writes the pages of each part's input, loaded as its book, in the order of
+// its plan, one part after the other, to the output `output_name` (standard
+// output where the name stands for it); each part is found as its load found
+// it. Raises InOutError when that fails: the output is then as it was (a
+// named regular file, replaced), holds nothing of the book (in place), or
+// has been sent nothing (a stream). An empty text is no book: it fails the
+// save, and a file written in place is left empty, as the save has always
+// left it. The output is never one of the inputs.
 void WriteBook(const console::Console& console, platform::TextView output_name,
-               platform::File& input, const LoadedBook& book, const braille::ExchangePlan& plan);
+               std::span<const BookPart> parts);
 
 }  // namespace run

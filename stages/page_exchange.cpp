@@ -1,5 +1,6 @@
 #include "stages/page_exchange.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "errors/exception.h"
 #include "exchange/cell_check.h"
 #include "exchange/exchanged_book_writer.h"
+#include "exchange/joined_plans.h"
 #include "report/book_report.h"
 #include "report/book_shape_count.h"
 #include "report/exchanged_book_check.h"
@@ -32,19 +34,6 @@ void ShowFileNames(console::Console& console, const FileNames& names) {
   console.WriteLine(u"");
 }
 
-// What the report knows of a book whose exchange will likely come out wrong,
-// after the run's last line: an empty line, a beep, and the hints, which a
-// quiet run shows too.
-void ShowExchangeHints(console::Console& console, const braille::BookShape& book,
-                       bool last_sheet_written) {
-  const std::vector<platform::Text> hints =
-      ExchangeHints(book, OptionBeforeValue(Option::kPageLines), last_sheet_written);
-  if (hints.empty()) return;
-  console.WriteLine(u"");
-  console.Beep();
-  for (const platform::Text& hint : hints) console.WriteLine(hint);
-}
-
 // Completes the open progress line of a stage that refuses the book: a beep,
 // "Fehler!" and why.
 void Refuse(console::Console& console, std::initializer_list<platform::TextView> why) {
@@ -59,7 +48,6 @@ void RefuseExchangedBook(console::Console& console, platform::TextView input_nam
   const OptionNames& again = NamesInUse(EntryOf(Option::kExchangeAgain));
   const std::u16string_view option =
       again.long_name.empty() ? again.short_names[0] : again.long_name;
-  console.WriteText(u"Wechsle Seiten...");
   Refuse(console, {console::Format(u"Die Indatei \"%s\" ist schon getauscht: Ihre "
                                    u"Brailleseitenzahlen stehen paarweise vertauscht!",
                                    {input_name}),
@@ -73,117 +61,262 @@ platform::Text TablesOptionWithValue() {
          platform::Text(ValueJoinersInUse().short_help) + u"QUELLE:ZIEL";
 }
 
-// The conversion of a book whose characters `check` saw; nothing, after the
-// exchange's "Fehler!" and why, where the book's table is not known or a
-// character does not convert.
-std::optional<braille::PlannedConversion> ConversionOf(
-    console::Console& console, platform::TextView input_name, const BookTables& tables,
-    const std::shared_ptr<const braille::CellConversion>& cells, const braille::CellCheck& check) {
-  const auto refuse = [&](platform::TextView why) {
-    console.WriteText(u"Wechsle Seiten...");
-    Refuse(console, {why});
-    return std::nullopt;
-  };
-  if (SourceUnnamed(tables) && !check.UnicodeBraille()) {
-    return refuse(UnknownSourceMessage(input_name, TablesOptionWithValue()));
+// Where several books go into one output, a refusal that names no book is
+// followed by the book it concerns.
+platform::Text BookConcerned(platform::TextView input_name) {
+  return console::Format(u"Das betrifft die Indatei \"%s\".", {input_name});
+}
+
+// What the load's pass counts beside the load, for the exchange stage and
+// for the hints after the save. It stays where it is made: the load holds
+// the watchers' addresses.
+struct BookCounts {
+  explicit BookCounts(const ExchangeOrder& order) {
+    // Where a format is chosen, the book is counted by the report's count,
+    // which the guard needs; else by the count of its shape alone. The page
+    // numbers are read there too, unless the book is to be exchanged
+    // whatever they show.
+    if (order.book.format) {
+      watchers.Add(format_count.emplace(order.book.format, braille::BraillePageNumbers::kSkipped));
+    } else {
+      watchers.Add(shape_count);
+    }
+    if (!order.choices.exchange_again) watchers.Add(exchanged_check.emplace());
+    // Where the characters go into another table, each is checked in the
+    // same pass, so that a book that cannot be converted is refused before
+    // the save.
+    if (order.book.tables) {
+      cells = BookConversion(*order.book.tables);
+      watchers.Add(cell_check.emplace(*cells));
+    }
   }
-  if (const auto& misfit = check.misfit()) return refuse(CellMisfitMessage(*misfit));
-  return braille::PlannedConversion{cells, check.FitsAnsiCodePage()};
+  BookCounts(const BookCounts&) = delete;
+  BookCounts& operator=(const BookCounts&) = delete;
+
+  braille::TextWatchers watchers;
+  std::optional<braille::BookReportScanner> format_count;
+  braille::BookShapeCount shape_count;
+  std::optional<braille::ExchangedBookCheck> exchanged_check;
+  std::shared_ptr<const braille::CellConversion> cells;
+  std::optional<braille::CellCheck> cell_check;
+};
+
+// A book of the run as its load left it: the input open, what the load
+// found and what it counted.
+struct LoadedInput {
+  platform::TextView name;
+  platform::File input;
+  std::unique_ptr<BookCounts> counts;
+  std::optional<LoadedBook> book;
+};
+
+// Loads the book `name` for the save; the status the run ends with where
+// the load fails.
+std::optional<ExitStatus> LoadInput(console::Console& console, const ExchangeOrder& order,
+                                    LoadedInput& loaded) {
+  loaded.counts = std::make_unique<BookCounts>(order);
+  // The code page is asked for once: the layout keeps it for the save.
+  LoadOutcome<braille::FingerprintedLayout> outcome = LoadForSave(
+      console, loaded.name, loaded.input,
+      {.ansi_code_page = braille::SystemCodePage(), .watcher = &loaded.counts->watchers},
+      order.book.page_lines);
+  if (auto* const status = std::get_if<ExitStatus>(&outcome)) return *status;
+  loaded.book = std::get<LoadedBook>(std::move(outcome));
+  return std::nullopt;
+}
+
+// The exchange stage's judgement of one book, after its progress line:
+// false, after "Fehler!" and why, where the book stands exchanged already,
+// its table is not known or a character does not convert, or (`joined`:
+// one of several books of the output) its text is empty.
+bool Admit(console::Console& console, const LoadedInput& loaded,
+           const std::optional<BookTables>& tables, bool joined,
+           std::optional<braille::PlannedConversion>& conversion) {
+  BookCounts& counts = *loaded.counts;
+  const braille::BookLayout& layout = loaded.book->layout.layout;
+  if (counts.exchanged_check && counts.exchanged_check->AlreadyExchanged(layout)) {
+    RefuseExchangedBook(console, loaded.name);
+    return false;
+  }
+  if (joined && layout.pages == 0) {
+    Refuse(console, {console::Format(u"Die Indatei \"%s\" ist leer!", {loaded.name})});
+    return false;
+  }
+  if (!counts.cell_check) return true;
+  const braille::CellCheck& check = *counts.cell_check;
+  if (SourceUnnamed(*tables) && !check.UnicodeBraille()) {
+    Refuse(console, {UnknownSourceMessage(loaded.name, TablesOptionWithValue())});
+    return false;
+  }
+  if (const auto& misfit = check.misfit()) {
+    if (joined) {
+      Refuse(console, {CellMisfitMessage(*misfit), BookConcerned(loaded.name)});
+    } else {
+      Refuse(console, {CellMisfitMessage(*misfit)});
+    }
+    return false;
+  }
+  conversion = braille::PlannedConversion{counts.cells, check.FitsAnsiCodePage()};
+  return true;
+}
+
+// The sheets of each book that the output gets, in the order of the books:
+// of the sheets chosen, counted through the books one after the other (each
+// from a new sheet), those of that book, counted in it; nothing for a book
+// of which none is chosen, and every sheet where none is chosen. Nothing at
+// all, after "Fehler!" and why, where a sheet chosen lies beyond the last.
+using BookSheets = std::optional<braille::SheetSelection>;
+std::optional<std::vector<BookSheets>> SheetsOfEachBook(console::Console& console,
+                                                        const braille::SheetSelection& chosen,
+                                                        std::span<const LoadedInput> books) {
+  std::uint64_t sheets = 0;
+  for (const LoadedInput& book : books)
+    sheets += braille::SheetCount(book.book->layout.layout.pages);
+  if (chosen.Last() > sheets) {
+    Refuse(console, {sheets == 1 ? platform::Text(u"Das Buch hat nur 1 Blatt!")
+                                 : console::Format(u"Das Buch hat nur %s Blätter!",
+                                                   {console::DecimalText(sheets)})});
+    return std::nullopt;
+  }
+  if (chosen.Every()) return std::vector<BookSheets>(books.size(), chosen);
+  std::vector<BookSheets> each;
+  std::uint64_t before = 0;  // the sheets of the books before
+  for (const LoadedInput& book : books) {
+    const std::uint64_t own = braille::SheetCount(book.book->layout.layout.pages);
+    std::vector<braille::SheetRange> ranges;
+    for (const braille::SheetRange& range : chosen.Ranges()) {
+      const std::uint64_t first = std::max(range.first, before + 1);
+      const std::uint64_t last = std::min(range.last, before + own);
+      if (first <= last) ranges.push_back({first - before, last - before});
+    }
+    each.push_back(ranges.empty() ? BookSheets() : braille::SheetSelection(std::move(ranges)));
+    before += own;
+  }
+  return each;
+}
+
+// What the hints after the save say of a book: its shape as counted, and
+// whether its last sheet is written.
+struct ShapeWritten {
+  braille::BookShape shape;
+  bool last_sheet_written = false;
+};
+
+// The hints of each book, after the run's last line: an empty line, a beep,
+// and the hints, which a quiet run shows too; where several books went into
+// the output, each book's hints after its name.
+void ShowEachBooksHints(console::Console& console, std::span<const LoadedInput> books,
+                        std::span<const ShapeWritten> shapes, bool joined) {
+  bool beeped = false;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    const std::vector<platform::Text> hints = ExchangeHints(
+        shapes[i].shape, OptionBeforeValue(Option::kPageLines), shapes[i].last_sheet_written);
+    if (hints.empty()) continue;
+    console.WriteLine(u"");
+    if (!beeped) console.Beep();
+    beeped = true;
+    if (joined) console.WriteLine(console::Format(u"Indatei: \"%s\"", {books[i].name}));
+    for (const platform::Text& hint : hints) console.WriteLine(hint);
+  }
+}
+
+// The exchange of every book in `inputs` into the one output, one after the
+// other, each from a new sheet, `order.copies` times; `joined` where the
+// books are several files (the transcript names the output first, then
+// each book before its load).
+ExitStatus ExchangeBooks(console::Console& console, std::span<const platform::Text> inputs,
+                         platform::TextView output, const ExchangeOrder& order, bool joined) {
+  if (joined) {
+    console.WriteLine(console::Format(u"Outdatei: \"%s\"", {output}));
+    console.WriteLine(u"");
+  } else {
+    ShowFileNames(console, {inputs.front(), platform::Text(output)});
+  }
+  std::vector<LoadedInput> books(inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    books[i].name = inputs[i];
+    if (joined) console.WriteLine(console::Format(u"Indatei: \"%s\"", {inputs[i]}));
+    if (const auto failed = LoadInput(console, order, books[i])) return *failed;
+  }
+
+  console.WriteText(u"Wechsle Seiten...");
+  std::vector<std::optional<braille::PlannedConversion>> conversions(books.size());
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    if (!Admit(console, books[i], order.book.tables, joined, conversions[i])) {
+      return ExitStatus::kStageFailed;
+    }
+  }
+  const auto sheets = SheetsOfEachBook(console, order.choices.sheets, books);
+  if (!sheets) return ExitStatus::kStageFailed;
+  // What each book's count found, now that the sheets written are known:
+  // the last two pages merge only where the last sheet is written.
+  std::vector<ShapeWritten> shapes;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    BookCounts& counts = *books[i].counts;
+    const braille::BookLayout& layout = books[i].book->layout.layout;
+    const BookSheets& own = (*sheets)[i];
+    const bool last_sheet_written = own && own->Holds(braille::SheetCount(layout.pages));
+    if (!counts.format_count) {
+      shapes.push_back({counts.shape_count.Finish(layout), last_sheet_written});
+      continue;
+    }
+    const braille::BookReport report = counts.format_count->Finish(
+        layout, last_sheet_written ? braille::LastSheet::kWritten : braille::LastSheet::kLeftOut);
+    shapes.push_back({ShapeOf(report), last_sheet_written});
+    if (!report.format->Fits()) {
+      if (joined) {
+        Refuse(console, {FormatMismatchMessage(*order.book.format, *report.format),
+                         BookConcerned(books[i].name)});
+      } else {
+        Refuse(console, {FormatMismatchMessage(*order.book.format, *report.format)});
+      }
+      return ExitStatus::kStageFailed;
+    }
+  }
+  // Each copy holds every book that has a sheet to write, in their order;
+  // only the last book of the last copy gets the blank partner as asked.
+  std::vector<braille::JoinedBook> joined_books;
+  std::vector<LoadedInput*> part_books;
+  for (std::uint16_t copy = 0; copy < order.copies; ++copy) {
+    for (std::size_t i = 0; i < books.size(); ++i) {
+      if (!(*sheets)[i]) continue;
+      braille::ExchangeChoices choices = order.choices;
+      choices.blank_partner = false;
+      choices.sheets = *(*sheets)[i];
+      joined_books.push_back({&books[i].book->layout.layout, choices, conversions[i]});
+      part_books.push_back(&books[i]);
+    }
+  }
+  joined_books.back().choices.blank_partner = order.choices.blank_partner;
+  const std::vector<braille::ExchangePlan> plans = braille::PlanJoined(joined_books);
+  console.WriteLine(u"OK.");
+
+  std::vector<BookPart> parts;
+  parts.reserve(plans.size());
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    parts.push_back({&part_books[i]->input, &*part_books[i]->book, plans[i]});
+  }
+  if (!SaveOutput(console, output, parts)) return ExitStatus::kStageFailed;
+  ShowEachBooksHints(console, books, shapes, joined);
+  return ExitStatus::kSuccess;
 }
 
 }  // namespace
 
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
-                         const braille::ExchangeChoices& choices, const BookChoices& book_choices) {
-  const std::optional<braille::TargetFormat>& format = book_choices.format;
-  ShowFileNames(console, names);
-  platform::File input;
-  // The book is counted in the load's pass, for the hints after the save:
-  // where a format is chosen, by the report's count, which the guard needs;
-  // else by the count of its shape alone. The page numbers are read there
-  // too, unless the book is to be exchanged whatever they show.
-  braille::TextWatchers watchers;
-  std::optional<braille::BookReportScanner> format_count;
-  braille::BookShapeCount shape_count;
-  if (format) {
-    watchers.Add(format_count.emplace(format, braille::BraillePageNumbers::kSkipped));
-  } else {
-    watchers.Add(shape_count);
-  }
-  std::optional<braille::ExchangedBookCheck> exchanged_check;
-  if (!choices.exchange_again) watchers.Add(exchanged_check.emplace());
-  // Where the characters go into another table, each is checked in the same
-  // pass, so that a book that cannot be converted is refused before the save.
-  std::shared_ptr<const braille::CellConversion> cells;
-  std::optional<braille::CellCheck> cell_check;
-  if (book_choices.tables) {
-    cells = BookConversion(*book_choices.tables);
-    watchers.Add(cell_check.emplace(*cells));
-  }
-  // The code page is asked for once: the layout keeps it for the save.
-  const LoadOutcome<braille::FingerprintedLayout> loaded = LoadForSave(
-      console, names.input, input,
-      {.ansi_code_page = braille::SystemCodePage(), .watcher = &watchers}, book_choices.page_lines);
-  const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
-  if (book == nullptr) return std::get<ExitStatus>(loaded);
-  if (exchanged_check && exchanged_check->AlreadyExchanged(book->layout.layout)) {
-    RefuseExchangedBook(console, names.input);
-    return ExitStatus::kStageFailed;
-  }
-  std::optional<braille::PlannedConversion> conversion;
-  if (cell_check) {
-    conversion = ConversionOf(console, names.input, *book_choices.tables, cells, *cell_check);
-    if (!conversion) return ExitStatus::kStageFailed;
-  }
-  const braille::BookLayout& layout = book->layout.layout;
-  // The last two pages merge only where the last sheet is written.
-  const bool last_sheet_written = choices.sheets.Holds(braille::SheetCount(layout.pages));
-  std::optional<braille::FormatFindings> findings;
-  braille::BookShape shape;
-  if (format_count) {
-    const braille::BookReport report = format_count->Finish(
-        layout, last_sheet_written ? braille::LastSheet::kWritten : braille::LastSheet::kLeftOut);
-    findings = report.format;
-    shape = ShapeOf(report);
-  } else {
-    shape = shape_count.Finish(layout);
-  }
-  const std::optional<braille::ExchangePlan> plan =
-      PlanSwap(console, layout, choices, format, findings, conversion);
-  if (!plan) return ExitStatus::kStageFailed;
-  if (!SaveOutput(console, names.output, input, *book, *plan)) return ExitStatus::kStageFailed;
-  ShowExchangeHints(console, shape, last_sheet_written);
-  return ExitStatus::kSuccess;
+                         const ExchangeOrder& order) {
+  return ExchangeBooks(console, std::span(&names.input, 1), names.output, order, false);
 }
 
-std::optional<braille::ExchangePlan> PlanSwap(
-    console::Console& console, const braille::BookLayout& layout,
-    const braille::ExchangeChoices& choices, const std::optional<braille::TargetFormat>& format,
-    const std::optional<braille::FormatFindings>& findings,
-    const std::optional<braille::PlannedConversion>& conversion) {
-  console.WriteText(u"Wechsle Seiten...");
-  const auto refuse = [&](platform::TextView message) {
-    Refuse(console, {message});
-    return std::nullopt;
-  };
-  const std::uint64_t sheets = braille::SheetCount(layout.pages);
-  if (choices.sheets.Last() > sheets) {
-    return refuse(sheets == 1 ? platform::Text(u"Das Buch hat nur 1 Blatt!")
-                              : console::Format(u"Das Buch hat nur %s Blätter!",
-                                                {console::DecimalText(sheets)}));
-  }
-  if (format && findings && !findings->Fits()) {
-    return refuse(FormatMismatchMessage(*format, *findings));
-  }
-  const braille::ExchangePlan plan = PlanExchange(layout, choices, conversion);
-  console.WriteLine(u"OK.");
-  return plan;
+ExitStatus ExchangeJoined(console::Console& console, std::span<const platform::Text> inputs,
+                          platform::TextView output, const ExchangeOrder& order) {
+  return ExchangeBooks(console, inputs, output, order, true);
 }
 
-bool SaveOutput(console::Console& console, platform::TextView output_name, platform::File& input,
-                const LoadedBook& book, const braille::ExchangePlan& plan) {
+bool SaveOutput(console::Console& console, platform::TextView output_name,
+                std::span<const BookPart> parts) {
   console.WriteText(console::Format(u"Speichere Outdatei \"%s\"...", {output_name}));
-  const bool saved = StageWorkDone([&] { WriteBook(console, output_name, input, book, plan); });
+  const bool saved = StageWorkDone([&] { WriteBook(console, output_name, parts); });
   // The book is saved whatever the console does now: a console that cannot
   // take the "OK." fails as the console, not as the save.
   if (saved) {

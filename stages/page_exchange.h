@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -20,14 +21,15 @@
 #include "exchange/sheet_selection.h"
 #include "platform/platform.h"
 #include "report/target_format.h"
-#include "request/book_choices.h"
+#include "request/exchange_order.h"
 #include "request/exit_status.h"
 #include "request/file_names.h"
 #include "stages/book_load.h"
+#include "stages/book_output.h"
 
 namespace run {
 
-// Exchanges the pages of the input file into the output file, as `choices`
+// Exchanges the pages of the input file into the output file, as `order`
 // says: kSuccess, or kStageFailed when a stage ended its progress line with
 // "Fehler!" (kRefused for a stream input that delivered no byte, or a file
 // that is no Braille text). After the save, the hints on a book that will
@@ -35,29 +37,21 @@ namespace run {
 // kSuccess. Failures of the console, and a shortage of memory outside the
 // load and the save, pass on to the caller.
 ExitStatus ExchangePages(console::Console& console, const FileNames& names,
-                         const braille::ExchangeChoices& choices = {},
-                         const BookChoices& book_choices = {});
+                         const ExchangeOrder& order = {});
 
-// The stages of ExchangePages after the load (LoadForSave), in the order it
-// calls them.
+// The same for several books, in the order given, into the one output as
+// one book, each from a new sheet: the output's name, then each book's
+// name and load; one exchange and one save for all. A book that fails its
+// load or the exchange stage ends the run before the output is touched.
+ExitStatus ExchangeJoined(console::Console& console, std::span<const platform::Text> inputs,
+                          platform::TextView output, const ExchangeOrder& order);
 
-// Decides how the exchanged pages are written (PlanExchange), as `choices`
-// says, between the stage's progress line and its "OK."; nothing, after
-// "Fehler!" and a message, when the book lacks a sheet that is chosen or
-// does not fit the format chosen, by the `findings` the load counted.
-// Where `conversion` is given, the pages' characters are converted.
-std::optional<braille::ExchangePlan> PlanSwap(
-    console::Console& console, const braille::BookLayout& layout,
-    const braille::ExchangeChoices& choices = {},
-    const std::optional<braille::TargetFormat>& format = std::nullopt,
-    const std::optional<braille::FormatFindings>& findings = std::nullopt,
-    const std::optional<braille::PlannedConversion>& conversion = std::nullopt);
-// Writes the pages of the input to the output file in exchanged order (to
-// standard output where the output's name stands for it); false, after
-// "Fehler!" and a message, when that fails. The "OK." follows the saved
-// book: a console that fails then passes on to the caller, as the console's
-// failures do, and the book stays saved.
-bool SaveOutput(console::Console& console, platform::TextView output_name, platform::File& input,
-                const LoadedBook& book, const braille::ExchangePlan& plan);
+// Writes the parts, each a book or a copy of one, to the output file in
+// exchanged order (to standard output where the output's name stands for
+// it); false, after "Fehler!" and a message, when that fails. The "OK."
+// follows the saved book: a console that fails then passes on to the
+// caller, as the console's failures do, and the book stays saved.
+bool SaveOutput(console::Console& console, platform::TextView output_name,
+                std::span<const BookPart> parts);
 
 }  // namespace run

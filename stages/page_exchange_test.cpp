@@ -75,8 +75,8 @@ TEST_F(PageExchangeFileTest, AnInputChangedAfterTheLoadIsNotSaved) {
   const LoadedBook* const book = std::get_if<LoadedBook>(&loaded);
   ASSERT_NE(book, nullptr);
   Write("in.brl", "A\fBC");
-  const bool saved =
-      SaveOutput(console_, output_name, input, *book, *PlanSwap(console_, book->layout.layout));
+  const BookPart part{&input, book, braille::PlanExchange(book->layout.layout, {})};
+  const bool saved = SaveOutput(console_, output_name, std::span(&part, 1));
   if (Read("in.brl") == "A\fB") {
     // Windows lets no writer in while the input is open.
     EXPECT_TRUE(saved);
@@ -98,8 +98,8 @@ TEST_F(PageExchangeFileTest, AnOutputThatHasBecomeTheInputIsNotEmptied) {
   std::error_code error;
   std::filesystem::create_hard_link(PathOf("in.brl"), PathOf("out.brl"), error);
   if (error) GTEST_SKIP() << "no hard links here: " << error.message();
-  EXPECT_FALSE(SaveOutput(console_, NameOf("out.brl"), input, *book,
-                          *PlanSwap(console_, book->layout.layout)));
+  const BookPart part{&input, book, braille::PlanExchange(book->layout.layout, {})};
+  EXPECT_FALSE(SaveOutput(console_, NameOf("out.brl"), std::span(&part, 1)));
   EXPECT_EQ(Read("in.brl"), "A\fB");
 }
 

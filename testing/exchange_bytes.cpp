@@ -8,6 +8,7 @@
 #include "book/file_decoder.h"
 #include "book/page_cut.h"
 #include "exchange/exchange_plan.h"
+#include "exchange/joined_plans.h"
 #include "platform/platform.h"
 #include "report/exchanged_book_check.h"
 
@@ -78,6 +79,31 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
   braille::WriteExchangedBook(
       source, *book, PlanExchange(book->layout, {.blank_partner = blank_partner, .sheets = sheets}),
       sink, sizes.window, sizes.part);
+  return std::move(sink.bytes);
+}
+
+std::optional<std::string> JoinedExchangeBytes(std::span<const std::string_view> books,
+                                               bool blank_partner, ExchangeSizes sizes) {
+  std::vector<braille::FingerprintedLayout> layouts;
+  for (const std::string_view bytes : books) {
+    std::optional<braille::FingerprintedLayout> book = ScanBytesForSave(
+        bytes, {.ansi_code_page = braille::SystemCodePage(), .block_size = sizes.block});
+    if (!book) return std::nullopt;
+    layouts.push_back(*book);
+  }
+  std::vector<braille::JoinedBook> joined;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    braille::JoinedBook book;
+    book.layout = &layouts[i].layout;
+    book.choices.blank_partner = blank_partner && i + 1 == books.size();
+    joined.push_back(book);
+  }
+  const std::vector<braille::ExchangePlan> plans = braille::PlanJoined(joined);
+  StringSink sink;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    MemorySource source(books[i]);
+    braille::WriteExchangedBook(source, layouts[i], plans[i], sink, sizes.window, sizes.part);
+  }
   return std::move(sink.bytes);
 }
 

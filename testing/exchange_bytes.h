@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "book/book_io.h"
 #include "book/book_layout.h"
@@ -92,6 +93,14 @@ std::optional<std::string> ExchangeBytes(std::string_view bytes, ExchangeSizes s
                                          bool blank_partner = false,
                                          std::optional<std::uint32_t> ansi_code_page = {},
                                          const braille::SheetSelection& sheets = {});
+
+// The output of several books, each given by its file's bytes (a book given
+// several times stands for its copies), written one after another as the
+// program joins them: each from a new sheet, the last with a blank partner
+// where `blank_partner` is set; nothing when one cannot be decoded.
+std::optional<std::string> JoinedExchangeBytes(std::span<const std::string_view> books,
+                                               bool blank_partner = false,
+                                               ExchangeSizes sizes = {});
 
 // The exchange as the program guards it where -w is not given: the load's
 // pass watched by the guard against a book exchanged already, and nothing
