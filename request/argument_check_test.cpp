@@ -41,6 +41,12 @@ class ArgumentCheckTest : public test_support::TempFolderTest {
   console::Console console_;
 };
 
+// An option with its value in one token, as this platform joins them.
+Text value(std::u16string_view letter, std::u16string_view value) {
+  const bool windows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
+  return Text(letter) + (windows ? u":" : u"") + Text(value);
+}
+
 TEST_F(ArgumentCheckTest, RefusesOrAnswersHelpWithTheStatusTheRunEndsWith) {
   const Text prefix(1, params::OptionPrefix());
   const Text in = Write("in.brl", "A\fB");
@@ -74,6 +80,20 @@ TEST_F(ArgumentCheckTest, RefusesOrAnswersHelpWithTheStatusTheRunEndsWith) {
       {"help after a known one", {prefix + u"q", prefix + u"h", in, out}, ExitStatus::kSuccess},
       {"a report with a blank partner", {prefix + u"i", prefix + u"l", in}, ExitStatus::kRefused},
       {"a list that is no list of sheets", {prefix + u"b", in, out}, ExitStatus::kRefused},
+      // Several books into one output: each checked before anything is written.
+      {"one output and no book", {prefix + value(u"o", out)}, ExitStatus::kRefused},
+      {"one output and a missing book",
+       {prefix + value(u"o", out), in, NameOf("missing.brl")},
+       ExitStatus::kRefused},
+      {"one output and an empty book",
+       {prefix + value(u"o", out), in, empty},
+       ExitStatus::kRefused},
+      {"one output that is a book", {prefix + value(u"o", in), in}, ExitStatus::kRefused},
+      {"one output and books beside",
+       {prefix + value(u"o", out), prefix + u"n", in},
+       ExitStatus::kRefused},
+      {"no copy", {prefix + value(u"k", u"0"), in, out}, ExitStatus::kRefused},
+      {"a thousand copies", {prefix + value(u"k", u"1000"), in, out}, ExitStatus::kRefused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,14 +133,22 @@ std::string Described(const Request& request) {
     return text;
   };
   if (const auto* exchange = std::get_if<ExchangeRequest>(&request)) {
-    return "exchange" + sheets(exchange->order.choices) + format(exchange->order.book);
+    return "exchange" + sheets(exchange->order.choices) + format(exchange->order.book) +
+           (exchange->order.copies == 1 ? "" : " copies " + std::to_string(exchange->order.copies));
   }
   if (const auto* report = std::get_if<ReportRequest>(&request)) {
     return "report" + format(report->book);
   }
+  const auto copies = [](const ExchangeOrder& order) {
+    return order.copies == 1 ? std::string() : " copies " + std::to_string(order.copies);
+  };
   if (const auto* beside = std::get_if<BesideRequest>(&request)) {
     return "beside " + std::to_string(beside->inputs.size()) + sheets(beside->order.choices) +
-           format(beside->order.book);
+           format(beside->order.book) + copies(beside->order);
+  }
+  if (const auto* join = std::get_if<JoinRequest>(&request)) {
+    return "join " + std::to_string(join->inputs.size()) + sheets(join->order.choices) +
+           format(join->order.book) + copies(join->order);
   }
   return "send to";
 }
@@ -148,6 +176,18 @@ TEST_F(ArgumentCheckTest, TheOptionsChooseTheWork) {
       {"beside",
        {prefix + u"n", prefix + u"l", in, NameOf("missing.brl")},
        "beside 2 blank last sheet 0"},
+      {"copies", {prefix + value(u"k", u"3"), in, out}, "exchange last sheet 0 copies 3"},
+      {"copies beside",
+       {prefix + u"n", prefix + value(u"k", u"999"), in},
+       "beside 1 last sheet 0 copies 999"},
+      // One output: every name a book, the same one twice too; of two
+      // outputs the last.
+      {"one output",
+       {prefix + value(u"o", NameOf("first.brl")), in, in, prefix + value(u"o", out)},
+       "join 2 last sheet 0"},
+      {"one output and copies of the sheets chosen",
+       {prefix + value(u"o", out), prefix + value(u"k", u"2"), prefix + value(u"b", u"3"), in},
+       "join 1 last sheet 3 copies 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -105,9 +105,19 @@ TEST_F(FindStreamsAndFilesTest, TheFilesAreTheInputAndTheOutputOrEachBookAndItsO
        false,
        true},
   };
+  const bool windows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
+  const Text joined_into = prefix + (windows ? u"o:" : u"o");
+  cases.push_back({"every name a book into one output",
+                   {joined_into + out, in, second},
+                   {in, second, out},
+                   false,
+                   true});
   // Windows names no standard stream.
-  if (!standard.empty())
+  if (!standard.empty()) {
     cases.push_back({"the book on standard output", {in, standard}, {in}, true, true});
+    cases.push_back(
+        {"books into standard output", {joined_into + standard, in, out}, {in, out}, true, true});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const StreamsAndFiles found = Find(c.arguments);
