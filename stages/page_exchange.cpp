@@ -110,16 +110,15 @@ struct LoadedInput {
   std::optional<LoadedBook> book;
 };
 
-// Loads the book `name` for the save; the status the run ends with where
-// the load fails.
+// Loads the book `loaded.name` for the save, a text without a mark in
+// `ansi_code_page`; the status the run ends with where the load fails.
 std::optional<ExitStatus> LoadInput(console::Console& console, const ExchangeOrder& order,
-                                    LoadedInput& loaded) {
+                                    const braille::CodePage& ansi_code_page, LoadedInput& loaded) {
   loaded.counts = std::make_unique<BookCounts>(order);
-  // The code page is asked for once: the layout keeps it for the save.
-  LoadOutcome<braille::FingerprintedLayout> outcome = LoadForSave(
-      console, loaded.name, loaded.input,
-      {.ansi_code_page = braille::SystemCodePage(), .watcher = &loaded.counts->watchers},
-      order.book.page_lines);
+  LoadOutcome<braille::FingerprintedLayout> outcome =
+      LoadForSave(console, loaded.name, loaded.input,
+                  {.ansi_code_page = ansi_code_page, .watcher = &loaded.counts->watchers},
+                  order.book.page_lines);
   if (auto* const status = std::get_if<ExitStatus>(&outcome)) return *status;
   loaded.book = std::get<LoadedBook>(std::move(outcome));
   return std::nullopt;
@@ -232,11 +231,13 @@ ExitStatus ExchangeBooks(console::Console& console, std::span<const platform::Te
   } else {
     ShowFileNames(console, {inputs.front(), platform::Text(output)});
   }
+  // The code page is asked for once: each layout keeps it for the save.
+  const braille::CodePage ansi_code_page = braille::SystemCodePage();
   std::vector<LoadedInput> books(inputs.size());
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     books[i].name = inputs[i];
     if (joined) console.WriteLine(console::Format(u"Indatei: \"%s\"", {inputs[i]}));
-    if (const auto failed = LoadInput(console, order, books[i])) return *failed;
+    if (const auto failed = LoadInput(console, order, ansi_code_page, books[i])) return *failed;
   }
 
   console.WriteText(u"Wechsle Seiten...");
