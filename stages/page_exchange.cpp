@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "book/book_files.h"
@@ -15,10 +17,12 @@
 #include "report/book_report.h"
 #include "report/book_shape_count.h"
 #include "report/exchanged_book_check.h"
+#include "report/page_number_selection.h"
 #include "request/option_table.h"
 #include "stages/book_load.h"
 #include "stages/book_output.h"
 #include "stages/book_tables.h"
+#include "stages/sheets_by_page_number.h"
 #include "stages/stage_work.h"
 #include "words/book_hints.h"
 #include "words/table_texts.h"
@@ -89,6 +93,7 @@ struct BookCounts {
       cells = BookConversion(*order.book.tables);
       watchers.Add(cell_check.emplace(*cells));
     }
+    if (order.braille_pages) watchers.Add(page_numbers.emplace(*order.braille_pages));
   }
   BookCounts(const BookCounts&) = delete;
   BookCounts& operator=(const BookCounts&) = delete;
@@ -99,6 +104,8 @@ struct BookCounts {
   std::optional<braille::ExchangedBookCheck> exchanged_check;
   std::shared_ptr<const braille::CellConversion> cells;
   std::optional<braille::CellCheck> cell_check;
+  // The sheets that carry the Braille page numbers asked for, where they are.
+  std::optional<braille::PageNumberSelection> page_numbers;
 };
 
 // A book of the run as its load left it: the input open, what the load
@@ -164,7 +171,6 @@ bool Admit(console::Console& console, const LoadedInput& loaded,
 // from a new sheet), those of that book, counted in it; nothing for a book
 // of which none is chosen, and every sheet where none is chosen. Nothing at
 // all, after "Fehler!" and why, where a sheet chosen lies beyond the last.
-using BookSheets = std::optional<braille::SheetSelection>;
 std::optional<std::vector<BookSheets>> SheetsOfEachBook(console::Console& console,
                                                         const braille::SheetSelection& chosen,
                                                         std::span<const LoadedInput> books) {
@@ -192,6 +198,24 @@ std::optional<std::vector<BookSheets>> SheetsOfEachBook(console::Console& consol
     before += own;
   }
   return each;
+}
+
+// The sheets of each book that carry the Braille page numbers `wanted`, as
+// SheetsByPageNumber chooses them; nothing at all, after "Fehler!" and why,
+// where it refuses.
+std::optional<std::vector<BookSheets>> SheetsOfPageNumbers(console::Console& console,
+                                                           const braille::BraillePageList& wanted,
+                                                           std::span<const LoadedInput> books) {
+  std::vector<std::optional<braille::PageNumbersFound>> found;
+  for (const LoadedInput& book : books) {
+    found.push_back(book.counts->page_numbers->Finish(book.book->layout.layout));
+  }
+  auto chosen = SheetsByPageNumber(wanted, found);
+  if (auto* const refusal = std::get_if<PageNumberRefusal>(&chosen)) {
+    Refuse(console, {refusal->why});
+    return std::nullopt;
+  }
+  return std::get<std::vector<BookSheets>>(std::move(chosen));
 }
 
 // What the hints after the save say of a book: its shape as counted, and
@@ -247,7 +271,9 @@ ExitStatus ExchangeBooks(console::Console& console, std::span<const platform::Te
       return ExitStatus::kStageFailed;
     }
   }
-  const auto sheets = SheetsOfEachBook(console, order.choices.sheets, books);
+  const auto sheets = order.braille_pages
+                          ? SheetsOfPageNumbers(console, *order.braille_pages, books)
+                          : SheetsOfEachBook(console, order.choices.sheets, books);
   if (!sheets) return ExitStatus::kStageFailed;
   // What each book's count found, now that the sheets written are known:
   // the last two pages merge only where the last sheet is written.

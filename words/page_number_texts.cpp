@@ -3,6 +3,19 @@
 #include "console/format.h"
 
 namespace run {
+
+platform::Text NumberText(const braille::BraillePageNumber& number) {
+  switch (number.kind) {
+    case braille::PageNumberKind::kPreliminary:
+      return console::Format(u"p%s", {console::DecimalText(number.value)});
+    case braille::PageNumberKind::kTranscriber:
+      return console::Format(u"t%s", {console::DecimalText(number.value)});
+    case braille::PageNumberKind::kMain:
+      break;
+  }
+  return console::DecimalText(number.value);
+}
+
 namespace {
 
 using braille::BraillePageNumber;
@@ -10,19 +23,6 @@ using braille::PageNumberHint;
 using console::DecimalText;
 using console::Format;
 using platform::Text;
-
-// "t1", "p3", "12".
-Text NumberText(const BraillePageNumber& number) {
-  switch (number.kind) {
-    case braille::PageNumberKind::kPreliminary:
-      return Format(u"p%s", {DecimalText(number.value)});
-    case braille::PageNumberKind::kTranscriber:
-      return Format(u"t%s", {DecimalText(number.value)});
-    case braille::PageNumberKind::kMain:
-      break;
-  }
-  return DecimalText(number.value);
-}
 
 // "a", "a und b", "a, b und c"; with items left out, "a, b und 7 weitere".
 Text Listed(const std::vector<Text>& items, std::uint64_t unlisted = 0) {

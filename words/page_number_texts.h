@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "report/braille_page_number.h"
 #include "report/page_number_findings.h"
 
 namespace run {
+
+// A number as the report writes it: "12", "p3", "t1".
+platform::Text NumberText(const braille::BraillePageNumber& number);
 
 // The lines that follow the report's counting lines, one fact a line.
 std::vector<platform::Text> PageNumberLines(

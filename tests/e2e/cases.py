@@ -1068,4 +1068,5 @@ CASES = [
 
 from example_cases import EXAMPLE_CASES  # noqa: E402
 from table_cases import TABLE_CASES  # noqa: E402
-CASES += EXAMPLE_CASES + TABLE_CASES
+from page_number_cases import PAGE_NUMBER_CASES  # noqa: E402
+CASES += EXAMPLE_CASES + TABLE_CASES + PAGE_NUMBER_CASES
