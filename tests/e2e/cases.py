@@ -1069,3 +1069,5 @@ CASES = [
 from example_cases import EXAMPLE_CASES  # noqa: E402
 from table_cases import TABLE_CASES  # noqa: E402
 CASES += EXAMPLE_CASES + TABLE_CASES
+from joined_cases import JOINED_CASES  # noqa: E402
+CASES += JOINED_CASES
