@@ -14,10 +14,12 @@ Braille without a mark where every book is that, else UTF-8 with its mark
 once at the start.
 """
 
-from cases import POSIX, WINDOWS, Case, NUMBERED_SWAPPED, TYPICAL, TYPICAL_SWAPPED
+from cases import (FF, NO_FF_55, NO_FF_55_CUT_SWAPPED, NO_FF_55_PAGES, NUMBERED,
+                   NUMBERED_SWAPPED, POSIX, TYPICAL, TYPICAL_SWAPPED, WINDOWS, Case)
+from table_cases import EURO_US, THREE as THREE_EURO, THREE_US, not_in_table
 from texts import (BLOCK, HELP, NO_FORM_FEED_HINT, SAME_NAME, SWAP, after_save,
-                   already_exchanged, clash, empty_input, format_mismatch, load, merge_hint,
-                   missing_input, not_braille, save, success, too_few_sheets)
+                   already_exchanged, clash, empty_input, empty_stream, format_mismatch, load,
+                   merge_hint, missing_input, names, not_braille, save, success, too_few_sheets)
 
 BOM = b"\xef\xbb\xbf"
 
@@ -108,8 +110,6 @@ def concerns(name):
     return 'Das betrifft die Indatei "%s".\n' % name
 
 
-THREE = book_names(3)
-
 # Each book from a new sheet: odd and even counts, in each order.
 SHEET_CASES = [
     joined("an odd book, then an even one", [ODD, EVEN], ODD_FOLLOWED + EVEN_WRITTEN),
@@ -120,6 +120,9 @@ SHEET_CASES = [
     joined("an odd book last keeps its last line as it is", [EVEN, ENDED],
            EVEN_WRITTEN + ENDED_LAST),
     joined("one book alone is written as a single run writes it", [TYPICAL], TYPICAL_SWAPPED),
+    # Every line end CR LF, the last line of a book followed given one too.
+    joined("LF and CR line ends become CR LF", [b"A\n\x0cB\n\x0cC\n", b"A\r\x0cB\r\x0cC"],
+           b"B\r\n\x0cA\r\n\x0c\x0cC\r\n\x0c" + b"B\r\n\x0cA\r\n\x0cC"),
     # A book without a form feed is one page, which a sheet of its own holds;
     # its hint stands under its name.
     joined("a book without a form feed in the middle", [ODD, NO_FORM_FEED, EVEN],
@@ -148,6 +151,12 @@ ENCODING_CASES = [
     joined("a UTF-16 book that 1252 holds among 1252 books",
            [b"\xff\xfe" + "a\r\n\x0c".encode("utf-16-le"), b"b\r\n\x0c"],
            b"\x0ca\r\n\x0cb\r\n\x0c"),
+    joined("a UTF-16 book with a character 1252 lacks after a 1252 book",
+           [b"x\x0c", b"\xff\xfe" + "ő\x0c".encode("utf-16-le")],
+           BOM + b"\x0cx\x0c" + "ő\x0c".encode("utf-8")),
+    joined("Unicode Braille with LF line ends before a 1252 book",
+           ["\u2801\n\x0c\u2803\n\x0c".encode("utf-8"), b"x\x0c"],
+           BOM + "\u2803\r\n\x0c\u2801\r\n\x0cx\x0c".encode("utf-8")),
     joined("Unicode Braille books stay without a mark",
            ["\u2801\x0c".encode("utf-8"), "\u2803\x0c".encode("utf-8")],
            "\x0c\u2801\x0c\u2803\x0c".encode("utf-8")),
@@ -192,6 +201,13 @@ OPTION_CASES = [
            EVEN_WRITTEN + ODD_FOLLOWED + EVEN_WRITTEN + ODD_LAST, options=["{kopien}2"]),
     joined("two copies of sheets across two books", [ODD, EVEN],
            (b"\x0cC\r\n\x0c" + EVEN_WRITTEN) * 2, options=["{kopien}2", "{b}2-3"]),
+    # -w: a book exchanged already is exchanged all the same, back into its order.
+    joined("a book exchanged already, exchanged again", [ODD, NUMBERED_SWAPPED],
+           ODD_FOLLOWED + NUMBERED, options=["{o}w"]),
+    # -z cuts each book's pages: 55 lines into pages of 25, 25 and 5.
+    joined("pages cut after 25 lines", [NO_FF_55, EVEN],
+           NO_FF_55_PAGES[1] + NO_FF_55_PAGES[0] + FF + NO_FF_55_PAGES[2] + EVEN_WRITTEN,
+           options=["{z}25"]),
     joined("a quiet run says nothing", [ODD, EVEN], ODD_FOLLOWED + EVEN_WRITTEN,
            options=["{o}q"], stdout=""),
     Case("one output: the last -o counts", ["{ausgabe}erst.brl", "{ausgabe}out.brl", "band1.brl"],
@@ -225,6 +241,17 @@ REFUSED_CASES = [
                  + concerns("breit.brl"), 1,
                  {"band1.brl": ODD, "breit.brl": b"A\r\n\x0cBCDE\r\n\x0c", "band2.brl": EVEN},
                  options=["{f}1x3"]),
+    refused_join("a book whose character the table lacks",
+                 joined_start(["band1.brl", "fremd.brl"]) + "Wechsle Seiten...Fehler!\n"
+                 + not_in_table("ü", 1, 1, "de-eurobrl6") + concerns("fremd.brl"), 1,
+                 {"band1.brl": THREE_EURO, "fremd.brl": b"d\xfc\r\n\x0c"}, options=[EURO_US],
+                 builds=POSIX),
+    # A stream that brings nothing is refused at its load.
+    Case("one output refused: an empty standard input",
+         ["{ausgabe}out.brl", "band1.brl", "-", "band2.brl"],
+         joined_start(["band1.brl"]) + 'Indatei: "-"\n' + empty_stream("-"), 2, beeps=1,
+         stdin=b"", files={"band1.brl": ODD, "band2.brl": EVEN, "out.brl": OLD_BOOK},
+         builds=POSIX),
     refused_join("a book that is the output by a link", BLOCK + SAME_NAME, 2,
                  {"band1.brl": ODD, "link.brl": None}, links={"link.brl": "out.brl"},
                  builds=POSIX),
@@ -305,6 +332,16 @@ COPY_CASES = [
            b"B\x0cA\x0cB\x0cA\x0c" + SUB),
     copies("a UTF-8 book: one mark for all", BOM + "ő\x0cx\x0c".encode("utf-8"), 2,
            BOM + "x\x0cő\x0cx\x0cő\x0c".encode("utf-8")),
+    copies("pages cut after 25 lines twice", NO_FF_55, 2,
+           NO_FF_55_PAGES[1] + NO_FF_55_PAGES[0] + FF + NO_FF_55_PAGES[2] + NO_FF_55_CUT_SWAPPED,
+           options=["{z}25"]),
+    copies("into another table twice", THREE_EURO, 2,
+           THREE_US[1] + THREE_US[0] + FF + THREE_US[2] + THREE_US[1] + THREE_US[0] + THREE_US[2],
+           options=[EURO_US], builds=POSIX),
+    # Sheets are counted in one copy.
+    Case("copies: a sheet beyond the book", ["{b}3", "{kopien}2", "in.brl", "out.brl"],
+         BLOCK + names("in.brl", "out.brl") + load("in.brl") + too_few_sheets(2), 1, beeps=1,
+         files={"in.brl": ODD}, after={"out.brl": None}),
     Case("copies: a quiet run says nothing", ["{o}q", "{kopien}2", "in.brl", "out.brl"], "", 0,
          files={"in.brl": ODD}, after={"out.brl": ODD_FOLLOWED + ODD_LAST}),
     Case("copies: to standard output", ["{kopien}2", "in.brl", "-"], success("in.brl", "-"), 0,

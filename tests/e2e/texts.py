@@ -18,9 +18,10 @@ same argument ("/Z:", "-z") and {zs} as the hints name it before its value
 ("/Z:", "-z "). {ausgabe} and {kopien} are the options of the one output
 and of the copies as an argument that their value follows in the same
 argument ("/O:", "-o"; "/K:", "-k"), {so} and {sk} the same options as
-messages name them ("/O", "-o"; "/K", "-k"). `expand` fills them in for one build and gives every line the
-console line end of that build (LF on POSIX, CR LF on Windows); the runner
-then encodes the result in that build's code page.
+messages name them ("/O", "-o"; "/K", "-k"). `expand` fills them in for one
+build and gives every line the console line end of that build (LF on POSIX,
+CR LF on Windows); the runner then encodes the result in that build's code
+page.
 """
 
 import os
