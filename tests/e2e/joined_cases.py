@@ -246,6 +246,11 @@ REFUSED_CASES = [
                  + not_in_table("ü", 1, 1, "de-eurobrl6") + concerns("fremd.brl"), 1,
                  {"band1.brl": THREE_EURO, "fremd.brl": b"d\xfc\r\n\x0c"}, options=[EURO_US],
                  builds=POSIX),
+    # A UTF-16 text of an odd count of bytes: the load fails.
+    refused_join("a book that cannot be loaded",
+                 joined_start(["band1.brl"]) + 'Indatei: "kaputt.brl"\n'
+                 + load("kaputt.brl", ok=False), 1,
+                 {"band1.brl": ODD, "kaputt.brl": b"\xff\xfeA", "band2.brl": EVEN}),
     # A stream that brings nothing is refused at its load.
     Case("one output refused: an empty standard input",
          ["{ausgabe}out.brl", "band1.brl", "-", "band2.brl"],
@@ -342,6 +347,16 @@ COPY_CASES = [
     Case("copies: a sheet beyond the book", ["{b}3", "{kopien}2", "in.brl", "out.brl"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl") + too_few_sheets(2), 1, beeps=1,
          files={"in.brl": ODD}, after={"out.brl": None}),
+    copies("the most copies", ODD, 999, ODD_FOLLOWED * 998 + ODD_LAST),
+    # Standard input is read once and written in every copy.
+    Case("copies: of standard input", ["{kopien}2", "-", "out.brl"], success("-", "out.brl"), 0,
+         stdin=ODD, after={"out.brl": ODD_FOLLOWED + ODD_LAST}, builds=POSIX),
+    Case("copies: of two books, one of them standard input",
+         ["{o}q", "{kopien}2", "{ausgabe}out.brl", "band1.brl", "-"],
+         book_hints("-", NO_FORM_FEED_HINT), 0, beeps=1, stdin=b"X\r\n",
+         files={"band1.brl": ODD},
+         after={"out.brl": ODD_FOLLOWED + b"\x0cX\r\n\x0c" + ODD_FOLLOWED + b"X"},
+         builds=POSIX),
     Case("copies: a quiet run says nothing", ["{o}q", "{kopien}2", "in.brl", "out.brl"], "", 0,
          files={"in.brl": ODD}, after={"out.brl": ODD_FOLLOWED + ODD_LAST}),
     Case("copies: to standard output", ["{kopien}2", "in.brl", "-"], success("in.brl", "-"), 0,
