@@ -257,6 +257,15 @@ REFUSED_CASES = [
          joined_start(["band1.brl"]) + 'Indatei: "-"\n' + empty_stream("-"), 2, beeps=1,
          stdin=b"", files={"band1.brl": ODD, "band2.brl": EVEN, "out.brl": OLD_BOOK},
          builds=POSIX),
+    # A quiet run shows only the problem, which names the book.
+    refused_join("quiet, a PDF document", not_braille("pdf.brl", "ein PDF-Dokument"), 2,
+                 {"band1.brl": ODD, "pdf.brl": b"%PDF-1.7\n\x0c", "band2.brl": EVEN},
+                 options=["{o}q"]),
+    refused_join("quiet, a book that does not fit the format",
+                 format_mismatch("1 Zeile, 3 Zeichen", "Seite 2, Zeile 1: 4 Zeichen")
+                 + concerns("breit.brl"), 1,
+                 {"band1.brl": ODD, "breit.brl": b"A\r\n\x0cBCDE\r\n\x0c"},
+                 options=["{o}q", "{f}1x3"]),
     refused_join("a book that is the output by a link", BLOCK + SAME_NAME, 2,
                  {"band1.brl": ODD, "link.brl": None}, links={"link.brl": "out.brl"},
                  builds=POSIX),
