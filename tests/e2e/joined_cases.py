@@ -128,6 +128,10 @@ SHEET_CASES = [
     joined("a book without a form feed in the middle", [ODD, NO_FORM_FEED, EVEN],
            ODD_FOLLOWED + NO_FORM_FEED_FOLLOWED + EVEN_WRITTEN,
            hints=book_hints("band2.brl", NO_FORM_FEED_HINT)),
+    # An even book whose last page no form feed ends: a form feed ends it, so
+    # the two pages do not merge and the next book starts on a new sheet.
+    joined("an even book whose last page no form feed ends, then another", [MERGING, EVEN],
+           MERGING_FOLLOWED + EVEN_WRITTEN),
     # Hints of several books: one beep, each book's under its name, a book
     # without hints not named.
     joined("the hints of each book under its name", [NO_FORM_FEED, ODD, MERGING],
@@ -194,6 +198,12 @@ OPTION_CASES = [
     joined("sheets of the second book only", [ODD, EVEN], EVEN_WRITTEN, options=["{b}3"]),
     joined("a first sheet of each book", [ODD, EVEN], b"B\x0cA\x0c" + EVEN_WRITTEN,
            options=["{b}1,3"]),
+    # The output is one book, whose encoding all its books decide, as a single
+    # book's whole text decides it whichever sheets are written: the UTF-8 book
+    # none of whose sheets are chosen still makes the output UTF-8.
+    joined("sheets of 1252 books beside a UTF-8 book", [b"x\x0c", BOM + "ő\x0c".encode("utf-8"),
+                                                         b"y\x0c"],
+           BOM + b"\x0cx\x0cy\x0c", options=["{b}1,3"]),
     Case("one output: a sheet beyond all books", ["{b}4", "{ausgabe}out.brl"] + book_names(2),
          joined_start(book_names(2)) + too_few_sheets(3), 1, beeps=1,
          files=dict(zip(book_names(2), [ODD, EVEN])), after={"out.brl": None}),
@@ -342,6 +352,10 @@ COPY_CASES = [
     copies("the first sheet twice", ODD, 2, b"B\x0cA\x0cB\x0cA\x0c", options=["{b}1"]),
     copies("a book without a form feed twice", NO_FORM_FEED, 2,
            NO_FORM_FEED_FOLLOWED + NO_FORM_FEED, hints=NO_FORM_FEED_HINT),
+    # The first copy ends with a form feed, so its pages do not merge; the
+    # last merges them as a single run does.
+    copies("an even book whose last page no form feed ends twice", MERGING, 2,
+           MERGING_FOLLOWED + MERGING_LAST, hints=merge_hint(2)),
     copies("an end-of-file mark only at the end", b"A\x0cB\x0c" + SUB, 2,
            b"B\x0cA\x0cB\x0cA\x0c" + SUB),
     copies("a UTF-8 book: one mark for all", BOM + "ő\x0cx\x0c".encode("utf-8"), 2,
