@@ -140,6 +140,11 @@ void ExchangedBookWriter::Run() {
     at = second.end;
     ++done;
     Emit(second, done, false, write);
+    // The text's last page, which no form feed may end: where another book
+    // follows, one ends it, so that it does not run into its partner.
+    if (write && place.followed && done == layout_.pages && !second.ends_with_form_feed) {
+      output_.AddCopy(kBlankPage);
+    }
     Emit(first, done - 1, done == layout_.pages, write);
   }
   // Nothing that is a page may follow, and every page must be the one the

@@ -2,15 +2,16 @@
 
 namespace braille {
 
-std::vector<ExchangePlan> PlanJoined(std::span<const JoinedBook> books) {
-  // Each book planned alone shows what its characters need; the output
-  // takes the encoding that holds them all.
+TextEncoding JointEncodingOf(std::span<const JoinedBook> books) {
   std::vector<TextEncoding> alone;
   alone.reserve(books.size());
   for (const JoinedBook& book : books) {
     alone.push_back(PlanExchange(*book.layout, book.choices, book.conversion).output);
   }
-  const TextEncoding encoding = JointEncoding(alone);
+  return JointEncoding(alone);
+}
+
+std::vector<ExchangePlan> PlanJoined(std::span<const JoinedBook> books, TextEncoding encoding) {
   std::vector<ExchangePlan> plans;
   plans.reserve(books.size());
   for (std::size_t i = 0; i < books.size(); ++i) {

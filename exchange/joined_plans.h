@@ -24,7 +24,12 @@ struct JoinedBook {
   std::optional<PlannedConversion> conversion;
 };
 
-// The plan of each book, in their order.
-std::vector<ExchangePlan> PlanJoined(std::span<const JoinedBook> books);
+// The one encoding of an output that holds these books, whichever of their
+// sheets are written: each book's own, as it is planned alone, decides, so
+// that a sheet comes out the same whichever others go with it.
+TextEncoding JointEncodingOf(std::span<const JoinedBook> books);
+
+// The plan of each book, in their order, in the output's `encoding`.
+std::vector<ExchangePlan> PlanJoined(std::span<const JoinedBook> books, TextEncoding encoding);
 
 }  // namespace braille

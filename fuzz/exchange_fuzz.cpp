@@ -15,6 +15,9 @@
 // unguarded of every other book.
 // The same bytes are also decoded piece by piece, cut where a hash of them
 // says, and must give the same text as decoded at once.
+// Cut where a hash of them says into one to three books, written one to
+// three times into one output, they must give what a plain model of books
+// one after another finds: each from a new sheet, one encoding for all.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -336,6 +339,66 @@ std::string ReferenceExchange(const ReferenceBook& book, bool blank_partner,
   return bytes;
 }
 
+// How a book alone is written: in 1252, in UTF-8 with its mark, or as
+// Unicode Braille read without a mark, in UTF-8 without one.
+enum class AloneEncoding { k1252, kUtf8, kUnicodeBraille };
+
+AloneEncoding EncodingAlone(const ReferenceBook& book) {
+  if (book.unicode_braille) return AloneEncoding::kUnicodeBraille;
+  return Fits1252(book.pages) ? AloneEncoding::k1252 : AloneEncoding::kUtf8;
+}
+
+// The text of a book that another book follows in the output, from a new
+// sheet: its pages in pairs, an odd last page after a blank partner (a text
+// without a form feed too), and its last page ended by a form feed after
+// its line end, so that the book ends on a whole sheet.
+Text ReferenceFollowedBook(const ReferenceBook& book) {
+  std::vector<Text> pages = book.pages;
+  if (!pages.empty() && !pages.back().ends_with(u'\f')) pages.back().push_back(u'\f');
+  Text exchanged;
+  for (std::size_t i = 0; i < pages.size(); i += 2) {
+    exchanged += i + 1 < pages.size() ? pages[i + 1] : Text(u"\f");
+    exchanged += pages[i];
+  }
+  return exchanged;
+}
+
+// The output of several books (or copies), in order, each with at least one
+// page: every one but the last as followed; the last as a single run writes
+// it, its odd last page after a blank partner with `blank_partner` where it
+// holds a form feed, without a line end after its last line, and the end-of-
+// file mark after it where it has one. The whole output in 1252 where every
+// book alone is so, as Unicode Braille without a mark where every book is
+// that, else in UTF-8 with its mark once at the start.
+std::string ReferenceJoined(const std::vector<const ReferenceBook*>& books, bool blank_partner) {
+  Text joined;
+  bool all_1252 = true;
+  bool all_unicode_braille = true;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    const ReferenceBook& book = *books[i];
+    const AloneEncoding alone = EncodingAlone(book);
+    all_1252 = all_1252 && alone == AloneEncoding::k1252;
+    all_unicode_braille = all_unicode_braille && alone == AloneEncoding::kUnicodeBraille;
+    if (i + 1 < books.size()) {
+      joined += ReferenceFollowedBook(book);
+      continue;
+    }
+    const std::vector<Text>& pages = book.pages;
+    for (std::size_t at = 0; at < pages.size(); at += 2) {
+      if (at + 1 < pages.size()) {
+        joined += pages[at + 1];
+      } else if (blank_partner && book.holds_form_feed) {
+        joined += u'\f';
+      }
+      joined += pages[at];
+    }
+    if (joined.ends_with(u"\r\n")) joined.resize(joined.size() - 2);
+  }
+  std::string bytes = Encode(joined, all_1252, !all_unicode_braille);
+  if (books.back()->end_mark) bytes += '\x1A';
+  return bytes;
+}
+
 // The Braille page numbers of a page without its form feed, read plainly:
 // the page cut into whole lines, and the number of its first and of its last
 // line that holds more than blanks.
@@ -633,5 +696,54 @@ FUZZ_TARGET(data, size) {
   const std::optional<platform::Text> whole =
       test_support::DecodeFileBytes(file, platform::AnsiCodePage());
   if (whole != DecodeInPieces(file)) Fail("decoding in pieces differs from decoding at once");
+
+  // Several books into one output, and copies of them: the bytes cut into
+  // one to three books where the hash says, the whole written one to three
+  // times. A book without a page the program refuses before it plans.
+  std::vector<std::string_view> books;
+  {
+    std::size_t cuts[2] = {(hash >> 11) % (size + 1), (hash >> 21) % (size + 1)};
+    std::sort(std::begin(cuts), std::end(cuts));
+    const std::size_t book_count = 1 + hash / 3 % 3;
+    std::size_t from = 0;
+    for (std::size_t n = 1; n < book_count; ++n) {
+      books.push_back(file.substr(from, cuts[n - 1] - from));
+      from = cuts[n - 1];
+    }
+    books.push_back(file.substr(from));
+  }
+  std::vector<std::optional<ReferenceBook>> references;
+  bool every_book_read = true;
+  bool every_book_has_pages = true;
+  for (const std::string_view bytes : books) {
+    references.push_back(ReadReference(bytes));
+    every_book_read = every_book_read && references.back().has_value();
+    every_book_has_pages =
+        every_book_has_pages && references.back() && !references.back()->pages.empty();
+  }
+  if (every_book_read && !every_book_has_pages) return 0;
+  const std::size_t copies = 1 + (hash >> 17) % 3;
+  std::vector<std::string_view> parts;
+  std::vector<const ReferenceBook*> reference_parts;
+  for (std::size_t copy = 0; copy < copies; ++copy) {
+    for (std::size_t i = 0; i < books.size(); ++i) {
+      parts.push_back(books[i]);
+      if (every_book_read) reference_parts.push_back(&*references[i]);
+    }
+  }
+  for (const bool blank_partner : {false, true}) {
+    const std::optional<std::string> expected =
+        every_book_read ? std::optional(ReferenceJoined(reference_parts, blank_partner))
+                        : std::nullopt;
+    for (const test_support::ExchangeSizes sizes : {test_support::ExchangeSizes{}, small}) {
+      const std::optional<std::string> joined =
+          test_support::JoinedExchangeBytes(parts, blank_partner, sizes);
+      if (joined.has_value() != expected.has_value()) {
+        Fail(expected ? "the joined exchange refused books the reference takes"
+                      : "the joined exchange took a book the reference refuses");
+      }
+      if (joined && *joined != *expected) Fail("the joined exchange and the reference differ");
+    }
+  }
   return 0;
 }

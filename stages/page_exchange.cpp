@@ -275,14 +275,22 @@ ExitStatus ExchangeBooks(console::Console& console, std::span<const platform::Te
                           ? SheetsOfPageNumbers(console, *order.braille_pages, books)
                           : SheetsOfEachBook(console, order.choices.sheets, books);
   if (!sheets) return ExitStatus::kStageFailed;
+  // The book the output ends with: of the others, a form feed ends the last
+  // page, so that it never runs into its partner.
+  std::size_t last_book = 0;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    if ((*sheets)[i]) last_book = i;
+  }
   // What each book's count found, now that the sheets written are known:
-  // the last two pages merge only where the last sheet is written.
+  // the last two pages merge only where the last sheet is written and the
+  // output ends with them.
   std::vector<ShapeWritten> shapes;
   for (std::size_t i = 0; i < books.size(); ++i) {
     BookCounts& counts = *books[i].counts;
     const braille::BookLayout& layout = books[i].book->layout.layout;
     const BookSheets& own = (*sheets)[i];
-    const bool last_sheet_written = own && own->Holds(braille::SheetCount(layout.pages));
+    const bool last_sheet_written =
+        i == last_book && own && own->Holds(braille::SheetCount(layout.pages));
     if (!counts.format_count) {
       shapes.push_back({counts.shape_count.Finish(layout), last_sheet_written});
       continue;
@@ -300,6 +308,13 @@ ExitStatus ExchangeBooks(console::Console& console, std::span<const platform::Te
       return ExitStatus::kStageFailed;
     }
   }
+  // The output's one encoding is what all the books need, whichever of
+  // their sheets are written.
+  std::vector<braille::JoinedBook> each_book;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    each_book.push_back({&books[i].book->layout.layout, order.choices, conversions[i]});
+  }
+  const braille::TextEncoding encoding = braille::JointEncodingOf(each_book);
   // Each copy holds every book that has a sheet to write, in their order;
   // only the last book of the last copy gets the blank partner as asked.
   std::vector<braille::JoinedBook> joined_books;
@@ -315,7 +330,7 @@ ExitStatus ExchangeBooks(console::Console& console, std::span<const platform::Te
     }
   }
   joined_books.back().choices.blank_partner = order.choices.blank_partner;
-  const std::vector<braille::ExchangePlan> plans = braille::PlanJoined(joined_books);
+  const std::vector<braille::ExchangePlan> plans = braille::PlanJoined(joined_books, encoding);
   console.WriteLine(u"OK.");
 
   std::vector<BookPart> parts;

@@ -98,7 +98,8 @@ std::optional<std::string> JoinedExchangeBytes(std::span<const std::string_view>
     book.choices.blank_partner = blank_partner && i + 1 == books.size();
     joined.push_back(book);
   }
-  const std::vector<braille::ExchangePlan> plans = braille::PlanJoined(joined);
+  const std::vector<braille::ExchangePlan> plans =
+      braille::PlanJoined(joined, braille::JointEncodingOf(joined));
   StringSink sink;
   for (std::size_t i = 0; i < books.size(); ++i) {
     MemorySource source(books[i]);

@@ -1069,4 +1069,5 @@ CASES = [
 from example_cases import EXAMPLE_CASES  # noqa: E402
 from table_cases import TABLE_CASES  # noqa: E402
 from page_number_cases import PAGE_NUMBER_CASES  # noqa: E402
-CASES += EXAMPLE_CASES + TABLE_CASES + PAGE_NUMBER_CASES
+from joined_cases import JOINED_CASES  # noqa: E402
+CASES += EXAMPLE_CASES + TABLE_CASES + PAGE_NUMBER_CASES + JOINED_CASES

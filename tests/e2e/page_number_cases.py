@@ -68,11 +68,11 @@ PAGE_NUMBER_CASES = [
          files={"in.brl": FIVE}, after={"out.brl": None}),
     refused_misuse("Braille pages do not go with sheets", ["{s}1", "{b}1", "in.brl", "out.brl"],
                    clash("{ss}", "{sb}"), files={"in.brl": BOOK}, after={"out.brl": None}),
-    Case("Braille pages in two copies", ["{s}3", "{k}2", "in.brl", "out.brl"], success(), 0,
+    Case("Braille pages in two copies", ["{s}3", "{kopien}2", "in.brl", "out.brl"], success(), 0,
          files={"in.brl": BOOK}, after={"out.brl": pages("4 3 4 3")}),
     # Each book is numbered from 1: a number of both brings a sheet of each.
     Case("Braille pages of two books into one output",
-         ["{out}out.brl", "{s}2,5", "a.brl", "b.brl"], joined("out.brl", ["a.brl", "b.brl"]), 0,
+         ["{ausgabe}out.brl", "{s}2,5", "a.brl", "b.brl"], joined("out.brl", ["a.brl", "b.brl"]), 0,
          files={"a.brl": pages("p1 p2 1 2 3 4", "A"), "b.brl": pages("1 2 3 4 5", "B")},
          after={"out.brl": pages("2 1", "A") + pages("2 1 5", "B")}),
 ]

@@ -15,12 +15,15 @@ exchanges a book exchanged already as its refusal names it ("/W",
 "--wieder") and {sw} as the other messages name it ("/W", "-w"), {z} the
 option of the lines per page as an argument that the number follows in the
 same argument ("/Z:", "-z") and {zs} as the hints name it before its value
-("/Z:", "-z "), {s}, {k} and {out} the options of the Braille pages, the
-copies and the one output as an argument that the value follows in the same
-argument ("/S:", "-s"; "/K:", "-k"; "/O:", "-o") and {ss} the first as
-messages name it ("/S", "-s"). `expand` fills them in for one build and
-gives every line the console line end of that build (LF on POSIX, CR LF on
-Windows); the runner then encodes the result in that build's code page.
+("/Z:", "-z "), {s} the option of the Braille pages as an argument that the
+value follows in the same argument ("/S:", "-s") and {ss} as messages name
+it ("/S", "-s"). {ausgabe} and {kopien} are the options of the one output
+and of the copies as an argument that their value follows in the same
+argument ("/O:", "-o"; "/K:", "-k"), {so} and {sk} the same options as
+messages name them ("/O", "-o"; "/K", "-k"). `expand` fills them in for one
+build and gives every line the console line end of that build (LF on POSIX,
+CR LF on Windows); the runner then encodes the result in that build's code
+page.
 """
 
 import os
@@ -277,18 +280,26 @@ VERSION = project_version()
 VERSION_LINE = "seitentausch {version}\n"
 
 
+# The options of the one output and of the copies, in each build.
+JOINED_OPTIONS = {
+    "posix": dict(ausgabe="-o", kopien="-k", so="-o", sk="-k"),
+    "windows": dict(ausgabe="/O:", kopien="/K:", so="/O", sk="/K"),
+}
+
+
 def expand(text, flavour):
     """Fills in the placeholders for one build ("posix" or "windows")."""
     if flavour == "windows":
         values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
                       also="", more=WINDOWS_HELP_MORE, l="/L", i="/I", sb="/B", b="/B:",
                       f="/F:", n="/N", w="/W", sw="/W", z="/Z:", zs="/Z:", t="/T:",
-                      s="/S:", ss="/S", k="/K:", out="/O:")
+                      s="/S:", ss="/S")
     else:
         values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
                       also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l", i="-i", sb="-b",
                       b="-b", f="-f", n="-n", w="--wieder", sw="-w", z="-z", zs="-z ", t="-t",
-                      s="-s", ss="-s", k="-k", out="-o")
+                      s="-s", ss="-s")
+    values.update(JOINED_OPTIONS[flavour])
     values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)
