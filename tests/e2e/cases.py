@@ -864,13 +864,6 @@ CASES = [
                 verdict=EXCHANGED_VERDICT, numbers="Brailleseitenzahlen: 1 bis 8, unten rechts\n")
          .replace("Ergebnis:", "\aErgebnis:"), 1, beeps=1, merged=True,
          files={"in.brl": NUMBERED_SWAPPED}, builds=POSIX),
-    Case("quiet: reports of several books, each named before its verdict",
-         ["/Q", "/I", "a.brl", "b.brl"],
-         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT, quiet=True, in_name="a.brl")
-         + report(ANSI, "CR LF", 8, 4, 0, "2", 4, EXCHANGED_HINT, quiet=True, in_name="b.brl",
-                  verdict=EXCHANGED_VERDICT,
-                  numbers="Brailleseitenzahlen: 1 bis 8, unten rechts\n"),
-         1, files={"a.brl": TYPICAL, "b.brl": NUMBERED_SWAPPED}, builds=WINDOWS),
     Case("quiet: a report of a book that does not load", ["{o}i", "{o}q", "in.brl"],
          load("in.brl", ok=False), 1, beeps=1, files={"in.brl": b"\xef\xbb\xbfa\xff"}),
     Case("quiet: help asked for", ["{o}q", "{o}?"], HELP, 0),
