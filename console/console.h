@@ -49,6 +49,10 @@ class Console {
     if (quiet_ == Quiet::kAfterBeep) quiet_ = Quiet::kHoldingBack;
   }
 
+  // True while a quiet run holds back what reports no problem: a line that
+  // WriteLine writes now is not seen.
+  bool HoldsBack() const { return quiet_ == Quiet::kHoldingBack; }
+
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;

@@ -1,7 +1,9 @@
 #include "stages/book_info.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "book/text_watchers.h"
@@ -14,6 +16,7 @@
 #include "stages/book_tables.h"
 #include "words/book_hints.h"
 #include "words/page_number_texts.h"
+#include "words/report_verdict.h"
 #include "words/table_texts.h"
 #include "words/target_format_texts.h"
 
@@ -115,15 +118,69 @@ class TableFitChecks {
   std::optional<braille::CellCheck> alone_check_;
 };
 
-// The lines of the report, after an empty line, and its hints; the user
-// asked for them, so a quiet run shows them too. `format`: the one the
-// report counted against, where one is given; `cut`: the cut of long pages,
-// where one was made; `table_fit`: how the book's characters fit the tables
-// chosen, where they are.
-void ShowBookReport(console::Console& console, const braille::BookReport& report,
+// The line that names the book: "Indatei: "buch.brl"".
+platform::Text InputLine(platform::TextView input_name) {
+  return console::Format(u"Indatei: \"%s\"", {input_name});
+}
+
+// The report's hints, in the order it shows them. `format`: the one the
+// report counted against, where one is given; `table_fit`: how the book's
+// characters fit the tables chosen, where they are.
+std::vector<platform::Text> ReportHints(const braille::BookReport& report,
+                                        const std::optional<braille::TargetFormat>& format,
+                                        const std::optional<TableFit>& table_fit) {
+  std::vector<platform::Text> hints;
+  if (report.pages % 2 == 1 && report.holds_form_feed) {
+    hints.push_back(
+        console::Format(u"Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Tausch "
+                        u"ohne Partner (%s setzt eine Leerseite davor).",
+                        {OptionName(Option::kBlankPartner)}));
+  }
+  // The page the last two make is counted against the format, and the merge
+  // hint names the format it breaks.
+  const bool merge_breaks_format =
+      format && report.LastPagesMerge() && report.format->merged_page_lines > format->lines;
+  for (platform::Text& hint : ExchangeHints(ShapeOf(report), OptionBeforeValue(Option::kPageLines),
+                                            true, merge_breaks_format ? format : std::nullopt)) {
+    hints.push_back(std::move(hint));
+  }
+  if (format) {
+    for (platform::Text& hint : TargetFormatHints(*format, *report.format)) {
+      hints.push_back(std::move(hint));
+    }
+  }
+  if (table_fit && table_fit->misfit) hints.push_back(CellMisfitHint(*table_fit->misfit));
+  for (platform::Text& hint : PageNumberHints(report.page_numbers)) {
+    hints.push_back(std::move(hint));
+  }
+  return hints;
+}
+
+// What the report decides, by what stops the exchange, in the order the
+// exchange judges a book; where nothing does, by the hints it shows.
+ReportVerdict VerdictOf(const braille::BookReport& report,
+                        const std::optional<braille::TargetFormat>& format,
+                        const std::optional<TableFit>& table_fit, std::uint64_t hints) {
+  if (report.page_numbers && report.page_numbers->already_exchanged) return ExchangedAlready{};
+  if (table_fit && table_fit->misfit) return TableMisfit{table_fit->table};
+  if (format && !report.format->Fits()) return FormatMisfit{*format};
+  return Embossable{hints};
+}
+
+// The lines of the report, after an empty line: its verdict, its facts and,
+// after another empty line, its hints; the user asked for them, so a quiet
+// run shows them too, after the book's name, which it has left out above.
+// A verdict that stops the exchange beeps before it, as a refusal does.
+// `cut`: the cut of long pages, where one was made.
+void ShowBookReport(console::Console& console, platform::TextView input_name,
+                    const braille::BookReport& report, const ReportVerdict& verdict,
                     const std::optional<braille::TargetFormat>& format,
-                    const std::optional<PageCut>& cut, const std::optional<TableFit>& table_fit) {
+                    const std::optional<PageCut>& cut, const std::optional<TableFit>& table_fit,
+                    const std::vector<platform::Text>& hints) {
   console.WriteLine(u"");  // after the progress line, which a quiet run leaves out too
+  if (console.HoldsBack()) console.WriteRequestedLine(InputLine(input_name));
+  if (StopsExchange(verdict)) console.Beep();
+  console.WriteRequestedLine(VerdictLine(verdict));
   console.WriteRequestedLine(console::Format(u"Kodierung: %s", {EncodingName(report)}));
   console.WriteRequestedLine(
       console::Format(u"Zeilenenden: %s", {LineEndsName(report.line_end_kinds)}));
@@ -142,34 +199,9 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
   for (const platform::Text& line : PageNumberLines(report.page_numbers)) {
     console.WriteRequestedLine(line);
   }
-
-  const bool odd_last_page = report.pages % 2 == 1 && report.holds_form_feed;
-  // The page the last two make is counted against the format, and the merge
-  // hint names the format it breaks.
-  const bool merge_breaks_format =
-      format && report.LastPagesMerge() && report.format->merged_page_lines > format->lines;
-  const std::vector<platform::Text> exchange_hints =
-      ExchangeHints(ShapeOf(report), OptionBeforeValue(Option::kPageLines), true,
-                    merge_breaks_format ? format : std::nullopt);
-  const std::vector<platform::Text> format_hints =
-      format ? TargetFormatHints(*format, *report.format) : std::vector<platform::Text>();
-  const std::vector<platform::Text> number_hints = PageNumberHints(report.page_numbers);
-  const bool table_hint = table_fit && table_fit->misfit;
-  if (!odd_last_page && exchange_hints.empty() && format_hints.empty() && number_hints.empty() &&
-      !table_hint) {
-    return;
-  }
+  if (hints.empty()) return;
   console.WriteRequestedLine(u"");
-  if (odd_last_page) {
-    console.WriteRequestedLine(
-        console::Format(u"Hinweis: Ungerade Seitenzahl: Die letzte Seite bleibt beim Tausch "
-                        u"ohne Partner (%s setzt eine Leerseite davor).",
-                        {OptionName(Option::kBlankPartner)}));
-  }
-  for (const platform::Text& hint : exchange_hints) console.WriteRequestedLine(hint);
-  for (const platform::Text& hint : format_hints) console.WriteRequestedLine(hint);
-  if (table_hint) console.WriteRequestedLine(CellMisfitHint(*table_fit->misfit));
-  for (const platform::Text& hint : number_hints) console.WriteRequestedLine(hint);
+  for (const platform::Text& hint : hints) console.WriteRequestedLine(hint);
 }
 
 }  // namespace
@@ -177,7 +209,7 @@ void ShowBookReport(console::Console& console, const braille::BookReport& report
 ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
                         const BookChoices& book_choices) {
   const std::optional<braille::TargetFormat>& format = book_choices.format;
-  console.WriteLine(console::Format(u"Indatei: \"%s\"", {input_name}));
+  console.WriteLine(InputLine(input_name));
   console.WriteLine(u"");
   braille::BookReportScanner report(format);
   braille::TextWatchers watchers;
@@ -195,12 +227,13 @@ ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name
   if (book_choices.page_lines) cut = PageCut{*book_choices.page_lines, book->pages_cut};
   std::optional<TableFit> table_fit;
   if (table_checks) table_fit = table_checks->Finish();
-  ShowBookReport(console, shown, format, cut, table_fit);
-  // A script can stop before embossing a book that does not fit its format
-  // or its table, or one exchanged already.
-  const bool misfit = (shown.format && !shown.format->Fits()) || (table_fit && table_fit->misfit);
-  const bool exchanged = shown.page_numbers && shown.page_numbers->already_exchanged;
-  return misfit || exchanged ? ExitStatus::kStageFailed : ExitStatus::kSuccess;
+  const std::vector<platform::Text> hints = ReportHints(shown, format, table_fit);
+  // A script can stop before embossing a book whose exchange the verdict
+  // stops: one exchanged already, or one that does not fit its table or
+  // its format.
+  const ReportVerdict verdict = VerdictOf(shown, format, table_fit, hints.size());
+  ShowBookReport(console, input_name, shown, verdict, format, cut, table_fit, hints);
+  return StopsExchange(verdict) ? ExitStatus::kStageFailed : ExitStatus::kSuccess;
 }
 
 }  // namespace run

@@ -13,10 +13,13 @@
 
 namespace run {
 
-// Shows the input file's name, loads it and shows its report, against
-// `format` where one is given: kSuccess, kStageFailed for a book that does
-// not fit the format, or the status of a load that ended its progress line
-// with "Fehler!". Failures of the console pass on to the caller.
+// Shows the input file's name, loads it and shows its report, led by its
+// verdict, against the format and the tables of `book_choices` where they
+// are given: kSuccess, kStageFailed for a book whose exchange the verdict
+// stops (exchanged already, or it does not fit its table or its format), or
+// the status of a load that ended its progress line with "Fehler!". A quiet
+// run shows the book's name before the verdict. Failures of the console pass
+// on to the caller.
 ExitStatus ShowBookInfo(console::Console& console, platform::TextView input_name,
                         const BookChoices& book_choices = {});
 

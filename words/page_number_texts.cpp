@@ -1,5 +1,8 @@
 #include "words/page_number_texts.h"
 
+#include <algorithm>
+#include <span>
+
 #include "console/format.h"
 
 namespace run {
@@ -24,11 +27,19 @@ using console::DecimalText;
 using console::Format;
 using platform::Text;
 
-// "a", "a und b", "a, b und c"; with items left out, "a, b und 7 weitere".
+// The most items (pages, ranges, runs of numbers) that a list in a line of
+// the report names, so that the line stays short to read and to hear; the
+// items after them are counted.
+constexpr std::size_t kNamedItems = 5;
+
+// "a", "a und b", "a, b und c"; with more than kNamedItems items, or with
+// `unlisted` more left out already, "a, b, c, d, e und 7 weitere".
 Text Listed(const std::vector<Text>& items, std::uint64_t unlisted = 0) {
+  const std::size_t named = std::min(items.size(), kNamedItems);
+  unlisted += items.size() - named;
   Text text;
-  for (std::size_t item = 0; item < items.size(); ++item) {
-    if (item > 0) text += item + 1 == items.size() && unlisted == 0 ? u" und " : u", ";
+  for (std::size_t item = 0; item < named; ++item) {
+    if (item > 0) text += item + 1 == named && unlisted == 0 ? u" und " : u", ";
     text += items[item];
   }
   if (unlisted > 0) text += Format(u" und %s weitere", {DecimalText(unlisted)});
@@ -36,8 +47,9 @@ Text Listed(const std::vector<Text>& items, std::uint64_t unlisted = 0) {
 }
 
 // "Seite 1", "Seiten 2 und 6", "Seiten 3, 5 und 9", "Seiten 4 bis 7": two
-// pages in a row are named each, more as a range; pages the list leaves out
-// are counted after it.
+// pages in a row are named each, more as a range; the items after the
+// first kNamedItems, and the pages the findings leave out, are counted
+// after it.
 Text PagesText(const std::vector<braille::PageRange>& ranges, std::uint64_t unlisted) {
   std::vector<Text> items;
   for (const braille::PageRange& range : ranges) {
@@ -53,9 +65,12 @@ Text PagesText(const std::vector<braille::PageRange>& ranges, std::uint64_t unli
                 {Listed(items, unlisted)});
 }
 
+// "p1 bis p4, t1, 1 bis 15": the first kNamedItems runs, and the number of
+// the others.
 Text RunsText(const braille::PageNumberFindings& findings) {
   std::vector<Text> runs;
-  for (const braille::PageNumberRun& run : findings.runs) {
+  const std::size_t named = std::min(findings.runs.size(), kNamedItems);
+  for (const braille::PageNumberRun& run : std::span(findings.runs).first(named)) {
     const Text first = NumberText({run.kind, run.first});
     runs.push_back(run.first == run.last
                        ? first
@@ -63,9 +78,8 @@ Text RunsText(const braille::PageNumberFindings& findings) {
   }
   Text text;
   for (const Text& run : runs) text += (text.empty() ? u"" : u", ") + run;
-  if (findings.unlisted_runs > 0) {
-    text += Format(u" und %s weitere", {DecimalText(findings.unlisted_runs)});
-  }
+  const std::uint64_t unlisted = findings.unlisted_runs + (findings.runs.size() - named);
+  if (unlisted > 0) text += Format(u" und %s weitere", {DecimalText(unlisted)});
   return text;
 }
 

@@ -42,6 +42,19 @@ TEST(PageNumberTextsTest, ReportLines) {
   long_lists.unlisted_unnumbered = 2570;
   long_lists.unnumbered_blank = {{4, 7}, {9, 9}};
   long_lists.unlisted_unnumbered_blank = 1;
+  // A book numbered on two pages in three: every third page without a
+  // number. A line names five items and counts the rest.
+  PageNumberFindings gappy = Recognised({{kMain, 1, 2},
+                                         {kMain, 4, 5},
+                                         {kMain, 7, 8},
+                                         {kMain, 10, 11},
+                                         {kMain, 13, 14},
+                                         {kMain, 16, 17},
+                                         {kMain, 19, 20}});
+  gappy.unlisted_runs = 3;
+  for (std::uint64_t page = 3; page <= 3000; page += 3) gappy.unnumbered.push_back({page, page});
+  gappy.unnumbered_blank = {{1, 1}, {5, 9}, {11, 12}};
+  gappy.unlisted_unnumbered_blank = 2;
   struct Case {
     const char* what;
     std::optional<PageNumberFindings> findings;
@@ -65,6 +78,12 @@ TEST(PageNumberTextsTest, ReportLines) {
        {u"Brailleseitenzahlen: 1 bis 4, 1 bis 6 und 9 weitere, unten rechts, fortlaufend",
         u"Ohne Brailleseitenzahl: Seiten 3 und 2570 weitere",
         u"Ohne Brailleseitenzahl, leer: Seiten 4 bis 7, 9 und 1 weitere"}},
+      {"lists cut after five items",
+       gappy,
+       {u"Brailleseitenzahlen: 1 bis 2, 4 bis 5, 7 bis 8, 10 bis 11, 13 bis 14 und 5 weitere, "
+        u"unten rechts, fortlaufend",
+        u"Ohne Brailleseitenzahl: Seiten 3, 6, 9, 12, 15 und 995 weitere",
+        u"Ohne Brailleseitenzahl, leer: Seiten 1, 5 bis 9, 11, 12 und 2 weitere"}},
   };
   for (const Case& c : cases) EXPECT_EQ(PageNumberLines(c.findings), c.lines) << c.what;
 }

@@ -32,9 +32,10 @@ redirections; the streams it leaves alone are as above.
 
 from dataclasses import dataclass, field
 
-from texts import (invalid_page_lines, ANSI, BLOCK, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
+from texts import (invalid_page_lines, ANSI, BLOCK, EXCHANGED_VERDICT, HELP, NAME_ONE, NAMES_TWO, NO_FORM_FEED_HINT, ODD_PAGES_HINT, SAME_NAME,
                    SWAP, VERSION_LINE, after_save, already_exchanged, clash, empty_input,
-                   empty_stream, exchanged, format_mismatch, invalid_format, invalid_sheets, load,
+                   empty_stream, exchanged, format_mismatch, format_verdict, invalid_format,
+                   invalid_sheets, load,
                    long_pages_hint, merge_hint, missing_input, names, not_braille, report, save,
                    success, too_few_sheets, unknown_option, unpaired_surrogate_hint)
 
@@ -469,7 +470,8 @@ CASES = [
                     "Hinweis: Die Seiten stehen paarweise vertauscht (2 1 4 3 ...): Die Datei ist"
                     " schon getauscht.\n",
                     numbers="Brailleseitenzahlen: 1 bis 7, unten rechts\n"
-                            "Ohne Brailleseitenzahl, leer: Seite 7\n"), status=1),
+                            "Ohne Brailleseitenzahl, leer: Seite 7\n",
+                    verdict=EXCHANGED_VERDICT), status=1, beeps=1),
     Case("report with the long option", ["--info", "in.brl"],
          report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT), 0,
          files={"in.brl": TYPICAL}, builds=POSIX),
@@ -485,6 +487,29 @@ CASES = [
     Case("report of a book that does not load", ["{o}i", "in.brl"],
          BLOCK + 'Indatei: "in.brl"\n\n' + load("in.brl", ok=False), 1, beeps=1,
          files={"in.brl": b"\xef\xbb\xbfa\xff"}),
+    # A line of pages names five and counts the rest: 3,000 pages numbered
+    # on two pages in three leave every third page without a number.
+    reported("report: a list of pages names five and counts the others",
+             book_of(" ".join("x" if page % 3 == 0 else str(page) for page in range(1, 3001))),
+             report(ANSI, "CR LF", 3000, 1500, 0, "1 bis 2", 7,
+                    numbers="Brailleseitenzahlen: 1 bis 2999, unten rechts, fortlaufend\n"
+                            "Ohne Brailleseitenzahl: Seiten 3, 6, 9, 12, 15 und 995 weitere\n")),
+    # The verdict that stops an exchange beeps before it, as a refusal does;
+    # what stops the exchange first decides, as the exchange judges a book.
+    Case("report: a log of both streams has the beep right before the verdict",
+         ["{o}i", "in.brl"],
+         report(ANSI, "CR LF", 8, 4, 0, "2", 4, EXCHANGED_HINT, verdict=EXCHANGED_VERDICT,
+                numbers="Brailleseitenzahlen: 1 bis 8, unten rechts\n")
+         .replace("Ergebnis:", "\aErgebnis:"), 1, beeps=1, merged=True,
+         files={"in.brl": NUMBERED_SWAPPED}, builds=POSIX),
+    Case("report: exchanged already decides before a format the book does not fit",
+         ["{o}i", "{f}1x40", "in.brl"],
+         report(ANSI, "CR LF", 8, 4, 0, "2", 4, verdict=EXCHANGED_VERDICT,
+                target="1 Zeile, 40 Zeichen: passt nicht",
+                hint="Hinweis: 8 Seiten haben mehr als 1 Zeile: Seite 1 (2 Zeilen) und 7"
+                     " weitere.\n" + EXCHANGED_HINT,
+                numbers="Brailleseitenzahlen: 1 bis 8, unten rechts\n"), 1, beeps=1,
+         files={"in.brl": NUMBERED_SWAPPED}),
 
     # ---------------------------------------------------------------- not a Braille file
     *foreign_file_cases(),
@@ -564,7 +589,7 @@ CASES = [
     reported("report: numbers on the fronts only, exchanged already", FRONTS_SWAPPED,
              report(ANSI, "CR LF", 8, 4, 0, "1 bis 2", 4, EXCHANGED_HINT,
                     numbers="Brailleseitenzahlen: 1 bis 7, unten rechts, nur auf jeder zweiten"
-                            " Seite\n"), status=1),
+                            " Seite\n", verdict=EXCHANGED_VERDICT), status=1, beeps=1),
     refused_misuse("a report does not go with exchanging again", ["{o}i", "{o}w", "in.brl"],
                    clash("{i}", "{sw}"), files={"in.brl": TYPICAL}),
 
@@ -645,14 +670,16 @@ CASES = [
          report(**WIDE_REPORT, target="2 Zeilen, 5 Zeichen: passt nicht",
                 hint=merge_hint(4)
                 + "Hinweis: 1 Seite hat mehr als 2 Zeilen: Seite 2 (3 Zeilen).\n"
-                     "Hinweis: 1 Zeile hat mehr als 5 Zeichen: Seite 2, Zeile 1 (8 Zeichen).\n"),
-         1, files={"in.brl": WIDE}),
+                     "Hinweis: 1 Zeile hat mehr als 5 Zeichen: Seite 2, Zeile 1 (8 Zeichen).\n",
+                verdict=format_verdict("2x5")),
+         1, beeps=1, files={"in.brl": WIDE}),
     Case("format: a quiet report, its hints after the others", ["{o}q", "{f}1X2", "{o}i", "in.brl"],
          report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, quiet=True,
                 target="1 Zeile, 2 Zeichen: passt nicht",
                 hint=ODD_PAGES_HINT
-                + "Hinweis: 2 Seiten haben mehr als 1 Zeile: Seite 1 (2 Zeilen) und 1 weitere.\n"),
-         1, files={"in.brl": TYPICAL}),
+                + "Hinweis: 2 Seiten haben mehr als 1 Zeile: Seite 1 (2 Zeilen) und 1 weitere.\n",
+                verdict=format_verdict("1x2")),
+         1, beeps=1, files={"in.brl": TYPICAL}),
     Case("format: an exchange of a book that fits", ["{f}3x8", "in.brl", "out.brl"],
          success(hints=merge_hint(4)), 0, beeps=1, files={"in.brl": WIDE}, after={"out.brl": WIDE_SWAPPED}),
     Case("format: a book with a line too long is not written", ["in.brl", "out.brl", "{f}3x7"],
@@ -683,8 +710,8 @@ CASES = [
     Case("format: a report counts the merged last pages as one", ["{o}i", "{f}3x40", "in.brl"],
          report(ANSI, "CR LF", 4, 2, 0, "2", 2, target="3 Zeilen, 40 Zeichen: passt nicht",
                 hint=merge_hint(4, "3 Zeilen, 40 Zeichen")
-                + "Hinweis: 1 Seite hat mehr als 3 Zeilen: Seite 3 (4 Zeilen).\n"), 1,
-         files={"in.brl": MERGING}),
+                + "Hinweis: 1 Seite hat mehr als 3 Zeilen: Seite 3 (4 Zeilen).\n",
+                verdict=format_verdict("3x40")), 1, beeps=1, files={"in.brl": MERGING}),
     Case("format: a report of merged last pages that fit", ["{o}i", "{f}4x2", "in.brl"],
          report(ANSI, "CR LF", 4, 2, 0, "2", 2, merge_hint(4),
                 target="4 Zeilen, 2 Zeichen: passt"), 0, files={"in.brl": MERGING}),
@@ -826,6 +853,17 @@ CASES = [
     Case("quiet: a report shows only its own lines", ["{o}q", "{o}i", "in.brl"],
          report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT, quiet=True), 0,
          files={"in.brl": TYPICAL}),
+    Case("quiet: a report of a book ready to emboss names it before its verdict",
+         ["{o}q", "{o}i", "in.brl"],
+         report(ANSI, "CR LF", 8, 4, 0, "2", 4, quiet=True,
+                numbers="Brailleseitenzahlen: 1 bis 8, unten rechts, fortlaufend\n"), 0,
+         files={"in.brl": NUMBERED}),
+    Case("quiet: a report of a book exchanged already beeps after its name, in a log of both"
+         " streams", ["-q", "-i", "in.brl"],
+         report(ANSI, "CR LF", 8, 4, 0, "2", 4, EXCHANGED_HINT, quiet=True,
+                verdict=EXCHANGED_VERDICT, numbers="Brailleseitenzahlen: 1 bis 8, unten rechts\n")
+         .replace("Ergebnis:", "\aErgebnis:"), 1, beeps=1, merged=True,
+         files={"in.brl": NUMBERED_SWAPPED}, builds=POSIX),
     Case("quiet: a report of a book that does not load", ["{o}i", "{o}q", "in.brl"],
          load("in.brl", ok=False), 1, beeps=1, files={"in.brl": b"\xef\xbb\xbfa\xff"}),
     Case("quiet: help asked for", ["{o}q", "{o}?"], HELP, 0),

@@ -25,7 +25,7 @@ import termios
 import time
 from dataclasses import dataclass, field
 
-from texts import BLOCK, ODD_PAGES_HINT, exchanged, expand, report
+from texts import BLOCK, EXCHANGED_VERDICT, ODD_PAGES_HINT, exchanged, expand, report
 
 SKIP = 77
 ENTER_QUESTION = "Weiter mit der Eingabetaste.\n"
@@ -49,6 +49,8 @@ BOOK = b"A\r\n\x0cB\r\n\x0c"
 BOOK_SWAPPED = b"B\r\n\x0cA\r\n\x0c"
 OTHER = b"1\x0c2\x0c3"
 OTHER_SWAPPED = b"2\x0c1\x0c3"
+# Eight pages whose Braille page numbers (#a is 1) stand exchanged in pairs.
+EXCHANGED = b"".join(b"text\r\n  #%s\r\n\x0c" % digit.encode() for digit in "badcfehg")
 
 DESKTOP_HELP = (
     "So arbeiten Sie vom Desktop aus:\n"
@@ -79,6 +81,19 @@ CASES = [
          + without_banner(report("ANSI (Codepage 1252)", "keine", 3, 2, 0, "1", 1,
                                  ODD_PAGES_HINT, in_name="titelei.brl")),
          2, files={"buch.brl": BOOK, "titelei.brl": OTHER}),
+    # Quiet, each report names its book before its verdict. The window's
+    # code page (an OEM one) has no en dash: the console shows its nearest,
+    # "-", as for every character of its text that the code page lacks.
+    Case("\"Buch prüfen\", quiet, with two books: each named before its verdict",
+         ["/Q", "/I", "titelei.brl", "buch.brl"],
+         report("ANSI (Codepage 1252)", "keine", 3, 2, 0, "1", 1, ODD_PAGES_HINT,
+                in_name="titelei.brl", quiet=True)
+         + report("ANSI (Codepage 1252)", "CR LF", 8, 4, 0, "2", 4,
+                  "Hinweis: Die Seiten stehen paarweise vertauscht (2 1 4 3 ...): Die Datei ist"
+                  " schon getauscht.\n", in_name="buch.brl", quiet=True,
+                  verdict=EXCHANGED_VERDICT.replace("–", "-"),
+                  numbers="Brailleseitenzahlen: 1 bis 8, unten rechts\n"),
+         1, files={"titelei.brl": OTHER, "buch.brl": EXCHANGED}),
 ]
 
 

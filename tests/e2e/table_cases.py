@@ -14,7 +14,7 @@ import os
 
 from cases import POSIX, Case  # cases.py imports this module at its end
 from texts import (ANSI, BLOCK, HELP, NO_PAGE_NUMBERS, ODD_PAGES_HINT, exchanged,
-                   format_mismatch, load, names, report, success)
+                   format_mismatch, load, names, report, success, table_verdict)
 
 CELLS = [  # de-eurobrl6, dots, en-us-brf, de-de
     ("d", "145", "D", "d"), ("e", "15", "E", "e"), ("r", "1235", "R", "r"),
@@ -212,15 +212,29 @@ TABLE_CASES = COMBINED_CASES + [converted(source, target)
          ["{o}i", t("en-us-brf"), "in.brl"],
          with_table_line(report(ANSI, "CR LF", 2, 1, 0, "1 bis 2", 18,
                                 'Hinweis: Das Zeichen "ü" (Seite 2, Zeile 1) steht nicht in der'
-                                ' Tabelle "en-us-brf".\n'),
-                         "Tabelle en-us-brf: passt nicht\n"), 1,
+                                ' Tabelle "en-us-brf".\n', verdict=table_verdict("en-us-brf")),
+                         "Tabelle en-us-brf: passt nicht\n"), 1, beeps=1,
+         files={"in.brl": book("de-eurobrl6").replace(b"tisch", b"t\xfcsch")}, builds=POSIX),
+    # The table decides before the format, as the exchange judges them; a
+    # quiet report names its book first.
+    Case("tables: a quiet report on a book that fits neither its table nor its format",
+         ["{o}q", "{o}i", "{f}2x10", t("en-us-brf"), "in.brl"],
+         with_table_line(report(ANSI, "CR LF", 2, 1, 0, "1 bis 2", 18, quiet=True,
+                                target="2 Zeilen, 10 Zeichen: passt nicht",
+                                hint="Hinweis: 2 Zeilen haben mehr als 10 Zeichen: Seite 1, Zeile"
+                                     " 1 (18 Zeichen) und 1 weitere.\n"
+                                     'Hinweis: Das Zeichen "ü" (Seite 2, Zeile 1) steht nicht in'
+                                     ' der Tabelle "en-us-brf".\n',
+                                verdict=table_verdict("en-us-brf")),
+                         "Tabelle en-us-brf: passt nicht\n"), 1, beeps=1,
          files={"in.brl": book("de-eurobrl6").replace(b"tisch", b"t\xfcsch")}, builds=POSIX),
     # With the book's table named, its characters are checked against it and
     # their dots against the target.
     Case("tables: the report through both tables", ["{o}i", t("de-de:de-eurobrl6"), "in.brl"],
          with_table_line(report(ANSI, "CR LF", 1, 1, 0, "2", 3,
                                 ODD_PAGES_HINT + 'Hinweis: Das Zeichen "D" (Seite 1, Zeile 2)'
-                                ' steht nicht in der Tabelle "de-eurobrl6".\n'),
-                         "Tabelle de-eurobrl6: passt nicht\n"), 1,
+                                ' steht nicht in der Tabelle "de-eurobrl6".\n',
+                                verdict=table_verdict("de-eurobrl6")),
+                         "Tabelle de-eurobrl6: passt nicht\n"), 1, beeps=1,
          files={"in.brl": b"der\r\nDa\r\n\x0c"}, builds=POSIX),
 ]

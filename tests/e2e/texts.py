@@ -201,15 +201,39 @@ def merge_hint(pages, broken=""):
             % (pages - 1, pages, " und sprengen so das Format " + broken if broken else ""))
 
 
+# The report's verdicts on a book whose exchange they stop.
+EXCHANGED_VERDICT = "Nicht prägen – schon getauscht."
+
+
+def format_verdict(typed):
+    """The verdict on a book that does not fit the format `typed` ("25x40")."""
+    return "Nicht prägen – passt nicht ins Format %s." % typed
+
+
+def table_verdict(table):
+    """The verdict on a book with a character that does not fit the table."""
+    return "Nicht prägen – passt nicht zur Tabelle %s." % table
+
+
+def embossable(hint):
+    """The verdict on a book the exchange takes, by the hints' lines shown."""
+    count = hint.count("Hinweis: ")
+    if count == 0:
+        return "bereit zum Prägen."
+    return "prägbar, mit %d %s." % (count, "Hinweis" if count == 1 else "Hinweisen")
+
+
 def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint="",
            in_name="in.brl", end_mark=False, quiet=False, target="", numbers=NO_PAGE_NUMBERS,
-           cut=""):
+           cut="", verdict=""):
     """A run that loads the input and reports on it; `hint` is the hints' lines, if any;
-    `end_mark`: the text ends with an end-of-file mark; `quiet`: only the report's own
-    lines and its hints; `target`: the format's line after "Zielformat ", if any;
-    `numbers`: the lines about the Braille page numbers; `cut`: what the line
-    "Seitenlänge" says, if any."""
-    text = ("Kodierung: %s\n" % encoding
+    `end_mark`: the text ends with an end-of-file mark; `quiet`: only the book's name, the
+    report's own lines and its hints; `target`: the format's line after "Zielformat ", if
+    any; `numbers`: the lines about the Braille page numbers; `cut`: what the line
+    "Seitenlänge" says, if any; `verdict`: what the first line says after "Ergebnis: ",
+    where the exchange would refuse the book (else it is embossable, with the hints)."""
+    text = ("Ergebnis: %s\n" % (verdict or embossable(hint))
+            + "Kodierung: %s\n" % encoding
             + "Zeilenenden: %s\n" % line_ends
             + "Seiten: %d\n" % pages
             + "Blätter (doppelseitig): %d\n" % sheets
@@ -225,7 +249,7 @@ def report(encoding, line_ends, pages, sheets, blank_pages, lines, longest, hint
     if hint:
         text += "\n" + hint
     if quiet:
-        return text
+        return 'Indatei: "%s"\n' % in_name + text
     return BLOCK + 'Indatei: "%s"\n\n' % in_name + load(in_name) + "\n" + text
 
 
