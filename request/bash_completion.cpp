@@ -1,6 +1,7 @@
 #include "request/bash_completion.h"
 
 #include <string_view>
+#include <vector>
 
 #include "codec/utf8.h"
 #include "params/param_list.h"
@@ -23,11 +24,9 @@ std::string_view ValueKind(Option option) {
   }
 }
 
-// `text` as one bash word in single quotes: every character stands for
+// `bytes` as one bash word in single quotes: every character stands for
 // itself, a quote is closed, escaped and opened again.
-std::string Quoted(std::u16string_view text) {
-  std::string bytes;
-  codec::AppendUtf8(text, codec::LoneSurrogates::kBytesOrReplace, bytes);
+std::string Quoted(std::string_view bytes) {
   std::string quoted = "'";
   for (const char byte : bytes) {
     if (byte == '\'') {
@@ -37,6 +36,34 @@ std::string Quoted(std::u16string_view text) {
     }
   }
   return quoted + "'";
+}
+
+// `text` as one bash word, in UTF-8.
+std::string Quoted(std::u16string_view text) {
+  std::string bytes;
+  codec::AppendUtf8(text, codec::LoneSurrogates::kBytesOrReplace, bytes);
+  return Quoted(std::string_view(bytes));
+}
+
+// The characters (printable ASCII, one at least neither "^" nor "-") as one bracket
+// expression of a regular expression, each standing for itself: "]"
+// first, "^" never first, "[" before "-", so that it opens no class ("[:",
+// "[.", "[="), and "-" last.
+std::string BracketExpression(std::u16string_view characters) {
+  std::string expression;
+  const auto holds = [characters](char16_t character) {
+    return characters.find(character) != std::u16string_view::npos;
+  };
+  if (holds(u']')) expression += ']';
+  for (const char16_t character : characters) {
+    if (std::u16string_view(u"]^[-").find(character) == std::u16string_view::npos) {
+      expression += static_cast<char>(character);
+    }
+  }
+  if (holds(u'[')) expression += '[';
+  if (holds(u'^')) expression += '^';
+  if (holds(u'-')) expression += '-';
+  return "[" + expression + "]";
 }
 
 // The spellings of an option's name that the program reads as it: as the
@@ -69,6 +96,24 @@ class ArrayLine {
   std::string line_;
   std::size_t opened_ = 0;
 };
+
+// The names the program looks tables up by (tables::IsTableName), as an
+// extended regular expression for bash's =~: a first character, then any
+// number of others, each class the printable ASCII characters that the rule
+// lets stand there. Characters beyond those are never offered.
+std::string TableNamePattern() {
+  std::u16string first;
+  std::u16string others;
+  for (char16_t character = u' '; character <= u'~'; ++character) {
+    if (tables::IsTableName(std::u16string(1, character))) first += character;
+  }
+  for (char16_t character = u' '; character <= u'~'; ++character) {
+    if (!first.empty() && tables::IsTableName(std::u16string{first[0], character})) {
+      others += character;
+    }
+  }
+  return "^" + BracketExpression(first) + BracketExpression(others) + "*$";
+}
 
 }  // namespace
 
@@ -116,6 +161,7 @@ std::string BashCompletionFacts() {
   facts += "  table_path_variable=" + Quoted(tables::kTablePathVariable) + "\n";
   facts += "  installed_table_folder=" + Quoted(tables::InstalledTableFolder()) + "\n";
   facts += "  table_file_ending=" + Quoted(tables::kTableFileEnding) + "\n";
+  facts += "  table_name_pattern=" + Quoted(TableNamePattern()) + "\n";
   facts += "}\n";
   return facts;
 }

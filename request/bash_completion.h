@@ -13,7 +13,9 @@ namespace run {
 // written with its value in one argument (joined_kinds): "tables", "files"
 // or "none"; the end of the options (end_of_options), the variable that
 // names table folders (table_path_variable), the installed table folder
-// (installed_table_folder) and how a table's file ends (table_file_ending).
+// (installed_table_folder), how a table's file ends (table_file_ending) and
+// the names the program looks tables up by, as a regular expression
+// (table_name_pattern).
 std::string BashCompletionFacts();
 
 }  // namespace run

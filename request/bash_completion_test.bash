@@ -8,10 +8,12 @@ script=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Two table folders for the table path: a name in both is offered once, a
-# file of another ending and a folder named like a table not at all.
+# Two table folders for the table path: a name in both is offered once; a
+# file of another ending, a folder named like a table and a name that the
+# program never looks up not at all.
 mkdir -p "$scratch/tabellen" "$scratch/mehr/de-testordner.dis" "$scratch/buecher/bunt"
 touch "$scratch/tabellen/de-test.dis" "$scratch/tabellen/de-test.txt" \
+  "$scratch/tabellen/de-test alt.dis" "$scratch/tabellen/.de-test.dis" \
   "$scratch/mehr/de-test.dis" "$scratch/mehr/de-testzwei.dis"
 touch "$scratch/buecher/buch.brl" "$scratch/buecher/-x.brl"
 export LOUIS_TABLEPATH="$scratch/tabellen,,$scratch/mehr"
@@ -55,6 +57,7 @@ check 'seitentausch -x' '|' seitentausch -x
 # Tables from the table path, then the installed folder; after the colon of
 # SOURCE:TARGET, whether or not COMP_WORDBREAKS parts the word there.
 check 'seitentausch -t de-tes' 'de-test de-testzwei|' seitentausch -t de-tes
+check 'seitentausch -t .de' '|' seitentausch -t .de
 check 'seitentausch -T en-us-b' 'en-us-brf|' seitentausch -T en-us-b
 check 'seitentausch -t en-us-brf:de-tes' 'de-test de-testzwei|' \
   seitentausch -t en-us-brf : de-tes
