@@ -45,12 +45,12 @@ std::string Quoted(std::u16string_view text) {
   return Quoted(std::string_view(bytes));
 }
 
-// The characters (printable ASCII, one at least neither "^" nor "-") as one bracket
-// expression of a regular expression, each standing for itself: "]"
-// first, "^" never first, "[" before "-", so that it opens no class ("[:",
-// "[.", "[="), and "-" last.
+// The characters (printable ASCII, one at least neither "^" nor "-") as
+// one bracket expression of a regular expression, each standing for itself:
+// "]" first, "^" never first, "[" before "-", so that it opens no class
+// ("[:", "[.", "[="), and "-" last.
 std::string BracketExpression(std::u16string_view characters) {
-  std::string expression;
+  std::string expression = "[";
   const auto holds = [characters](char16_t character) {
     return characters.find(character) != std::u16string_view::npos;
   };
@@ -63,7 +63,8 @@ std::string BracketExpression(std::u16string_view characters) {
   if (holds(u'[')) expression += '[';
   if (holds(u'^')) expression += '^';
   if (holds(u'-')) expression += '-';
-  return "[" + expression + "]";
+  expression += ']';
+  return expression;
 }
 
 // The spellings of an option's name that the program reads as it: as the
@@ -112,7 +113,9 @@ std::string TableNamePattern() {
       others += character;
     }
   }
-  return "^" + BracketExpression(first) + BracketExpression(others) + "*$";
+  std::string pattern = "^";
+  pattern.append(BracketExpression(first)).append(BracketExpression(others)).append("*$");
+  return pattern;
 }
 
 }  // namespace
@@ -150,19 +153,16 @@ std::string BashCompletionFacts() {
     }
   }
 
-  std::string facts =
-      "# What the option table and the table folders of the program say, as\n"
-      "# its completion needs them.\n"
-      "_seitentausch_facts() {\n";
-  facts += option_words.Done();
+  std::string facts = option_words.Done();
   facts += value_kinds.Done();
   facts += joined_kinds.Done();
-  facts += "  end_of_options=" + Quoted(params::kEndOfOptions) + "\n";
-  facts += "  table_path_variable=" + Quoted(tables::kTablePathVariable) + "\n";
-  facts += "  installed_table_folder=" + Quoted(tables::InstalledTableFolder()) + "\n";
-  facts += "  table_file_ending=" + Quoted(tables::kTableFileEnding) + "\n";
-  facts += "  table_name_pattern=" + Quoted(TableNamePattern()) + "\n";
-  facts += "}\n";
+  facts.append("  end_of_options=").append(Quoted(params::kEndOfOptions)).append("\n");
+  facts.append("  table_path_variable=").append(Quoted(tables::kTablePathVariable)).append("\n");
+  facts.append("  installed_table_folder=")
+      .append(Quoted(tables::InstalledTableFolder()))
+      .append("\n");
+  facts.append("  table_file_ending=").append(Quoted(tables::kTableFileEnding)).append("\n");
+  facts.append("  table_name_pattern=").append(Quoted(TableNamePattern())).append("\n");
   return facts;
 }
 

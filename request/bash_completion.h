@@ -7,15 +7,15 @@
 
 namespace run {
 
-// The bash function `_seitentausch_facts`, as UTF-8: it sets, in the scope
-// of the completion function that calls it, the options to offer
-// (option_words), what follows an option written alone (value_kinds) and
-// written with its value in one argument (joined_kinds): "tables", "files"
-// or "none"; the end of the options (end_of_options), the variable that
-// names table folders (table_path_variable), the installed table folder
-// (installed_table_folder), how a table's file ends (table_file_ending) and
-// the names the program looks tables up by, as a regular expression
-// (table_name_pattern).
+// The body of the script's function `_seitentausch_facts`, as UTF-8: it
+// sets, in the scope of the completion function that calls it, the options
+// to offer (option_words), what follows an option written alone
+// (value_kinds) and written with its value in one argument (joined_kinds):
+// "tables", "files" or "none"; the end of the options (end_of_options), the
+// variable that names table folders (table_path_variable), the installed
+// table folder (installed_table_folder), how a table's file ends
+// (table_file_ending) and the names the program looks tables up by, as a
+// regular expression (table_name_pattern).
 std::string BashCompletionFacts();
 
 }  // namespace run

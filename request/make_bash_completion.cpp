@@ -1,8 +1,8 @@
 // Writes the bash completion of the program at build time:
 //   make_bash_completion TEMPLATE SCRIPT
 // copies TEMPLATE to SCRIPT, the line "@FACTS@" replaced by the facts of
-// the option table (request/bash_completion.h) and every "@PROGRAM@" by the
-// program's name.
+// the option table and the table folders (request/bash_completion.h) and
+// every "@PROGRAM@" by the program's name.
 #include <fstream>
 #include <iostream>
 #include <sstream>
