@@ -3,7 +3,8 @@
 # On Linux `cmake --install` puts the program into bin/, the German man page
 # into share/man/man1/, the bash completion into
 # share/bash-completion/completions/ and the README with the examples and the
-# licence into share/doc/seitentausch/; `cpack` wraps the same files into a Debian package.
+# licence into share/doc/seitentausch/; `cpack` wraps the same files into a
+# Debian package.
 # For Windows the package is a .zip with seitentausch.exe, LIESMICH.txt,
 # LIZENZ.txt and the folder of display tables, tabellen\ (the Debian package
 # depends on liblouis-data instead).
