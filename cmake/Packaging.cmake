@@ -1,8 +1,10 @@
 # Installation and packages.
 #
 # On Linux `cmake --install` puts the program into bin/, the German man page
-# into share/man/man1/ and the README with the examples and the licence into
-# share/doc/seitentausch/; `cpack` wraps the same files into a Debian package.
+# into share/man/man1/, the bash completion into
+# share/bash-completion/completions/ and the README with the examples and the
+# licence into share/doc/seitentausch/; `cpack` wraps the same files into a
+# Debian package.
 # For Windows the package is a .zip with seitentausch.exe, LIESMICH.txt,
 # LIZENZ.txt and the folder of display tables, tabellen\ (the Debian package
 # depends on liblouis-data instead).
@@ -63,6 +65,11 @@ else()
     VERBATIM)
   add_custom_target(seitentausch_man_page ALL DEPENDS ${man_page})
   install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+  # The bash completion, written from the option table (request/), where
+  # bash loads it when the program's name is first completed.
+  get_target_property(bash_completion seitentausch_bash_completion SCRIPT)
+  install(FILES ${bash_completion} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
