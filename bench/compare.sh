@@ -20,8 +20,15 @@
 # and the mawk swap on the MiB book; and, 40 times in a row each, the program
 # on a small book of 85 KiB (a real book's size) and `--version`, so that the
 # cost of exchanging a real book stands beside the cost of starting at all.
+# The MiB book cut into 25 chapters at page ends (12 of them of an odd page
+# count, as a textbook delivered by chapter), all into one output with -o,
+# against `cat` of the chapters into one file and one exchange of it; and the
+# MiB book in 10 copies (-k 10) against 10 runs of the program on it, one
+# after another.
 # Prints the median wall time of each and its peak resident memory
-# (/usr/bin/time -f %M), the ratios the goals name, and marks each goal.
+# (/usr/bin/time -f %M), the ratios the goals name, and marks each goal; the
+# rows of -o and -k are compared run by run (the median of each run's
+# ratio), so that a busy moment of the machine falls on both of a pair.
 # Last it checks every output of the program, byte for byte, against what it
 # must be.
 #
@@ -99,13 +106,59 @@ data = open(work + "/book-brf.expected", "rb").read().decode("ascii")
 open(work + "/book-brf-german.expected", "wb").write(data.translate(table).encode("ascii"))
 PYTHON
 
+# The MiB book in 25 chapters, cut after the line end that follows a form
+# feed, so that the chapters one after another are the book again (without
+# its last page where its count is odd): each chapter of about a 25th of the
+# pages, 12 of them of an odd count.
+# What -o must make of them, by hand: each chapter exchanged as a book of its
+# own, and each but the last of an odd count with the blank partner (one
+# form feed) before its last page. And the book as a copy that another
+# follows, for -k.
+python3 - "$work" <<'PYTHON'
+import sys
+work = sys.argv[1]
+book = open(work + "/book.brl", "rb").read()
+# Every page of the book ends CR LF FF CR LF, the last too.
+pages = [text + b"\f\r\n" for text in book.split(b"\f\r\n")[:-1]]
+assert b"".join(pages) == book
+def exchanged(pages, followed):
+    # A page ends just after its form feed; the CR LF after it begins the
+    # next page, and after the last one it is a bare line end, no page.
+    cut = [text[:-2] if number == 0 else b"\r\n" + text[:-2] for number, text in enumerate(pages)]
+    pieces = []
+    for first in range(0, len(cut) - 1, 2):
+        pieces += [cut[first + 1], cut[first]]
+    if len(cut) % 2:
+        pieces += [b"\f", cut[-1]] if followed else [cut[-1]]
+    return b"".join(pieces)
+used = pages[:len(pages) // 2 * 2]
+count, size = 25, len(used) // 25 // 2 * 2 - 2
+counts = [size + (1 if number % 2 == 0 else 0) for number in range(count - 1)]
+counts.append(len(used) - sum(counts))
+assert sum(c % 2 for c in counts) == 12, counts
+start, joined = 0, []
+for number, pages_of_chapter in enumerate(counts):
+    chapter = used[start:start + pages_of_chapter]
+    start += pages_of_chapter
+    with open(work + "/chapter%02d.brl" % (number + 1), "wb") as f:
+        f.write(b"".join(chapter))
+    joined.append(exchanged(chapter, number + 1 < count))
+with open(work + "/chapters.expected", "wb") as f:
+    f.write(b"".join(joined))
+with open(work + "/chapters-cat.expected", "wb") as f:
+    f.write(exchanged(used, False))
+with open(work + "/book-followed.expected", "wb") as f:
+    f.write(exchanged(pages, True))
+PYTHON
+
 swap='BEGIN{RS="\f";ORS=""} {if(NR%2){p=$0 RS}else{printf "%s%s%s",$0,RS,p;p=""}} END{printf "%s",p}'
 
 # The commands by name; each writes out.brl (the program's console text and
 # dd's nothing go to /dev/null).
 names=(program dd mawk program-utf8 program-utf16 program-lf program-large program-pages
   program-line program-info program-info-braille program-sheet program-lines program-cut program-pipe program-over program-small program-version
-  program-brf program-brf-table program-info-brf program-info-brf-table)
+  program-brf program-brf-table program-info-brf program-info-brf-table
+  program-chapters cat-exchange program-copies program-ten)
 declare -A inputs=([program]=book [program-info]=book [program-info-braille]=book-braille [program-sheet]=book [program-lines]=book [program-cut]=book [program-pipe]=book [program-over]=book [program-utf8]=book-utf8 [program-utf16]=book-utf16
   [program-lf]=book-lf [program-large]=large [program-pages]=pages [program-line]=line
   [program-small]=small [program-brf]=book-brf [program-brf-table]=book-brf
@@ -132,9 +185,17 @@ run_timed() {  # name: runs it under /usr/bin/time, which writes the peak memory
       "$program" "$work/small.brl" "$work/out.brl" ;;
     program-version) "${measure[@]}" bash -c 'for _ in {1..40}; do "$0" --version >/dev/null; done' \
       "$program" ;;
+    program-chapters) "${measure[@]}" "$program" -o "$work/out.brl" "${chapters[@]}" >/dev/null ;;
+    cat-exchange) "${measure[@]}" bash -c 'cat "${@:3}" >"$1" && "$0" "$1" "$2" >/dev/null' \
+      "$program" "$work/joined.brl" "$work/out.brl" "${chapters[@]}" ;;
+    program-copies) "${measure[@]}" "$program" -k 10 "$work/book.brl" "$work/out.brl" >/dev/null ;;
+    program-ten) "${measure[@]}" bash -c 'for _ in {1..10}; do "$0" "$1" "$2" >/dev/null; done' \
+      "$program" "$work/book.brl" "$work/out.brl" ;;
     *) "${measure[@]}" "$program" "$work/${inputs[$name]}.brl" "$work/out.brl" >/dev/null ;;
   esac
 }
+
+chapters=("$work"/chapter??.brl)
 
 sync
 cat "$work"/*.brl >/dev/null  # every book in the page cache before the first run
@@ -143,7 +204,7 @@ declare -A times memory
 for ((run = 0; run < runs; run++)); do
   for ((i = 0; i < ${#names[@]}; i++)); do
     name=${names[$(((i + run) % ${#names[@]}))]}
-    rm -f "$work/out.brl"
+    rm -f "$work/out.brl" "$work/joined.brl"
     # program-over saves over an existing output of the book's size.
     [ "$name" != program-over ] || cp "$work/book.brl" "$work/out.brl"
     sync  # no write-back of an earlier run's output slows this one down
@@ -154,7 +215,7 @@ for ((run = 0; run < runs; run++)); do
     memory[$name]+="$(cat "$work/memory") "
   done
 done
-rm -f "$work/out.brl"
+rm -f "$work/out.brl" "$work/joined.brl"
 
 median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 size_mib() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.2f", b / 1048576 }'; }
@@ -233,11 +294,28 @@ printf '%-48s %7s  (every page but the first cut in two)\n' "pages of 25 lines (
 printf '%-48s %7s  (the old output of the same size replaced)\n' "over an existing file / into a new file" "$over"
 echo "peak memory by size: book $(mib_of "${peak[program]}") MiB, large $(mib_of "${peak[program-large]}") MiB"
 
+# The median of the ratios of the two commands' times, run by run.
+paired() {
+  paste -d ' ' <(echo "${times[$1]}" | tr ' ' '\n' | grep .) <(echo "${times[$2]}" | tr ' ' '\n' | grep .) |
+    awk '{ print $1 / $2 }' | median
+}
+chapters_ratio=$(printf '%.2f' "$(paired program-chapters cat-exchange)")
+copies_ratio=$(printf '%.2f' "$(paired program-copies program-ten)")
+# What each copy after the first costs, against a whole run of the program.
+further_copy=$(awk -v k="${med[program-copies]}" -v one="${med[program]}" \
+  'BEGIN { printf "%.2f", (k - one) / 9 / one }')
+printf '%-48s %7s  (goal <= %s)  %s\n' \
+  "-o, 25 chapters / cat of them, then exchange" "$chapters_ratio" 1.1 "$(verdict "$chapters_ratio" 1.1)" \
+  "-k 10 / 10 runs of the program" "$copies_ratio" 1.1 "$(verdict "$copies_ratio" 1.1)"
+printf '%-48s %7s  (read again and written; a run also loads)\n' "each further copy of -k 10 / one run" "$further_copy"
+echo "peak memory: -o $(mib_of "${peak[program-chapters]}") MiB, -k 10 $(mib_of "${peak[program-copies]}") MiB," \
+  "one run $(mib_of "${peak[program]}") MiB"
+
 # Not one byte may differ: the UTF-8, UTF-16 and LF books hold the same text
 # and come out in 1252 with CR LF like the first. The report writes no file.
 failed=0
 for name in "${names[@]}"; do
-  case $name in dd | mawk | program-info | program-info-braille | program-info-brf | program-info-brf-table | program-sheet | program-cut | program-version) continue ;; esac
+  case $name in dd | mawk | program-info | program-info-braille | program-info-brf | program-info-brf-table | program-sheet | program-cut | program-version | program-chapters | cat-exchange | program-copies | program-ten) continue ;; esac
   rm -f "$work/out.brl"
   [ "$name" != program-over ] || cp "$work/book.brl" "$work/out.brl"
   if [ "$name" = program-pipe ]; then
@@ -269,6 +347,35 @@ sys.exit(open(sys.argv[2], "rb").read() != expected[:cut])
 PYTHON
 then
   echo "program-sheet: the output is not the first sheet of the exchanged book" >&2
+  failed=1
+fi
+rm -f "$work/out.brl"
+# The chapters into one output, each exchanged as a book of its own and each
+# from a new sheet; their bytes joined by cat, exchanged as one book.
+"$program" -o "$work/out.brl" "${chapters[@]}" >/dev/null
+if ! cmp -s "$work/out.brl" "$work/chapters.expected"; then
+  echo "program-chapters: the output is not the chapters exchanged one after another" >&2
+  failed=1
+fi
+cat "${chapters[@]}" >"$work/joined.brl"
+"$program" "$work/joined.brl" "$work/out.brl" >/dev/null
+if ! cmp -s "$work/out.brl" "$work/chapters-cat.expected"; then
+  echo "cat-exchange: the output is not the joined chapters exchanged" >&2
+  failed=1
+fi
+rm -f "$work/joined.brl"
+# Ten copies: nine that another follows, then the book as one run writes it.
+"$program" -k 10 "$work/book.brl" "$work/out.brl" >/dev/null
+if ! python3 - "$work/book-followed.expected" "$work/book.expected" "$work/out.brl" <<'PYTHON'
+import sys
+followed = open(sys.argv[1], "rb").read()
+last = open(sys.argv[2], "rb").read()
+with open(sys.argv[3], "rb") as out:
+    same = all(out.read(len(followed)) == followed for _ in range(9)) and out.read() == last
+sys.exit(not same)
+PYTHON
+then
+  echo "program-copies: the output is not ten copies of the exchanged book" >&2
   failed=1
 fi
 rm -f "$work/out.brl"
