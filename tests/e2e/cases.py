@@ -403,6 +403,10 @@ CASES = [
          BLOCK + names("in.brl", "fehlt{sep}out.brl") + load("in.brl") + SWAP
          + save("fehlt{sep}out.brl", ok=False, why=missing_folder("fehlt")), 1, beeps=1,
          files={"in.brl": TYPICAL}, after={"fehlt/out.brl": None}),
+    Case("an output name longer than a name may be fails the save", ["in.brl", "n" * 300],
+         BLOCK + names("in.brl", "n" * 300) + load("in.brl") + SWAP
+         + save("n" * 300, ok=False, why="Der Name ist zu lang."), 1, beeps=1,
+         files={"in.brl": TYPICAL}, builds=POSIX),
     Case("an output held open by another program fails the save", ["in.brl", "out.brl"],
          BLOCK + names("in.brl", "out.brl") + load("in.brl") + SWAP
          + save("out.brl", ok=False, why="Systemfehler 32"), 1,

@@ -12,13 +12,15 @@ import stat
 import subprocess
 import threading
 
-from harness import CRLF, FF, mode_of, transcript
+from harness import CRLF, FF, Skip, mode_of, transcript
 import mmap
 import time
 
-from setups import (as_nobody, run_failing, run_holding_call, run_holding_open, small_disk,
-                    terminal)
-from texts import BLOCK, NO_FORM_FEED_HINT, SWAP, empty_stream, load, missing_input, names, save, success
+from setups import (as_nobody, need_root, read_only_disk, run_failing, run_holding_call,
+                    run_holding_open, small_disk, terminal)
+from texts import (BLOCK, NO_FORM_FEED_HINT, SWAP, empty_stream, folder_input, load, missing_input,
+                   names, save, success, unreadable_input)
+import fcntl
 
 CASES = []
 
@@ -202,6 +204,67 @@ def _(scene, expect):
     expect.ended_cleanly(run, 1, beeps=1)
     expect.stdout(run, until_save(IN, out) + save(out, ok=False, why=READ_ONLY))
     expect.that(mode_of(scene.path(out)) == 0o644, "the output file's rights were changed")
+
+
+# ------------------------------------------------------------------ reasons
+
+@case("reasons: a read-only mount protects a new name and an existing output alike")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    old = b"das alte Buch\r\n\x0c"
+    with read_only_disk(scene, "nur_lesen", {"alt.brl": old}) as path:
+        for out in ["nur_lesen/neu.brl", "nur_lesen/alt.brl"]:
+            run = scene.run([IN, out])
+            expect.ended_cleanly(run, 1, beeps=1)
+            expect.stdout(run, until_save(IN, out)
+                          + save(out, ok=False, why="Das Laufwerk ist schreibgeschützt."))
+        expect.that(sorted(os.listdir(path)) == ["alt.brl"], "the save left %s" % os.listdir(path))
+        with open(os.path.join(path, "alt.brl"), "rb") as f:
+            expect.that(f.read() == old, "the old output was changed")
+
+
+@case("reasons: an output whose lock another run holds")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    old = b"das Buch des anderen Laufs\r\n"
+    with open(scene.path(OUT), "wb") as f:
+        f.write(old)
+    with open(scene.path(OUT), "rb") as holder:
+        fcntl.flock(holder, fcntl.LOCK_EX)
+        run = scene.run([IN, OUT])
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save() + save(OUT, ok=False, why=LOCKED))
+    expect.holds(scene, OUT, old)
+
+
+@case("reasons: a device without its hardware is not connected")
+def _(scene, expect):
+    need_root("making a device file")
+    scene.write(IN, DATA)
+    device = scene.path("lp0")
+    # A character device of a major number for local use, which no driver
+    # of the machine takes: its open fails with ENXIO.
+    try:
+        os.mknod(device, 0o666 | stat.S_IFCHR, os.makedev(240, 0))
+    except OSError as error:
+        raise Skip("the machine forbids making a device file: %s" % error)
+    run = scene.run([IN, "lp0"])
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save(IN, "lp0")
+                  + save("lp0", ok=False, why='Das Gerät "lp0" ist nicht angeschlossen.'))
+    expect.that(stat.S_ISCHR(os.stat(device).st_mode), "the device was replaced")
+
+
+@case("reasons: a book in a folder that may not be looked into is refused as not readable")
+def _(scene, expect):
+    nobody = as_nobody(scene)
+    scene.write("geheim/in.brl", DATA)
+    os.chmod(scene.path("geheim"), 0o700)
+    scene.folder_of("frei", 0o777)
+    run = scene.run(["geheim/in.brl", "frei/out.brl"], **nobody)
+    expect.ended_cleanly(run, 2, beeps=1)
+    expect.stdout(run, BLOCK + unreadable_input("geheim/in.brl"))
+    expect.absent(scene, "frei/out.brl")
 
 
 # ------------------------------------------------------------------ standard output
@@ -511,7 +574,7 @@ def empty_stream_input(name):
 
 special_input("/dev/null, a device without a byte", lambda scene: "/dev/null", empty_stream_input)
 special_input("a folder", lambda scene: os.path.basename(scene.folder_of("ordner")),
-              missing_input)
+              folder_input)
 
 
 @case("special file as input: a FIFO whose writer comes late and sends nothing")
