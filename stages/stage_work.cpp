@@ -18,7 +18,7 @@ void ReportStageFailure(console::Console& console, std::u16string_view message) 
 void ReportStageFailure(console::Console& console, std::u16string_view message_format,
                         const errors::CaughtFailure& failure, const FailureScene& scene) {
   ReportStageFailure(console, message_format, scene.file_name);
-  console.WriteLine(u"Grund: " + FailureReasonText(failure, scene));
+  console.WriteLine(console::Format(u"Grund: %s", {FailureReasonText(failure, scene)}));
 }
 
 }  // namespace run

@@ -79,6 +79,7 @@ platform::Text SystemReason(platform::ErrorCode code, const FailureScene& scene)
     case kDeviceNotConnected:
       return console::Format(u"Das Gerät \"%s\" ist nicht angeschlossen.", {scene.file_name});
     case kPipeNotConnected:
+    case kNoData:
     case kBrokenPipe:
       if (save) return console::Format(u"Niemand liest aus \"%s\".", {scene.file_name});
       break;

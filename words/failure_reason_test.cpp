@@ -10,9 +10,11 @@ namespace {
 using Stage = FailureScene::Stage;
 using enum platform::ErrorCode;
 
-const FailureScene kSave{.stage = Stage::kSave, .file_name = u"getauscht/buch.brl"};
-const FailureScene kSaveNew{
-    .stage = Stage::kSave, .file_name = u"getauscht/buch.brl", .new_file = true};
+// The output "getauscht/buch.brl", with this platform's separator.
+const platform::Text kOutput =
+    u"getauscht" + platform::Text(1, platform::kPathSeparator) + u"buch.brl";
+const FailureScene kSave{.stage = Stage::kSave, .file_name = kOutput};
+const FailureScene kSaveNew{.stage = Stage::kSave, .file_name = kOutput, .new_file = true};
 const FailureScene kLoad{.stage = Stage::kLoad, .file_name = u"buch.brl"};
 
 platform::Text ReasonOf(platform::ErrorCode code, const FailureScene& scene) {
@@ -26,7 +28,7 @@ TEST(FailureReasonTest, SystemErrorsSayWhatTheyProve) {
   const struct {
     platform::ErrorCode code;
     const FailureScene& scene;
-    std::u16string_view reason;
+    platform::Text reason;
   } kCases[] = {
       {kPathNotFound, kSave, u"Der Ordner \"getauscht\" existiert nicht."},
       {kAccessDenied, kSaveNew, u"Keine Schreibrechte im Ordner \"getauscht\"."},
@@ -34,10 +36,11 @@ TEST(FailureReasonTest, SystemErrorsSayWhatTheyProve) {
       {kWriteProtect, kSave, u"Das Laufwerk ist schreibgeschützt."},
       {kDiskFull, kSave, u"Der Datenträger ist voll."},
       {kHandleDiskFull, kSave, u"Der Datenträger ist voll."},
-      {kDeviceNotConnected, kSave, u"Das Gerät \"getauscht/buch.brl\" ist nicht angeschlossen."},
-      {kPipeNotConnected, kSave, u"Niemand liest aus \"getauscht/buch.brl\"."},
-      {kBrokenPipe, kSave, u"Niemand liest aus \"getauscht/buch.brl\"."},
-      {kLockViolation, kSave, u"Ein anderer Lauf schreibt gerade in \"getauscht/buch.brl\"."},
+      {kDeviceNotConnected, kSave, u"Das Gerät \"" + kOutput + u"\" ist nicht angeschlossen."},
+      {kPipeNotConnected, kSave, u"Niemand liest aus \"" + kOutput + u"\"."},
+      {kBrokenPipe, kSave, u"Niemand liest aus \"" + kOutput + u"\"."},
+      {kNoData, kSave, u"Niemand liest aus \"" + kOutput + u"\"."},
+      {kLockViolation, kSave, u"Ein anderer Lauf schreibt gerade in \"" + kOutput + u"\"."},
       {kFileNameTooLong, kSave, u"Der Name ist zu lang."},
       {kAccessDenied, kLoad, u"Der Zugriff auf die Indatei wurde verweigert."},
       {kAccessDenied, kSave, u"Der Zugriff auf die Outdatei wurde verweigert."},
