@@ -66,6 +66,7 @@ enum class [[nodiscard]] ErrorCode : std::uint32_t {
   kDiskFull = 112,
   kInvalidName = 123,
   kFileNameTooLong = 206,
+  kFileTooLarge = 223,        // beyond the largest file the system allows
   kNoData = 232,              // the pipe is being closed: its reader has gone
   kPipeNotConnected = 233,    // no process is on the other end of the pipe
   kDeviceNotConnected = 1167,

@@ -89,6 +89,8 @@ platform::Text SystemReason(platform::ErrorCode code, const FailureScene& scene)
       break;
     case kFileNameTooLong:
       return u"Der Name ist zu lang.";
+    case kFileTooLarge:
+      return u"Die Datei wird größer, als das System erlaubt.";
     case kNotEnoughMemory:
       return u"Zu wenig Arbeitsspeicher.";
     default:

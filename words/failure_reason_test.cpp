@@ -42,6 +42,7 @@ TEST(FailureReasonTest, SystemErrorsSayWhatTheyProve) {
       {kNoData, kSave, u"Niemand liest aus \"" + kOutput + u"\"."},
       {kLockViolation, kSave, u"Ein anderer Lauf schreibt gerade in \"" + kOutput + u"\"."},
       {kFileNameTooLong, kSave, u"Der Name ist zu lang."},
+      {kFileTooLarge, kSave, u"Die Datei wird größer, als das System erlaubt."},
       {kAccessDenied, kLoad, u"Der Zugriff auf die Indatei wurde verweigert."},
       {kAccessDenied, kSave, u"Der Zugriff auf die Outdatei wurde verweigert."},
       {kFileNotFound, kLoad, u"Die Indatei existiert nicht mehr."},

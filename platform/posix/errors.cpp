@@ -32,8 +32,9 @@ ErrorCode ErrorFromErrno(int error_number, ErrorCode other) {
       return ErrorCode::kBrokenPipe;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
       return ErrorCode::kDiskFull;
+    case EFBIG:
+      return ErrorCode::kFileTooLarge;
     case ENAMETOOLONG:
       return ErrorCode::kFileNameTooLong;
     case ENXIO:

@@ -41,7 +41,8 @@ TEST(PosixErrorsTest, ANameTooLongIsTooLong) {
 }
 
 // A FIFO that no one reads fails its write open at once; a device without
-// its hardware says so; a read-only file system is a protected drive.
+// its hardware says so; a read-only file system is a protected drive; a
+// file beyond the largest the system allows is too large, not a full disk.
 TEST(PosixErrorsTest, WhatTheOutputsOpenMeets) {
   test_support::TempFolder folder;
   const std::string fifo = folder.PathOf("fifo").string();
@@ -52,6 +53,7 @@ TEST(PosixErrorsTest, WhatTheOutputsOpenMeets) {
   EXPECT_EQ(ErrorFromErrno(ENXIO, ErrorCode::kWriteFault), ErrorCode::kDeviceNotConnected);
   EXPECT_EQ(ErrorFromErrno(ENODEV, ErrorCode::kWriteFault), ErrorCode::kDeviceNotConnected);
   EXPECT_EQ(ErrorFromErrno(EROFS, ErrorCode::kWriteFault), ErrorCode::kWriteProtect);
+  EXPECT_EQ(ErrorFromErrno(EFBIG, ErrorCode::kWriteFault), ErrorCode::kFileTooLarge);
 }
 
 TEST(PosixErrorsTest, NoDescriptorLeftIsTooManyOpenFiles) {

@@ -21,6 +21,7 @@ from setups import (as_nobody, need_root, read_only_disk, run_failing, run_holdi
 from texts import (BLOCK, NO_FORM_FEED_HINT, SWAP, empty_stream, folder_input, load, missing_input,
                    names, save, success, unreadable_input)
 import fcntl
+import resource
 
 CASES = []
 
@@ -221,6 +222,22 @@ def _(scene, expect):
         expect.that(sorted(os.listdir(path)) == ["alt.brl"], "the save left %s" % os.listdir(path))
         with open(os.path.join(path, "alt.brl"), "rb") as f:
             expect.that(f.read() == old, "the old output was changed")
+
+
+@case("reasons: a book beyond the largest file the process may write is too large")
+def _(scene, expect):
+    data, _ = book(pages(4000))
+    scene.write(IN, data)
+
+    def limit_file_size():
+        # SIGXFSZ stays ignored, as the program sets it: the write fails with EFBIG.
+        resource.setrlimit(resource.RLIMIT_FSIZE, (64 * 1024, resource.RLIM_INFINITY))
+
+    run = scene.run([IN, OUT], preexec_fn=limit_file_size)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save()
+                  + save(OUT, ok=False, why="Die Datei wird größer, als das System erlaubt."))
+    expect.absent(scene, OUT)
 
 
 @case("reasons: an output whose lock another run holds")
