@@ -14,8 +14,8 @@ using Stage = FailureScene::Stage;
 
 // The folder part of `name`, as it was typed: up to its last path
 // separator, which is kept only where it is the whole folder part (the
-// root) or follows a drive ("C:\"). The folder of the full path where the
-// name has none; empty where even that cannot be told.
+// root) or ends a drive ("C:\", "C:"). The folder of the full path where
+// the name has none; empty where even that cannot be told.
 platform::Text FolderOf(platform::TextView name) {
   std::size_t start = platform::FileNameStart(name);
   platform::Text full_path;
@@ -26,10 +26,10 @@ platform::Text FolderOf(platform::TextView name) {
     if (start == 0) return {};
   }
   platform::TextView folder = name.substr(0, start);
+  // A drive's colon ends no folder's name ("C:buch.brl" lies in "C:").
+  if (folder.back() == u':') return platform::Text(folder);
   const platform::TextView cut = folder.substr(0, folder.size() - 1);
-  if (platform::IsPathSeparator(folder.back()) && !cut.empty() && cut.back() != u':') {
-    folder = cut;
-  }
+  if (!cut.empty() && cut.back() != u':') folder = cut;
   return platform::Text(folder);
 }
 

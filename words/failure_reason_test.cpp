@@ -70,6 +70,11 @@ TEST(FailureReasonTest, TheFolderIsTheNamesOwn) {
   EXPECT_EQ(
       folder_reason(u"x.brl"),
       u"Der Ordner \"" + full.substr(0, full.size() - sep.size() - 5) + u"\" existiert nicht.");
+  // A drive keeps what makes it one.
+  if (platform::kPathSeparator == u'\\') {
+    EXPECT_EQ(folder_reason(u"C:\\x.brl"), u"Der Ordner \"C:\\\" existiert nicht.");
+    EXPECT_EQ(folder_reason(u"C:x.brl"), u"Der Ordner \"C:\" existiert nicht.");
+  }
 }
 
 TEST(FailureReasonTest, ConditionsOfTheProgramsOwn) {
