@@ -7,6 +7,7 @@
 #include <new>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "platform/platform.h"
 
@@ -27,7 +28,8 @@ class Exception {
 // Why input or output failed: a call of the system (its error code says
 // more), or a condition of the program's own. Only a system error reaches the
 // failure report: a condition of the program's own ends the stage that meets
-// it, whose message is fixed, or leaves no standard output for a report.
+// it, which tells it after its message, or leaves no standard output for a
+// report.
 enum class FailureReason : std::uint8_t {
   kSystemError,
   // The book is no longer what the load found: the save stops rather than
@@ -41,6 +43,8 @@ enum class FailureReason : std::uint8_t {
   kNotDecodable,
   // The process has no standard output to write to.
   kNoStandardOutput,
+  // The output name has come to reach the file the run's own text goes to.
+  kOutputIsConsole,
 };
 
 // A failure of input or output.
@@ -72,6 +76,14 @@ class OutOfMemory : public Exception {
  public:
   std::u16string_view ClassName() const override { return u"EOutOfMemory"; }
 };
+
+// A failure of the family as a value, kept from where it was caught to where
+// its cause is told: a failure of input or output, the lack of memory, or
+// another member of the family (std::monostate), which tells no cause.
+using CaughtFailure = std::variant<std::monostate, InOutError, OutOfMemory>;
+
+// The caught `failure` as a value.
+CaughtFailure KeptFailure(const Exception& failure);
 
 // Calls `work` and returns what it returns; a failed allocation inside it
 // comes out as OutOfMemory, so that callers catch the Exception family alone.

@@ -30,7 +30,8 @@ TEST(InOutError, ASystemErrorKeepsItsCode) {
 TEST(InOutError, AProgramConditionKeepsItsReasonAndNoSystemCode) {
   for (const FailureReason reason :
        {FailureReason::kBookChanged, FailureReason::kEmptyText, FailureReason::kOutputIsInput,
-        FailureReason::kNotDecodable, FailureReason::kNoStandardOutput}) {
+        FailureReason::kNotDecodable, FailureReason::kNoStandardOutput,
+        FailureReason::kOutputIsConsole}) {
     const InOutError error(reason);
     EXPECT_EQ(error.reason(), reason);
     EXPECT_EQ(error.error_code(), platform::ErrorCode::kSuccess) << reason;
@@ -42,6 +43,13 @@ TEST(Exception, EveryFailureCarriesItsClassName) {
   OutOfMemory memory;
   const Exception& failure = memory;
   EXPECT_EQ(failure.ClassName(), u"EOutOfMemory");
+}
+
+TEST(Exception, ACaughtFailureIsKeptAsItsValue) {
+  const CaughtFailure in_out = KeptFailure(InOutError(platform::ErrorCode::kDiskFull));
+  ASSERT_TRUE(std::holds_alternative<InOutError>(in_out));
+  EXPECT_EQ(std::get<InOutError>(in_out).error_code(), platform::ErrorCode::kDiskFull);
+  EXPECT_TRUE(std::holds_alternative<OutOfMemory>(KeptFailure(OutOfMemory())));
 }
 
 TEST(Exception, AFailedAllocationComesOutAsOutOfMemory) {

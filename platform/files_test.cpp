@@ -147,9 +147,15 @@ TEST_F(FilesTest, AnOutputIsReachedUnchangedAndMadeWritableThroughTheOpenFile) {
   ASSERT_EQ(reached.MakeWritable(file), ErrorCode::kSuccess);
   EXPECT_FALSE(reached.IsOpen());
   EXPECT_NE(fs::status(PathOf("out.brl")).permissions() & fs::perms::owner_write, fs::perms::none);
-  // Held while it is open: a second save of the same file cannot start.
+  // Held while it is open: a second save of the same file cannot start
+  // (Windows: the share mode refuses the open; POSIX: the lock is taken).
   File second;
-  EXPECT_EQ(test_support::OpenForWriting(second, NameOf("out.brl")), ErrorCode::kSharingViolation);
+#if defined(_WIN32)
+  constexpr ErrorCode kHeld = ErrorCode::kSharingViolation;
+#else
+  constexpr ErrorCode kHeld = ErrorCode::kLockViolation;
+#endif
+  EXPECT_EQ(test_support::OpenForWriting(second, NameOf("out.brl")), kHeld);
   EXPECT_EQ(file.Close(), ErrorCode::kSuccess);
   EXPECT_EQ(Read("out.brl"), "old contents");
 }
@@ -215,6 +221,11 @@ TEST_F(FilesTest, FileExistsForFilesOnly) {
   EXPECT_FALSE(platform::FileExists(NameOf("folder")));
   EXPECT_FALSE(platform::FileExists(NameOf("missing.brl")));
   EXPECT_FALSE(platform::FileExists(u""));
+  using enum platform::Presence;
+  EXPECT_EQ(platform::PresenceAt(NameOf("in.brl")), kFile);
+  EXPECT_EQ(platform::PresenceAt(NameOf("folder")), kFolder);
+  EXPECT_EQ(platform::PresenceAt(NameOf("missing.brl")), kMissing);
+  EXPECT_EQ(platform::PresenceAt(u""), kMissing);
 }
 
 TEST_F(FilesTest, FileSizeAt) {

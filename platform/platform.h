@@ -55,13 +55,22 @@ enum class [[nodiscard]] ErrorCode : std::uint32_t {
   kTooManyOpenFiles = 4,
   kAccessDenied = 5,
   kNotEnoughMemory = 8,
+  kWriteProtect = 19,         // the medium or file system is read-only
   kWriteFault = 29,
   kReadFault = 30,
   kSharingViolation = 32,
+  kLockViolation = 33,        // another process holds the file's lock
+  kHandleDiskFull = 39,
   kInvalidParameter = 87,
   kBrokenPipe = 109,
   kDiskFull = 112,
   kInvalidName = 123,
+  kFileNameTooLong = 206,
+  kFileTooLarge = 223,        // beyond the largest file the system allows
+  kNoData = 232,              // the pipe is being closed: its reader has gone
+  kPipeNotConnected = 233,    // no process is on the other end of the pipe
+  kDeviceNotConnected = 1167,
+  kFileReadOnly = 6009,       // write-protected, and this run cannot lift it
 };
 // clang-format on
 
@@ -400,8 +409,9 @@ class ReachedOutput;
 // the link stays a link), created exclusively under a name that tells it as
 // this program's (common/replacement_name.h), empty, and held exclusively as
 // the output is; the old output is held exclusively too, so that a second
-// run on the same output fails with kSharingViolation (for a new name: the
-// new file under its name is held). Until Commit the new file belongs to
+// run on the same output fails with kSharingViolation on Windows, with
+// kLockViolation on POSIX (for a new name: the new file under its name is
+// held). Until Commit the new file belongs to
 // nobody else: POSIX makes it unnamed beside an existing output where the
 // file system can (O_TMPFILE), else under that name with no access for
 // anyone but the owner; Windows holds it without sharing and marked for
@@ -536,7 +546,8 @@ class ReachedOutput {
   // their name, regular files that no live run holds and that the name
   // still reaches) are removed first; nothing else is. Returns kSuccess
   // with `output` ready, or the error (`output` then holds a closed File):
-  // kSharingViolation where another run holds the output. What was reached
+  // kSharingViolation (Windows) or kLockViolation (POSIX, the lock) where
+  // another run holds the output. What was reached
   // is let go either way.
   ErrorCode MakeWritable(WritableOutput& output);
 
@@ -548,9 +559,12 @@ class ReachedOutput {
   // Windows: its attributes are set to normal, as for every disk file), is
   // opened for writing where the first open could not, and is held
   // exclusively (Windows: no sharing; POSIX: an exclusive flock), so that a
-  // second run on it fails here with kSharingViolation; it must still be the
-  // file that Open reached. A FIFO is opened for writing now, and one
-  // without a reader fails at once. Devices and pipes keep their rights and
+  // second run on it fails here with kSharingViolation (POSIX:
+  // kLockViolation); it must still be the file that Open reached. A FIFO is
+  // opened for writing now, and one without a reader fails at once
+  // (kPipeNotConnected). A regular file that this run may not write and
+  // cannot free of its protection fails with kFileReadOnly (POSIX; Windows
+  // passes on what the system says). Devices and pipes keep their rights and
   // attributes. Nothing of the file's bytes changes. Returns kSuccess with
   // `output` open for writing, or the error (`output` is then closed); what
   // was reached is let go either way.
@@ -590,6 +604,15 @@ class CutOnInterruption {
 // The existence test, links followed: true for an existing file that is not
 // a directory.
 bool FileExists(TextView name);
+
+// What a name reaches, links followed, as the check of an input tells it.
+enum class Presence : std::uint8_t {
+  kFile,        // an existing file that is not a folder (FileExists)
+  kFolder,      // a folder
+  kMissing,     // nothing, or a name no file can have
+  kOutOfReach,  // the system refuses to look: no rights to a folder on the way
+};
+Presence PresenceAt(TextView name);
 
 // Fills `names` with the names (without the folder) of the regular files in
 // `folder`, links followed, in the order the system lists them: no folders,

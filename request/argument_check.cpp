@@ -236,13 +236,37 @@ CheckedArguments CheckArguments(console::Console& console, std::span<const platf
                     reading);
 }
 
+namespace {
+
+// The refusal of an input that names no file: a folder, a name the system
+// may not look at, or nothing; nothing where the file is there.
+std::optional<ExitStatus> RefuseAbsent(console::Console& console, platform::TextView input) {
+  std::u16string_view format;
+  switch (platform::PresenceAt(input)) {
+    case platform::Presence::kFile:
+      return std::nullopt;
+    case platform::Presence::kFolder:
+      format = u"Die Indatei \"%s\" ist ein Ordner!";
+      break;
+    case platform::Presence::kOutOfReach:
+      format = u"Die Indatei \"%s\" ist nicht lesbar!";
+      break;
+    case platform::Presence::kMissing:
+      format = u"Die Indatei \"%s\" existiert nicht!";
+      break;
+  }
+  return Refuse(console, console::Format(format, {input}));
+}
+
+}  // namespace
+
 std::optional<ExitStatus> CheckBook(console::Console& console, const FileNames& names,
                                     bool report) {
   std::optional<platform::StandardInputStatus> standard_input;  // asked once
   if (NamesStandardStream(names.input)) {
     standard_input = platform::StatusOfStandardInput();
-  } else if (!platform::FileExists(names.input)) {
-    return Refuse(console, console::Format(u"Die Indatei \"%s\" existiert nicht!", {names.input}));
+  } else if (const auto refused = RefuseAbsent(console, names.input)) {
+    return *refused;
   }
   if (!report && SameFile(names, standard_input)) {
     return Refuse(console, u"In- und Outdatei dürfen nicht denselben Namen haben!");

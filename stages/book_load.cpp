@@ -34,7 +34,7 @@ LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_nam
   bool nothing_read = false;                      // a stream that delivered no byte
   std::optional<braille::ForeignFormat> foreign;  // a file that is no Braille text
   std::optional<Loaded<Layout>> loaded;
-  StageWorkDone([&] {
+  const std::optional<errors::CaughtFailure> failure = StageWorkFailure([&] {
     errors::ThrowOnError(NamesStandardStream(input_name) ? input.OpenStandardInput()
                                                          : input.Open(input_name));
     Loaded<Layout> book;
@@ -110,7 +110,9 @@ LoadOutcome<Layout> Load(console::Console& console, platform::TextView input_nam
                                        {input_name, ForeignFormatName(*foreign)}));
     return ExitStatus::kRefused;
   }
-  ReportStageFailure(console, u"Die Indatei \"%s\" konnte nicht geladen werden!", input_name);
+  ReportStageFailure(console, u"Die Indatei \"%s\" konnte nicht geladen werden!",
+                     failure.value_or(errors::CaughtFailure()),
+                     {.stage = FailureScene::Stage::kLoad, .file_name = input_name});
   return ExitStatus::kStageFailed;
 }
 

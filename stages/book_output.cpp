@@ -46,7 +46,7 @@ void CheckNeitherInputNorConsole(const console::Console& console, const Output& 
   // a name that has come to reach the console's file since is taken by it.
   if (console.WritesToStandardOutput() &&
       platform::IdentityOf(platform::StandardStream::kOutput) == stamp.identity) {
-    throw errors::InOutError(platform::ErrorCode::kSharingViolation);
+    throw errors::InOutError(errors::FailureReason::kOutputIsConsole);
   }
 }
 
@@ -145,7 +145,7 @@ void WriteStandardOutput(const console::Console& console, std::span<const BookPa
 }  // namespace
 
 void WriteBook(const console::Console& console, platform::TextView output_name,
-               std::span<const BookPart> parts) {
+               std::span<const BookPart> parts, FailureScene& scene) {
   if (NamesStandardStream(output_name)) return WriteStandardOutput(console, parts);
   // Which file the name reaches is asked of what the open reached, before
   // anything about it changes, its rights included: never the input,
@@ -153,6 +153,7 @@ void WriteBook(const console::Console& console, platform::TextView output_name,
   // output. A missing name reaches no file to compare.
   platform::ReachedOutput reached;
   errors::ThrowOnError(reached.Open(output_name));
+  scene.new_file = reached.IsMissing();
   if (!reached.IsMissing()) CheckNeitherInputNorConsole(console, reached, parts);
   platform::WritableOutput output;
   errors::ThrowOnError(reached.MakeWritable(output));

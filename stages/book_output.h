@@ -12,6 +12,7 @@
 #include "exchange/exchange_plan.h"
 #include "platform/platform.h"
 #include "stages/book_load.h"
+#include "words/failure_reason.h"
 
 namespace run {
 
@@ -30,8 +31,9 @@ struct BookPart {
 // named regular file, replaced), holds nothing of the book (in place), or
 // has been sent nothing (a stream). An empty text is no book: it fails the
 // save, and a file written in place is left empty, as the save has always
-// left it. The output is never one of the inputs.
+// left it. The output is never one of the inputs. `scene` learns what the
+// save found of the output, for the reason a failure gives.
 void WriteBook(const console::Console& console, platform::TextView output_name,
-               std::span<const BookPart> parts);
+               std::span<const BookPart> parts, FailureScene& scene);
 
 }  // namespace run

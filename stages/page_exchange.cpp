@@ -358,14 +358,16 @@ ExitStatus ExchangeJoined(console::Console& console, std::span<const platform::T
 bool SaveOutput(console::Console& console, platform::TextView output_name,
                 std::span<const BookPart> parts) {
   console.WriteText(console::Format(u"Speichere Outdatei \"%s\"...", {output_name}));
-  const bool saved = StageWorkDone([&] { WriteBook(console, output_name, parts); });
+  FailureScene scene{.stage = FailureScene::Stage::kSave, .file_name = output_name};
+  const auto failure = StageWorkFailure([&] { WriteBook(console, output_name, parts, scene); });
   // The book is saved whatever the console does now: a console that cannot
   // take the "OK." fails as the console, not as the save.
-  if (saved) {
+  if (!failure) {
     console.WriteLine(u"OK.");
     return true;
   }
-  ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", output_name);
+  ReportStageFailure(console, u"Die Outdatei \"%s\" konnte nicht gespeichert werden!", *failure,
+                     scene);
   return false;
 }
 

@@ -15,4 +15,10 @@ void ReportStageFailure(console::Console& console, std::u16string_view message) 
   console.WriteLine(message);
 }
 
+void ReportStageFailure(console::Console& console, std::u16string_view message_format,
+                        const errors::CaughtFailure& failure, const FailureScene& scene) {
+  ReportStageFailure(console, message_format, scene.file_name);
+  console.WriteLine(console::Format(u"Grund: %s", {FailureReasonText(failure, scene)}));
+}
+
 }  // namespace run

@@ -3,11 +3,13 @@
 // it failed.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "console/console.h"
 #include "errors/exception.h"
+#include "words/failure_reason.h"
 
 namespace run {
 
@@ -17,18 +19,22 @@ void ReportStageFailure(console::Console& console, std::u16string_view message_f
                         std::u16string_view file_name);
 // The same with the message whole.
 void ReportStageFailure(console::Console& console, std::u16string_view message);
+// The same for a stage whose work failed: after the message, one line
+// "Grund: ..." that tells the cause `failure` kept, as `scene` lets it.
+void ReportStageFailure(console::Console& console, std::u16string_view message_format,
+                        const errors::CaughtFailure& failure, const FailureScene& scene);
 
-// Does a stage's work; false when a failure of the program's family ended
-// it, a lack of memory included. This is the one place where a stage drops
-// the cause of its failure: the message the stage shows after "Fehler!" is
-// fixed and names the file, never the cause.
+// Does a stage's work; the failure of the program's family that ended it,
+// a lack of memory included, or nothing where the work was done. The
+// failure goes on as a value to the stage's report (the overload above),
+// the one place that tells its cause.
 template <typename Work>
-bool StageWorkDone(Work&& work) {
+std::optional<errors::CaughtFailure> StageWorkFailure(Work&& work) {
   try {
     errors::RaisingOutOfMemory(std::forward<Work>(work));
-    return true;
-  } catch (const errors::Exception&) {
-    return false;
+    return std::nullopt;
+  } catch (const errors::Exception& failure) {
+    return errors::KeptFailure(failure);
   }
 }
 

@@ -16,9 +16,10 @@ ErrorCode ErrorFromErrno(int error_number, ErrorCode other) {
       return ErrorCode::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
-    case EROFS:
     case EISDIR:
       return ErrorCode::kAccessDenied;
+    case EROFS:
+      return ErrorCode::kWriteProtect;
     case ENOMEM:
     case ENOBUFS:
       return ErrorCode::kNotEnoughMemory;
@@ -31,10 +32,14 @@ ErrorCode ErrorFromErrno(int error_number, ErrorCode other) {
       return ErrorCode::kBrokenPipe;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
       return ErrorCode::kDiskFull;
+    case EFBIG:
+      return ErrorCode::kFileTooLarge;
     case ENAMETOOLONG:
-      return ErrorCode::kInvalidName;
+      return ErrorCode::kFileNameTooLong;
+    case ENXIO:
+    case ENODEV:
+      return ErrorCode::kDeviceNotConnected;
     default:
       return other;
   }

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "platform/posix/io.h"
+#include "testing/output_file.h"
 #include "testing/printers.h"
 #include "testing/temp_folder.h"
 
@@ -32,10 +34,26 @@ TEST(PosixErrorsTest, AWriteToAPipeWhoseReaderHasGoneIsABrokenPipe) {
   sigaction(SIGPIPE, &saved, nullptr);
 }
 
-TEST(PosixErrorsTest, ANameTooLongIsAnInvalidName) {
+TEST(PosixErrorsTest, ANameTooLongIsTooLong) {
   test_support::TempFolder folder;
   File file;
-  EXPECT_EQ(file.Open(folder.NameOf(std::string(300, 'n'))), ErrorCode::kInvalidName);
+  EXPECT_EQ(file.Open(folder.NameOf(std::string(300, 'n'))), ErrorCode::kFileNameTooLong);
+}
+
+// A FIFO that no one reads fails its write open at once; a device without
+// its hardware says so; a read-only file system is a protected drive; a
+// file beyond the largest the system allows is too large, not a full disk.
+TEST(PosixErrorsTest, WhatTheOutputsOpenMeets) {
+  test_support::TempFolder folder;
+  const std::string fifo = folder.PathOf("fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  File output;
+  EXPECT_EQ(test_support::OpenForWriting(output, folder.NameOf("fifo")),
+            ErrorCode::kPipeNotConnected);
+  EXPECT_EQ(ErrorFromErrno(ENXIO, ErrorCode::kWriteFault), ErrorCode::kDeviceNotConnected);
+  EXPECT_EQ(ErrorFromErrno(ENODEV, ErrorCode::kWriteFault), ErrorCode::kDeviceNotConnected);
+  EXPECT_EQ(ErrorFromErrno(EROFS, ErrorCode::kWriteFault), ErrorCode::kWriteProtect);
+  EXPECT_EQ(ErrorFromErrno(EFBIG, ErrorCode::kWriteFault), ErrorCode::kFileTooLarge);
 }
 
 TEST(PosixErrorsTest, NoDescriptorLeftIsTooManyOpenFiles) {

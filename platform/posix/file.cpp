@@ -131,6 +131,18 @@ ErrorCode OpenError(const std::string& name, int error_number) {
   return posix::ErrorFromErrno(error_number, ErrorCode::kAccessDenied);
 }
 
+// The error of readying a reached output of type `type` for writing that
+// failed with `error_number`: a FIFO opened without waiting has no reader; a
+// regular file this run may neither write nor free of its protection is
+// read-only for it.
+ErrorCode WriteOpenError(mode_t type, int error_number) {
+  if (S_ISFIFO(type) && error_number == ENXIO) return ErrorCode::kPipeNotConnected;
+  if (S_ISREG(type) && (error_number == EACCES || error_number == EPERM)) {
+    return ErrorCode::kFileReadOnly;
+  }
+  return posix::ErrorFromErrno(error_number, ErrorCode::kAccessDenied);
+}
+
 }  // namespace
 
 ErrorCode File::Open(TextView name) {
@@ -227,10 +239,10 @@ ErrorCode ReachedOutput::MakeWritable(File& output) {
     // a FIFO keeps its rights.
     if (S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0 &&
         chmod(self.c_str(), (status.st_mode & 07777) | S_IWUSR) != 0) {
-      return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+      return WriteOpenError(status.st_mode, errno);
     }
     posix::UniqueDescriptor writer(OpenRetried(self.c_str(), kOpenFlags | O_WRONLY));
-    if (!writer.IsValid()) return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+    if (!writer.IsValid()) return WriteOpenError(status.st_mode, errno);
     struct stat again {};
     if (fstat(writer.Get(), &again) != 0) {
       return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
@@ -444,7 +456,7 @@ ErrorCode LockExclusively(int descriptor) {
   if (result == 0 || errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP) {
     return ErrorCode::kSuccess;
   }
-  return errno == EWOULDBLOCK ? ErrorCode::kSharingViolation
+  return errno == EWOULDBLOCK ? ErrorCode::kLockViolation
                               : posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
 }
 

@@ -1,5 +1,6 @@
 // What the system knows of a named file, links followed: existence, size,
 // kind and identity; and what it knows of standard input before it is read.
+#include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,16 @@ std::optional<struct stat> StatusOf(TextView name) {
 bool FileExists(TextView name) {
   const auto status = StatusOf(name);
   return status && !S_ISDIR(status->st_mode);
+}
+
+Presence PresenceAt(TextView name) {
+  const std::optional<std::string> native = posix::NativeName(name);
+  if (!native) return Presence::kMissing;
+  struct stat status {};
+  if (stat(native->c_str(), &status) != 0) {
+    return errno == EACCES ? Presence::kOutOfReach : Presence::kMissing;
+  }
+  return S_ISDIR(status.st_mode) ? Presence::kFolder : Presence::kFile;
 }
 
 std::optional<std::int64_t> FileSizeAt(TextView full_path) {

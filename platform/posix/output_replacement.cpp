@@ -98,7 +98,7 @@ std::optional<Placement> PlacementOf(int reached, const FileIdentity& identity) 
 // in `folder`: a name of this program's for that output, a regular file
 // itself (no link followed), that no live run holds (its lock is free) and
 // that the name still reaches once the lock is taken. Nothing else. Returns
-// kSharingViolation where a live run holds one: it is saving this output.
+// kLockViolation where a live run holds one: it is saving this output.
 ErrorCode RemoveLeftovers(int folder, const std::string& output_name) {
   const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | kSettled);
   // A folder that cannot be read keeps what it holds.
@@ -126,7 +126,7 @@ ErrorCode RemoveLeftovers(int folder, const std::string& output_name) {
     struct stat status {};
     if (!left.IsValid() || fstat(left.Get(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
     if (posix::RetryAfterSignal(flock, left.Get(), LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EWOULDBLOCK) live = ErrorCode::kSharingViolation;
+      if (errno == EWOULDBLOCK) live = ErrorCode::kLockViolation;
       continue;
     }
     if (NameReaches(folder, name, posix::IdentityFrom(status))) unlinkat(folder, name.c_str(), 0);
@@ -323,7 +323,7 @@ ErrorCode ReachedOutput::MakeWritable(WritableOutput& output) {
       held = posix::UniqueDescriptor(-1);
       return in_place();
     }
-    return posix::ErrorFromErrno(errno, ErrorCode::kAccessDenied);
+    return posix::ErrorFromErrno(errno, ErrorCode::kWriteFault);
   }
   // From here on the replacement removes what it made, however it ends.
   OutputReplacement replacement;

@@ -115,7 +115,7 @@ TEST_F(OutputReplacementTest, ANewNameAppearsOnlyAtCommit) {
   WriteText(replacement.NewFile(), "book");
   EXPECT_TRUE(only_new_file());
   WritableOutput second;
-  EXPECT_EQ(Ready("new.brl", second), ErrorCode::kSharingViolation);
+  EXPECT_EQ(Ready("new.brl", second), ErrorCode::kLockViolation);
   EXPECT_TRUE(only_new_file());
   ASSERT_EQ(replacement.Commit(), ErrorCode::kSuccess);
   EXPECT_EQ(Names(), std::set<std::string>{"new.brl"});
@@ -128,7 +128,7 @@ TEST_F(OutputReplacementTest, AnotherRunOrAnotherFileKeepsTheOutput) {
   folder_.Write("out.brl", "old");
   OutputReplacement first = Replacement("out.brl");
   WritableOutput second;
-  EXPECT_EQ(Ready("out.brl", second), ErrorCode::kSharingViolation);
+  EXPECT_EQ(Ready("out.brl", second), ErrorCode::kLockViolation);
 
   fs::rename(folder_.PathOf("out.brl"), folder_.PathOf("old.brl"));
   folder_.Write("out.brl", "someone else's");
@@ -193,7 +193,7 @@ TEST_F(OutputReplacementTest, OnlyLeftoversOfThisOutputAreRemoved) {
   ASSERT_GE(holder, 0);
   ASSERT_EQ(flock(holder, LOCK_EX), 0);
   WritableOutput while_held;
-  EXPECT_EQ(Ready("out.brl", while_held), ErrorCode::kSharingViolation);
+  EXPECT_EQ(Ready("out.brl", while_held), ErrorCode::kLockViolation);
   EXPECT_EQ(Names(), kept);
 
   close(holder);

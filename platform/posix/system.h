@@ -83,7 +83,7 @@ inline std::string NameOfDescriptor(int descriptor) {
 
 // Stands in for Windows' share mode 0 on the output: an exclusive advisory
 // lock, held until the descriptor is closed, that a second run on the same
-// file cannot get (kSharingViolation), so that it fails before it changes
+// file cannot get (kLockViolation), so that it fails before it changes
 // anything. A file system that keeps no locks lets the open go on without
 // one (platform/posix/file.cpp).
 ErrorCode LockExclusively(int descriptor);

@@ -45,6 +45,17 @@ bool FileExists(TextView name) {
   }
 }
 
+Presence PresenceAt(TextView name) {
+  if (FileExists(name)) return Presence::kFile;
+  const std::optional<Text> native = win32::NativeName(name);
+  if (!native) return Presence::kMissing;
+  const DWORD attributes = ::GetFileAttributesW(win32::Wide(native->c_str()));
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    return IsDirectory(attributes) ? Presence::kFolder : Presence::kMissing;
+  }
+  return ::GetLastError() == ERROR_ACCESS_DENIED ? Presence::kOutOfReach : Presence::kMissing;
+}
+
 std::optional<std::int64_t> FileSizeAt(TextView full_path) {
   const std::optional<Text> native = win32::NativeName(full_path);
   if (!native) return std::nullopt;

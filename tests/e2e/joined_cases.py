@@ -19,7 +19,7 @@ from cases import (FF, NO_FF_55, NO_FF_55_CUT_SWAPPED, NO_FF_55_PAGES, NUMBERED,
 from table_cases import EURO_US, THREE as THREE_EURO, THREE_US, not_in_table
 from texts import (BLOCK, HELP, NO_FORM_FEED_HINT, SAME_NAME, SWAP, after_save,
                    already_exchanged, clash, empty_input, empty_stream, format_mismatch, load,
-                   merge_hint, missing_input, names, not_braille, save, success, too_few_sheets)
+                   merge_hint, missing_input, names, not_braille, save, success, too_few_sheets, NOT_DECODABLE)
 
 BOM = b"\xef\xbb\xbf"
 
@@ -259,7 +259,7 @@ REFUSED_CASES = [
     # A UTF-16 text of an odd count of bytes: the load fails.
     refused_join("a book that cannot be loaded",
                  joined_start(["band1.brl"]) + 'Indatei: "kaputt.brl"\n'
-                 + load("kaputt.brl", ok=False), 1,
+                 + load("kaputt.brl", ok=False, why=NOT_DECODABLE), 1,
                  {"band1.brl": ODD, "kaputt.brl": b"\xff\xfeA", "band2.brl": EVEN}),
     # A stream that brings nothing is refused at its load.
     Case("one output refused: an empty standard input",

@@ -64,6 +64,29 @@ def missing_input(name):
     return 'Die Indatei "%s" existiert nicht!\n' % name
 
 
+def folder_input(name):
+    return 'Die Indatei "%s" ist ein Ordner!\n' % name
+
+
+def unreadable_input(name):
+    """The check's refusal of an input in a folder that may not be looked into."""
+    return 'Die Indatei "%s" ist nicht lesbar!\n' % name
+
+
+# The reasons after a failed stage that the cases meet most.
+NOT_DECODABLE = "Der Text ist in der Kodierung, die seine BOM nennt, ungültig."
+NO_PAGE = "Die Indatei enthält keine Seite."
+
+
+def missing_folder(folder):
+    return 'Der Ordner "%s" existiert nicht.' % folder
+
+
+def reason(text):
+    """The line after a failed stage's message that tells why."""
+    return "Grund: %s\n" % text
+
+
 def empty_input(name):
     return 'Die Indatei "%s" ist leer!\n' % name
 
@@ -77,11 +100,13 @@ def names(in_name, out_name):
     return 'Indatei: "%s"\nOutdatei: "%s"\n\n' % (in_name, out_name)
 
 
-def load(in_name, ok=True):
+def load(in_name, ok=True, why=None):
+    """The load's lines; a failed load's with `why`, the reason it gives."""
     if ok:
         return 'Lade Indatei "%s"...OK.\n' % in_name
+    assert why is not None, "a failed load gives its reason"
     return ('Lade Indatei "%s"...Fehler!\n'
-            'Die Indatei "%s" konnte nicht geladen werden!\n' % (in_name, in_name))
+            'Die Indatei "%s" konnte nicht geladen werden!\n' % (in_name, in_name)) + reason(why)
 
 
 def not_braille(in_name, format_name):
@@ -133,14 +158,16 @@ def already_exchanged(in_name):
             "Mit {w} wird sie trotzdem getauscht.\n" % in_name)
 
 
-def save(out_name, ok=True, beep=False):
-    """The save's lines; `beep`: a failure's beep where it falls in a log of
-    both streams, right after the progress line's dots."""
+def save(out_name, ok=True, beep=False, why=None):
+    """The save's lines; a failed save's with `why`, the reason it gives;
+    `beep`: a failure's beep where it falls in a log of both streams, right
+    after the progress line's dots."""
     if ok:
         return 'Speichere Outdatei "%s"...OK.\n' % out_name
+    assert why is not None, "a failed save gives its reason"
     return ('Speichere Outdatei "%s"...%sFehler!\n'
             'Die Outdatei "%s" konnte nicht gespeichert werden!\n'
-            % (out_name, "\a" if beep else "", out_name))
+            % (out_name, "\a" if beep else "", out_name)) + reason(why)
 
 
 # The encoding the report names for a book without a mark.

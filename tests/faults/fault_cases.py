@@ -12,13 +12,16 @@ import stat
 import subprocess
 import threading
 
-from harness import CRLF, FF, mode_of, transcript
+from harness import CRLF, FF, Skip, mode_of, transcript
 import mmap
 import time
 
-from setups import (as_nobody, run_failing, run_holding_call, run_holding_open, small_disk,
-                    terminal)
-from texts import BLOCK, NO_FORM_FEED_HINT, SWAP, empty_stream, load, missing_input, names, save, success
+from setups import (as_nobody, need_root, read_only_disk, run_failing, run_holding_call,
+                    run_holding_open, small_disk, terminal)
+from texts import (BLOCK, NO_FORM_FEED_HINT, SWAP, empty_stream, folder_input, load, missing_input,
+                   names, save, success, unreadable_input)
+import fcntl
+import resource
 
 CASES = []
 
@@ -33,6 +36,19 @@ def case(name):
 IN = "in.brl"
 OUT = "out.brl"
 MIB = 1 << 20
+
+# The reasons after a failed stage, as the cases meet them: each from the
+# error the case makes the system give (EIO on a read is Windows' read fault
+# 30, on a write or a close its write fault 29) or from what the run finds.
+FULL = "Der Datenträger ist voll."
+READ_FAULT = "Systemfehler 30"
+WRITE_FAULT = "Systemfehler 29"
+INPUT_DENIED = "Der Zugriff auf die Indatei wurde verweigert."
+READ_ONLY = "Die Datei ist schreibgeschützt und kann nicht freigegeben werden."
+CHANGED = "Die Indatei hat sich während des Laufs geändert."
+OUTPUT_IS_INPUT = "Die Outdatei ist zugleich eine Indatei."
+OUTPUT_IS_CONSOLE = "Dorthin schreibt dieser Lauf seine Meldungen."
+LOCKED = 'Ein anderer Lauf schreibt gerade in "%s".' % OUT
 
 
 def pages(count, lines=3):
@@ -111,7 +127,7 @@ def _(scene, expect):
     with small_disk(scene, "voll", "64k"):
         run = scene.run([IN, out])
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+        expect.stdout(run, until_save(IN, out) + save(out, ok=False, why=FULL))
         # The new file that took what the disk held is gone with the save.
         expect.absent(scene, out)
         expect.that(os.listdir(scene.path("voll")) == [], "the save left %s behind"
@@ -127,7 +143,7 @@ def _(scene, expect):
         scene.write(out, b"das alte Buch\r\n\x0c", mode=0o640)
         run = scene.run([IN, out])
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+        expect.stdout(run, until_save(IN, out) + save(out, ok=False, why=FULL))
         expect.that(mode_of(scene.path(out)) == 0o640, "the output's rights were changed")
         expect.that(os.listdir(scene.path("voll")) == ["out.brl"], "the save left %s behind"
                     % os.listdir(scene.path("voll")))
@@ -142,7 +158,7 @@ def device_as_output(title, device):
         before = os.stat(device)
         run = scene.run([IN, device], timeout=30)
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, until_save(IN, device) + save(device, ok=False))
+        expect.stdout(run, until_save(IN, device) + save(device, ok=False, why=FULL))
         after = os.stat(device)
         expect.that((after.st_mode, after.st_rdev) == (before.st_mode, before.st_rdev),
                     "%s was changed" % device)
@@ -161,7 +177,8 @@ def _(scene, expect):
     out = "nur_lesen/out.brl"
     run = scene.run([IN, out], **nobody)
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+    expect.stdout(run, until_save(IN, out)
+                  + save(out, ok=False, why='Keine Schreibrechte im Ordner "nur_lesen".'))
     expect.absent(scene, out)
 
 
@@ -173,7 +190,7 @@ def _(scene, expect):
     out = "frei/out.brl"
     run = scene.run([IN, out], **nobody)
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, BLOCK + names(IN, out) + load(IN, ok=False))
+    expect.stdout(run, BLOCK + names(IN, out) + load(IN, ok=False, why=INPUT_DENIED))
     expect.absent(scene, out)
 
 
@@ -186,8 +203,85 @@ def _(scene, expect):
     scene.write(out, b"Das Buch eines anderen\r\n", mode=0o644)
     run = scene.run([IN, out], **nobody)
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+    expect.stdout(run, until_save(IN, out) + save(out, ok=False, why=READ_ONLY))
     expect.that(mode_of(scene.path(out)) == 0o644, "the output file's rights were changed")
+
+
+# ------------------------------------------------------------------ reasons
+
+@case("reasons: a read-only mount protects a new name and an existing output alike")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    old = b"das alte Buch\r\n\x0c"
+    with read_only_disk(scene, "nur_lesen", {"alt.brl": old}) as path:
+        for out in ["nur_lesen/neu.brl", "nur_lesen/alt.brl"]:
+            run = scene.run([IN, out])
+            expect.ended_cleanly(run, 1, beeps=1)
+            expect.stdout(run, until_save(IN, out)
+                          + save(out, ok=False, why="Das Laufwerk ist schreibgeschützt."))
+        expect.that(sorted(os.listdir(path)) == ["alt.brl"], "the save left %s" % os.listdir(path))
+        with open(os.path.join(path, "alt.brl"), "rb") as f:
+            expect.that(f.read() == old, "the old output was changed")
+
+
+@case("reasons: a book beyond the largest file the process may write is too large")
+def _(scene, expect):
+    data, _ = book(pages(4000))
+    scene.write(IN, data)
+
+    def limit_file_size():
+        # SIGXFSZ stays ignored, as the program sets it: the write fails with EFBIG.
+        resource.setrlimit(resource.RLIMIT_FSIZE, (64 * 1024, resource.RLIM_INFINITY))
+
+    run = scene.run([IN, OUT], preexec_fn=limit_file_size)
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save()
+                  + save(OUT, ok=False, why="Die Datei wird größer, als das System erlaubt."))
+    expect.absent(scene, OUT)
+
+
+@case("reasons: an output whose lock another run holds")
+def _(scene, expect):
+    scene.write(IN, DATA)
+    old = b"das Buch des anderen Laufs\r\n"
+    with open(scene.path(OUT), "wb") as f:
+        f.write(old)
+    with open(scene.path(OUT), "rb") as holder:
+        fcntl.flock(holder, fcntl.LOCK_EX)
+        run = scene.run([IN, OUT])
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save() + save(OUT, ok=False, why=LOCKED))
+    expect.holds(scene, OUT, old)
+
+
+@case("reasons: a device without its hardware is not connected")
+def _(scene, expect):
+    need_root("making a device file")
+    scene.write(IN, DATA)
+    device = scene.path("lp0")
+    # A character device of a major number for local use, which no driver
+    # of the machine takes: its open fails with ENXIO.
+    try:
+        os.mknod(device, 0o666 | stat.S_IFCHR, os.makedev(240, 0))
+    except OSError as error:
+        raise Skip("the machine forbids making a device file: %s" % error)
+    run = scene.run([IN, "lp0"])
+    expect.ended_cleanly(run, 1, beeps=1)
+    expect.stdout(run, until_save(IN, "lp0")
+                  + save("lp0", ok=False, why='Das Gerät "lp0" ist nicht angeschlossen.'))
+    expect.that(stat.S_ISCHR(os.stat(device).st_mode), "the device was replaced")
+
+
+@case("reasons: a book in a folder that may not be looked into is refused as not readable")
+def _(scene, expect):
+    nobody = as_nobody(scene)
+    scene.write("geheim/in.brl", DATA)
+    os.chmod(scene.path("geheim"), 0o700)
+    scene.folder_of("frei", 0o777)
+    run = scene.run(["geheim/in.brl", "frei/out.brl"], **nobody)
+    expect.ended_cleanly(run, 2, beeps=1)
+    expect.stdout(run, BLOCK + unreadable_input("geheim/in.brl"))
+    expect.absent(scene, "frei/out.brl")
 
 
 # ------------------------------------------------------------------ standard output
@@ -261,7 +355,7 @@ def _(scene, expect):
     expect.holds(scene, OUT, EXCHANGED)
     run = scene.run([IN, "/dev/full"], preexec_fn=close_standard_error)
     expect.ended_cleanly(run, 1, beeps=0)
-    expect.stdout(run, until_save(IN, "/dev/full") + save("/dev/full", ok=False))
+    expect.stdout(run, until_save(IN, "/dev/full") + save("/dev/full", ok=False, why=FULL))
 
 
 @case("standard output to a file fails from its n-th write on")
@@ -357,7 +451,7 @@ def _(scene, expect):
 
     def on_failure(run, first):
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, BLOCK + names(IN, OUT) + load(IN, ok=False))
+        expect.stdout(run, BLOCK + names(IN, OUT) + load(IN, ok=False, why=READ_FAULT))
         expect.absent(scene, OUT)
 
     calls = sweep(scene, expect, failing_file_call(scene, "read", IN, "EIO"), on_failure,
@@ -365,13 +459,14 @@ def _(scene, expect):
     return "%d calls" % calls
 
 
-def failed_save(scene, expect, exchanged, in_place=False):
-    """A failed save: a named output that is replaced is left as it was (the
-    sweeps remove it before each run: absent); one written in place is left
-    with at most the start of the book."""
+def failed_save(scene, expect, exchanged, why, in_place=False):
+    """A failed save that gives the reason `why`: a named output that is
+    replaced is left as it was (the sweeps remove it before each run:
+    absent); one written in place is left with at most the start of the
+    book."""
     def on_failure(run, first):
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, until_save() + save(OUT, ok=False))
+        expect.stdout(run, until_save() + save(OUT, ok=False, why=why))
         if in_place:
             expect.that(os.path.isfile(scene.path(OUT)), "the failed save left no file")
             expect.failed_save_left(scene, OUT, exchanged)
@@ -405,7 +500,7 @@ def _(scene, expect):
     data, exchanged = book(pages(30000))  # read again in several windows
     scene.write(IN, data)
     calls = sweep(scene, expect, failing_file_call(scene, "pread64", IN, "EIO"),
-                  failed_save(scene, expect, exchanged), exchanged)
+                  failed_save(scene, expect, exchanged, READ_FAULT), exchanged)
     return "%d calls" % calls
 
 
@@ -416,7 +511,7 @@ def _(scene, expect):
     # The book's writes are its only writev calls: the console writes with write.
     calls = sweep(scene, expect,
                   lambda first: run_failing(scene, [IN, OUT], "writev", None, "ENOSPC", first),
-                  failed_save(scene, expect, exchanged), exchanged)
+                  failed_save(scene, expect, exchanged, FULL), exchanged)
     return "%d calls" % calls
 
 
@@ -425,7 +520,7 @@ def _(scene, expect):
     data, exchanged = book(pages(30000))
     scene.write(IN, data)
     calls = sweep(scene, expect, failing_call_in_place(scene, "writev", "ENOSPC"),
-                  failed_save(scene, expect, exchanged, in_place=True), exchanged)
+                  failed_save(scene, expect, exchanged, FULL, in_place=True), exchanged)
     return "%d calls" % calls
 
 
@@ -457,11 +552,11 @@ def _(scene, expect):
     run = failing_file_call(scene, "ftruncate", OUT, "EIO")(1)
     expect.that(run.met, "the output was never emptied")
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save() + save(OUT, ok=False))
+    expect.stdout(run, until_save() + save(OUT, ok=False, why=WRITE_FAULT))
     expect.holds(scene, OUT, b"old contents")
     remove(scene, OUT)
     calls = sweep(scene, expect, failing_call_in_place(scene, "ftruncate", "EIO"),
-                  failed_save(scene, expect, EXCHANGED, in_place=True))
+                  failed_save(scene, expect, EXCHANGED, WRITE_FAULT, in_place=True))
     expect.that(calls == 1, "the output was emptied %d times, expected once" % calls)
 
 
@@ -471,7 +566,7 @@ def _(scene, expect):
     run = failing_file_call(scene, "close", OUT, "EIO")(1)
     expect.that(run.met, "the output was never closed")
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save() + save(OUT, ok=False))
+    expect.stdout(run, until_save() + save(OUT, ok=False, why=WRITE_FAULT))
     # Every byte was written and in place before the close: the save fails
     # all the same.
     expect.holds(scene, OUT, EXCHANGED)
@@ -496,7 +591,7 @@ def empty_stream_input(name):
 
 special_input("/dev/null, a device without a byte", lambda scene: "/dev/null", empty_stream_input)
 special_input("a folder", lambda scene: os.path.basename(scene.folder_of("ordner")),
-              missing_input)
+              folder_input)
 
 
 @case("special file as input: a FIFO whose writer comes late and sends nothing")
@@ -516,7 +611,7 @@ def _(scene, expect):
     with small_disk(scene, "tmp", "64k") as folder:
         run = scene.run(["/dev/zero", OUT], timeout=60, env={"TMPDIR": folder})
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, BLOCK + names("/dev/zero", OUT) + load("/dev/zero", ok=False))
+        expect.stdout(run, BLOCK + names("/dev/zero", OUT) + load("/dev/zero", ok=False, why=FULL))
         left = os.listdir(folder)
         expect.that(not left, "the copy left %s behind" % left)
     expect.absent(scene, OUT)
@@ -573,7 +668,8 @@ def _(scene, expect):
     os.mkfifo(scene.path("fifo"))
     run = scene.run([IN, "fifo"], timeout=30)
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save(IN, "fifo") + save("fifo", ok=False))
+    expect.stdout(run, until_save(IN, "fifo")
+                  + save("fifo", ok=False, why='Niemand liest aus "fifo".'))
     expect.that(stat.S_ISFIFO(os.lstat(scene.path("fifo")).st_mode), "the FIFO was replaced")
 
 
@@ -594,7 +690,7 @@ def _(scene, expect):
                 feeder.kill()
                 feeder.wait()
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, BLOCK + names("-", OUT) + load("-", ok=False))
+        expect.stdout(run, BLOCK + names("-", OUT) + load("-", ok=False, why=FULL))
         left = os.listdir(folder)
         expect.that(not left, "the copy left %s behind" % left)
     expect.absent(scene, OUT)
@@ -609,7 +705,8 @@ def _(scene, expect):
         left = os.listdir(folder)
     expect.that(run.status == 1, "exit status %d, expected 1" % run.status)
     expect.that(run.stdout == b"", "the pipe received %d bytes" % len(run.stdout))
-    expect.that(run.stderr == transcript(until_save(IN, "-") + save("-", ok=False, beep=True)),
+    expect.that(run.stderr == transcript(until_save(IN, "-")
+                                         + save("-", ok=False, beep=True, why=FULL)),
                 "standard error %r" % run.stderr[-300:])
     expect.that(not left, "the copy left %s behind" % left)
 
@@ -621,7 +718,8 @@ def _(scene, expect):
     with open("/dev/full", "wb") as full:
         run = scene.finish(scene.start([IN, "-"], stdout=full))
     expect.that(run.status == 1, "exit status %d, expected 1" % run.status)
-    expect.that(run.stderr == transcript(until_save(IN, "-") + save("-", ok=False, beep=True)),
+    expect.that(run.stderr == transcript(until_save(IN, "-")
+                                         + save("-", ok=False, beep=True, why=FULL)),
                 "standard error %r" % run.stderr[-300:])
 
 
@@ -713,7 +811,8 @@ def _(scene, expect):
     run, held = run_holding_open(scene, [IN, OUT], IN, take_away)
     expect.that(held, "the load never opened %s" % IN)
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, BLOCK + names(IN, OUT) + load(IN, ok=False))
+    expect.stdout(run, BLOCK + names(IN, OUT)
+                  + load(IN, ok=False, why="Die Indatei existiert nicht mehr."))
     expect.absent(scene, OUT)
 
 
@@ -729,7 +828,7 @@ def _(scene, expect):
     run, held = run_holding_open(scene, [IN, OUT], IN, replace)
     expect.that(held, "the load never opened %s" % IN)
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, BLOCK + names(IN, OUT) + load(IN, ok=False))
+    expect.stdout(run, BLOCK + names(IN, OUT) + load(IN, ok=False, why=INPUT_DENIED))
     expect.that(os.path.isdir(scene.path(IN)) and not os.listdir(scene.path(IN)),
                 "the folder that replaced the input was changed")
     expect.absent(scene, OUT)
@@ -744,7 +843,8 @@ def _(scene, expect):
     run, held = run_holding_open(scene, [IN, out], out, lambda: os.rmdir(scene.path("ziel")))
     expect.that(held, "the save never opened %s" % out)
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+    expect.stdout(run, until_save(IN, out)
+                  + save(out, ok=False, why='Der Ordner "ziel" existiert nicht.'))
     expect.absent(scene, "ziel")
 
 
@@ -759,7 +859,7 @@ def _(scene, expect):
     run, held = run_holding_open(scene, [IN, OUT], OUT, change)
     expect.that(held, "the save never opened %s" % OUT)
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save() + save(OUT, ok=False))
+    expect.stdout(run, until_save() + save(OUT, ok=False, why=CHANGED))
     expect.holds(scene, IN, changed)
     # Never a mixed book: the output stays as it was, missing.
     expect.absent(scene, OUT)
@@ -778,7 +878,7 @@ def output_turned_into_input(title, options):
         run, held = run_holding_open(scene, options + [IN, OUT], OUT, link)
         expect.that(held, "the save never opened %s" % OUT)
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, until_save() + save(OUT, ok=False))
+        expect.stdout(run, until_save() + save(OUT, ok=False, why=OUTPUT_IS_INPUT))
         expect.holds(scene, IN, DATA)
 
 
@@ -807,7 +907,7 @@ def output_turned_onto_standard_output(title, target, to_file):
             run, held = run_holding_open(scene, [IN, OUT], OUT, link)
         expect.that(held, "the save never opened %s" % OUT)
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, until_save() + save(OUT, ok=False))
+        expect.stdout(run, until_save() + save(OUT, ok=False, why=OUTPUT_IS_CONSOLE))
 
 
 output_turned_onto_standard_output("a link to the file standard output writes", "log.txt", True)
@@ -835,7 +935,7 @@ def _(scene, expect):
     run, held = run_holding_first_write(scene, [IN, OUT], append)
     expect.that(held, "the save never wrote %s" % OUT)
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save() + save(OUT, ok=False))
+    expect.stdout(run, until_save() + save(OUT, ok=False, why=CHANGED))
     # The pages the load found are all there, but the book is no longer
     # the one it found: the output stays as it was, missing.
     expect.absent(scene, OUT)
@@ -867,7 +967,7 @@ def changed_behind_the_clock(title, change, options=()):
         run, held = run_holding_first_write(scene, list(options) + [IN, OUT], rewrite)
         expect.that(held, "the save never wrote %s" % OUT)
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, until_save() + save(OUT, ok=False))
+        expect.stdout(run, until_save() + save(OUT, ok=False, why=CHANGED))
         # No book of two versions is left under the output's name.
         expect.absent(scene, OUT)
 
@@ -904,7 +1004,7 @@ def _(scene, expect):
         run, held = run_holding_first_write(scene, [IN, OUT], write_through_mapping)
         expect.that(held, "the save never wrote %s" % OUT)
         expect.ended_cleanly(run, 1, beeps=1)
-        expect.stdout(run, until_save() + save(OUT, ok=False))
+        expect.stdout(run, until_save() + save(OUT, ok=False, why=CHANGED))
         expect.absent(scene, OUT)
     return "the file's time %s" % ("moved" if write_through_mapping.time_moved else "stood still")
 
@@ -925,7 +1025,7 @@ def _(scene, expect):
     expect.stdout(first, success())
     if second:
         expect.ended_cleanly(second[0], 1, beeps=1)
-        expect.stdout(second[0], until_save("klein.brl", OUT) + save(OUT, ok=False))
+        expect.stdout(second[0], until_save("klein.brl", OUT) + save(OUT, ok=False, why=LOCKED))
     expect.holds(scene, OUT, exchanged)
 
 
@@ -936,7 +1036,7 @@ def _(scene, expect):
     out = "/proc/self/fd/3"
     run = scene.run([IN, out])
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save(IN, out) + save(out, ok=False))
+    expect.stdout(run, until_save(IN, out) + save(out, ok=False, why=OUTPUT_IS_INPUT))
     expect.that(mode_of(scene.path(IN)) == 0o444, "the input's rights were changed to %o"
                 % mode_of(scene.path(IN)))
 
@@ -1084,7 +1184,8 @@ def standard_output_file_changed(title, opening, before):
                                          stdout=target)
         expect.that(held, "the save never wrote %s" % OUT)
         expect.that(run.status == 1, "exit status %d, expected 1" % run.status)
-        expect.that(run.stderr == transcript(until_save(IN, "-") + save("-", ok=False, beep=True)),
+        expect.that(run.stderr == transcript(until_save(IN, "-")
+                                             + save("-", ok=False, beep=True, why=CHANGED)),
                     "standard error %r" % run.stderr[-300:])
         expect.holds(scene, OUT, before)
 
@@ -1124,7 +1225,7 @@ def _(scene, expect):
         os.close(reader)
     expect.that(held, "the save never opened the FIFO")
     expect.ended_cleanly(run, 1, beeps=1)
-    expect.stdout(run, until_save(IN, "fifo") + save("fifo", ok=False))
+    expect.stdout(run, until_save(IN, "fifo") + save("fifo", ok=False, why=CHANGED))
     got = b"".join(received)
     expect.that(got == b"", "the reader received %d bytes of a changed book" % len(got))
 
@@ -1141,7 +1242,8 @@ def _(scene, expect):
             feeder.stdout.close()
             feeder.wait()
     expect.that(run.status == 1, "exit status %d, expected 1" % run.status)
-    expect.that(run.stderr == transcript(until_save("-", "-") + save("-", ok=False, beep=True)),
+    expect.that(run.stderr == transcript(until_save("-", "-")
+                                         + save("-", ok=False, beep=True, why=WRITE_FAULT)),
                 "standard error %r" % run.stderr[-300:])
 
 

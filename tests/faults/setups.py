@@ -37,6 +37,22 @@ def small_disk(scene, name, size):
             subprocess.run(["umount", "-l", path], capture_output=True, timeout=30)
 
 
+@contextlib.contextmanager
+def read_only_disk(scene, name, files):
+    """A small tmpfs at the folder `name` that holds `files` (names in it and
+    their bytes) and is then mounted read-only, for the length of the block."""
+    with small_disk(scene, name, "1m") as path:
+        for file_name, data in files.items():
+            with open(os.path.join(path, file_name), "wb") as f:
+                f.write(data)
+        result = subprocess.run(["mount", "-o", "remount,ro", path], capture_output=True,
+                                timeout=30)
+        if result.returncode != 0:
+            raise Skip("the machine forbids mounting a tmpfs read-only: %s"
+                       % result.stderr.decode("utf-8", "replace").strip())
+        yield path
+
+
 def as_nobody(scene):
     """The options of Scene.run that run the program as the user nobody: the
     setpriv prefix and a copy of the program that nobody may run."""
