@@ -15,7 +15,8 @@ exchanges a book exchanged already as its refusal names it ("/W",
 "--wieder") and {sw} as the other messages name it ("/W", "-w"), {z} the
 option of the lines per page as an argument that the number follows in the
 same argument ("/Z:", "-z") and {zs} as the hints name it before its value
-("/Z:", "-z "). `expand` fills them in for one build and gives every line the
+("/Z:", "-z "), {help} the help option that a quiet refusal names ("/?",
+"--help"). `expand` fills them in for one build and gives every line the
 console line end of that build (LF on POSIX, CR LF on Windows); the runner
 then encodes the result in that build's code page.
 """
@@ -52,6 +53,20 @@ SAME_NAME = "In- und Outdatei dürfen nicht denselben Namen haben!\n"
 
 def unknown_option(option):
     return 'Der Parameter "%s" existiert nicht!\n' % option
+
+
+def near_option(option):
+    """The line after the refusal of an unknown option that names one near it."""
+    return "Gemeint ist vielleicht %s.\n" % option
+
+
+# The last line of a quiet run's refusal of misuse, which shows no help screen.
+HELP_POINTER = "Hilfe: {exe} {help}\n"
+
+
+def value_after_colon(example):
+    """Windows: the line after the refusal of a value option typed without its colon."""
+    return "Der Wert folgt nach dem Doppelpunkt: %s.\n" % example
 
 
 def missing_input(name):
@@ -279,11 +294,11 @@ def expand(text, flavour):
     if flavour == "windows":
         values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
                       also="", more=WINDOWS_HELP_MORE, l="/L", i="/I", sb="/B", b="/B:",
-                      f="/F:", n="/N", w="/W", sw="/W", z="/Z:", zs="/Z:", t="/T:")
+                      f="/F:", n="/N", w="/W", sw="/W", z="/Z:", zs="/Z:", t="/T:", help="/?")
     else:
         values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
                       also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l", i="-i", sb="-b",
-                      b="-b", f="-f", n="-n", w="--wieder", sw="-w", z="-z", zs="-z ", t="-t")
+                      b="-b", f="-f", n="-n", w="--wieder", sw="-w", z="-z", zs="-z ", t="-t", help="--help")
     values["version"] = VERSION
     for key, value in values.items():
         text = text.replace("{%s}" % key, value)

@@ -1,0 +1,98 @@
+#include "request/near_option.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "request/option_table.h"
+
+namespace run {
+namespace {
+
+// The most edits a typo may take.
+constexpr std::size_t kMostEdits = 2;
+
+// What opens a long name on a POSIX command line.
+constexpr std::u16string_view kLongPrefix = u"--";
+
+// A name of an option, and how many edits it is from what was typed.
+struct NearName {
+  std::u16string_view name;
+  std::size_t edits;
+};
+
+// Whether `edits` leave at least one letter of the longer of the two names:
+// the prefix counts for nothing.
+bool LeavesALetter(std::size_t edits, platform::TextView typed, platform::TextView name) {
+  return edits + 1 < std::max(typed.size(), name.size());
+}
+
+// The entry's name nearest to the upper-cased `typed` among `names`, the
+// first on a tie; nothing where none is near.
+std::optional<NearName> Nearest(platform::TextView typed,
+                                std::initializer_list<std::u16string_view> names) {
+  std::optional<NearName> nearest;
+  for (const std::u16string_view name : names) {
+    if (name.empty()) continue;
+    const std::size_t edits = EditDistance(typed, platform::UpperCase(name));
+    if (edits > kMostEdits || !LeavesALetter(edits, typed, name)) continue;
+    if (!nearest || edits < nearest->edits) nearest = NearName{name, edits};
+  }
+  return nearest;
+}
+
+}  // namespace
+
+std::size_t EditDistance(platform::TextView from, platform::TextView to) {
+  // Three rows of the table of distances between the beginnings of both:
+  // the swap of two neighbours looks two rows back.
+  const std::size_t width = to.size() + 1;
+  std::vector<std::size_t> before_last(width);
+  std::vector<std::size_t> last(width);
+  std::vector<std::size_t> row(width);
+  for (std::size_t j = 0; j < width; ++j) last[j] = j;
+  for (std::size_t i = 1; i <= from.size(); ++i) {
+    row[0] = i;
+    for (std::size_t j = 1; j < width; ++j) {
+      const std::size_t change = from[i - 1] == to[j - 1] ? 0 : 1;
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + change});
+      if (i > 1 && j > 1 && from[i - 1] == to[j - 2] && from[i - 2] == to[j - 1]) {
+        row[j] = std::min(row[j], before_last[j - 2] + 1);
+      }
+    }
+    std::swap(before_last, last);
+    std::swap(last, row);
+  }
+  return last[to.size()];
+}
+
+std::optional<std::u16string_view> NearOption(platform::TextView typed) {
+  const platform::Text upper = platform::UpperCase(typed);
+  const OptionEntry* nearest_entry = nullptr;
+  std::size_t nearest_edits = kMostEdits + 1;
+  for (const OptionEntry& entry : OptionTable()) {
+    if (entry.role == OptionRole::kNoToken) continue;
+    const OptionNames& names = NamesInUse(entry);
+    const auto near = Nearest(upper, {names.short_names[0], names.short_names[1], names.long_name});
+    if (near && near->edits < nearest_edits) {
+      nearest_entry = &entry;
+      nearest_edits = near->edits;
+    }
+  }
+  if (nearest_entry == nullptr) return std::nullopt;
+  const OptionNames& names = NamesInUse(*nearest_entry);
+  const bool long_typed = typed.starts_with(kLongPrefix);
+  if (names.long_name.empty() || !long_typed) {
+    // The short name nearest to what was typed, however many edits away.
+    const auto short_names = names.short_names;
+    const auto nearest_short = std::min_element(
+        short_names.begin(), short_names.end(), [&](std::u16string_view a, std::u16string_view b) {
+          if (a.empty() != b.empty()) return b.empty();
+          return EditDistance(upper, platform::UpperCase(a)) <
+                 EditDistance(upper, platform::UpperCase(b));
+        });
+    if (!nearest_short->empty()) return *nearest_short;
+  }
+  return names.long_name;
+}
+
+}  // namespace run
