@@ -245,6 +245,8 @@ TEST_F(ArgumentCheckTest, RefusalsOfMisuseSayWhyAndWhatWasMeant) {
                          help},
                     {"nothing near, quiet", {u"/Q", u"/xyz"},
                      "Der Parameter \"/xyz\" existiert nicht!\n" + help},
+                    {"a path with forward slashes", {u"C:/dir/in.brl", u"out.brl"},
+                     "Der Parameter \"/Dir\" existiert nicht!\n"},
                     {"a value without its colon", {u"/B", u"2", in, u"out.brl"},
                      "Die Blattliste \"\" ist ungültig!\n"
                      "Der Wert folgt nach dem Doppelpunkt: /B:2.\n"},

@@ -20,10 +20,18 @@ struct NearName {
   std::size_t edits;
 };
 
-// Whether `edits` leave at least one letter of the longer of the two names:
-// the prefix counts for nothing.
-bool LeavesALetter(std::size_t edits, platform::TextView typed, platform::TextView name) {
-  return edits + 1 < std::max(typed.size(), name.size());
+// The letters of an option's name, after its prefix ("-", "/" or "--").
+std::size_t Letters(platform::TextView name) {
+  if (name.starts_with(kLongPrefix)) return name.size() - kLongPrefix.size();
+  return name.empty() ? 0 : name.size() - 1;
+}
+
+// Whether `edits` make a typo of the name rather than another word: no more
+// edits than the name has letters, and at least one character left of the
+// longer of the two besides its first, the prefix.
+bool IsTypo(std::size_t edits, platform::TextView typed, platform::TextView name) {
+  return edits <= std::min(kMostEdits, Letters(name)) &&
+         edits + 1 < std::max(typed.size(), name.size());
 }
 
 // The entry's name nearest to the upper-cased `typed` among `names`, the
@@ -34,7 +42,7 @@ std::optional<NearName> Nearest(platform::TextView typed,
   for (const std::u16string_view name : names) {
     if (name.empty()) continue;
     const std::size_t edits = EditDistance(typed, platform::UpperCase(name));
-    if (edits > kMostEdits || !LeavesALetter(edits, typed, name)) continue;
+    if (!IsTypo(edits, typed, name)) continue;
     if (!nearest || edits < nearest->edits) nearest = NearName{name, edits};
   }
   return nearest;

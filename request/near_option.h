@@ -11,8 +11,9 @@ namespace run {
 // The name of the program's option (on this platform's command line) that
 // `typed`, an option that does not exist, is nearest to: at most two edits
 // away (a letter added, left out or changed, or two neighbours swapped),
-// letter case aside, with at least one of its letters left, so that one
-// letter typed for another ("-x" for "-q") is another option and no typo.
+// letter case aside, but no more edits than the name has letters and at
+// least one letter left: one letter typed for another ("-x" for "-q") is
+// another option, and "/Dir" of a path is no typo of "/I".
 // Of equally near options the first in the table. Its long name where
 // `typed` is long ("--liese": "--leise"), else its short name nearest to
 // `typed` (or its long one where it has no short name). Nothing where no

@@ -62,6 +62,7 @@ TEST(NearOptionTest, NamesTheOptionMeantOnPosix) {
       // doubled or added is.
       {u"-x", std::nullopt},
       {u"-ii", u"-i"},
+      {u"-xyz", std::nullopt},
       {u"-qx", u"-q"},
       // Of equally near ones the first in the table: -l before -w.
       {u"-wl", u"-l"},
@@ -73,8 +74,9 @@ TEST(NearOptionTest, NamesTheOptionMeantOnPosix) {
 TEST(NearOptionTest, NamesTheOptionMeantOnWindows) {
   if (platform::kArgumentConvention != platform::ArgumentConvention::kWindows) GTEST_SKIP();
   const NearCase cases[] = {
-      {u"/II", u"/I"},          {u"/ii", u"/I"},          {u"/X", std::nullopt},
-      {u"/INFO", std::nullopt}, {u"/Help", std::nullopt},
+      {u"/II", u"/I"},          {u"/ii", u"/I"},      {u"/X", std::nullopt},
+      {u"/Dir", std::nullopt},  {u"/", std::nullopt}, {u"/INFO", std::nullopt},
+      {u"/Help", std::nullopt},
   };
   for (const NearCase& c : cases) ExpectNear(c);
 }
