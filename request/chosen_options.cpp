@@ -79,8 +79,9 @@ OptionReading Combined(const ReadTokens& read, std::span<const params::TypedOpti
     const Option option = named.entry->option;
     if (named.entry->effect && !named.entry->effect(named.value, chosen)) {
       InvalidValue invalid{option, platform::Text(named.value), std::nullopt};
-      if (named.name_alone)
+      if (named.name_alone) {
         invalid.name_alone = NameAlone{typed.empty() ? std::nullopt : typed[i].next_file};
+      }
       return invalid;
     }
     if (const auto earlier = FirstClashing(met, option)) return OptionsClash{*earlier, option};

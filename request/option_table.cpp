@@ -254,11 +254,11 @@ static_assert(InTheOrderOfTheOptions());
 
 constexpr bool kWindows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
 
-// The option and the value that the token holds after its name: an empty
-// value where the token is the name alone (as the parameter list files it),
-// nothing where the token is not this option.
-std::optional<NamedOption> ValueAfter(std::u16string_view token, std::u16string_view name,
-                                      const OptionEntry& entry, std::u16string_view joiner) {
+// The option that the token names by `name`, with the value it holds after
+// the name: an empty value where the token is the name alone (as the
+// parameter list files it), nothing where the token is not this option.
+std::optional<NamedOption> NamedBy(std::u16string_view token, std::u16string_view name,
+                                   const OptionEntry& entry, std::u16string_view joiner) {
   if (name.empty()) return std::nullopt;
   const platform::Text filed = params::AsFiled(name);
   if (token == filed) return NamedOption{&entry, {}, true};
@@ -300,9 +300,9 @@ std::optional<NamedOption> Recognise(std::u16string_view token) {
     if (entry.role == OptionRole::kNoToken) continue;
     const OptionNames& names = NamesInUse(entry);
     for (const std::u16string_view name : names.short_names) {
-      if (auto named = ValueAfter(token, name, entry, joiners.short_token)) return named;
+      if (auto named = NamedBy(token, name, entry, joiners.short_token)) return named;
     }
-    if (auto named = ValueAfter(token, names.long_name, entry, joiners.long_form)) return named;
+    if (auto named = NamedBy(token, names.long_name, entry, joiners.long_form)) return named;
   }
   return std::nullopt;
 }
