@@ -1,6 +1,8 @@
 #include "request/near_option.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "request/option_table.h"
@@ -13,12 +15,6 @@ constexpr std::size_t kMostEdits = 2;
 
 // What opens a long name on a POSIX command line.
 constexpr std::u16string_view kLongPrefix = u"--";
-
-// A name of an option, and how many edits it is from what was typed.
-struct NearName {
-  std::u16string_view name;
-  std::size_t edits;
-};
 
 // The letters of an option's name, after its prefix ("-", "/" or "--").
 std::size_t Letters(platform::TextView name) {
@@ -34,18 +30,17 @@ bool IsTypo(std::size_t edits, platform::TextView typed, platform::TextView name
          edits + 1 < std::max(typed.size(), name.size());
 }
 
-// The entry's name nearest to the upper-cased `typed` among `names`, the
-// first on a tie; nothing where none is near.
-std::optional<NearName> Nearest(platform::TextView typed,
-                                std::initializer_list<std::u16string_view> names) {
-  std::optional<NearName> nearest;
+// The fewest edits that make one of `names` of the upper-cased `typed`,
+// counting only the names it is a typo of; nothing where it is of none.
+std::optional<std::size_t> FewestEdits(platform::TextView typed,
+                                       std::initializer_list<std::u16string_view> names) {
+  std::optional<std::size_t> fewest;
   for (const std::u16string_view name : names) {
     if (name.empty()) continue;
     const std::size_t edits = EditDistance(typed, platform::UpperCase(name));
-    if (!IsTypo(edits, typed, name)) continue;
-    if (!nearest || edits < nearest->edits) nearest = NearName{name, edits};
+    if (IsTypo(edits, typed, name) && (!fewest || edits < *fewest)) fewest = edits;
   }
-  return nearest;
+  return fewest;
 }
 
 }  // namespace
@@ -80,10 +75,11 @@ std::optional<std::u16string_view> NearOption(platform::TextView typed) {
   for (const OptionEntry& entry : OptionTable()) {
     if (entry.role == OptionRole::kNoToken) continue;
     const OptionNames& names = NamesInUse(entry);
-    const auto near = Nearest(upper, {names.short_names[0], names.short_names[1], names.long_name});
-    if (near && near->edits < nearest_edits) {
+    const auto edits =
+        FewestEdits(upper, {names.short_names[0], names.short_names[1], names.long_name});
+    if (edits && *edits < nearest_edits) {
       nearest_entry = &entry;
-      nearest_edits = near->edits;
+      nearest_edits = *edits;
     }
   }
   if (nearest_entry == nullptr) return std::nullopt;
@@ -91,7 +87,7 @@ std::optional<std::u16string_view> NearOption(platform::TextView typed) {
   const bool long_typed = typed.starts_with(kLongPrefix);
   if (names.long_name.empty() || !long_typed) {
     // The short name nearest to what was typed, however many edits away.
-    const auto short_names = names.short_names;
+    const auto& short_names = names.short_names;
     const auto nearest_short = std::min_element(
         short_names.begin(), short_names.end(), [&](std::u16string_view a, std::u16string_view b) {
           if (a.empty() != b.empty()) return b.empty();
