@@ -1,5 +1,9 @@
 #include "params/param_list.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "params/param_string.h"
 #include "params/trim.h"
 
@@ -13,6 +17,45 @@ char16_t UpperCaseOf(char16_t c) {
   return upper.size() == 1 ? upper.front() : c;
 }
 
+// Whether the option token names the option, the letter case of its second
+// character aside, as the list compares them once filed.
+bool Names(platform::TextView token, platform::TextView option) {
+  return AsFiled(token) == AsFiled(option);
+}
+
+bool IsLetterOption(platform::TextView piece, std::span<const platform::TextView> letter_options) {
+  return std::any_of(letter_options.begin(), letter_options.end(),
+                     [&](platform::TextView option) { return Names(piece, option); });
+}
+
+bool IsValueLetter(platform::TextView piece, std::span<const ValueOption> value_options) {
+  return std::any_of(value_options.begin(), value_options.end(), [&](const ValueOption& option) {
+    return option.option.size() == 2 && Names(piece, option.option);
+  });
+}
+
+// The single-letter options that a POSIX option token bundles, each as
+// typed with the prefix before its letter ("-qlb3": "-q" "-l" "-b3"); nothing
+// where the token is no bundle: a prefix and one letter, a long name ("--"),
+// or a letter that is no option of one letter.
+std::optional<std::vector<platform::Text>> Unbundled(
+    platform::TextView token, std::span<const ValueOption> value_options,
+    std::span<const platform::TextView> letter_options) {
+  if (token.size() < 3 || token[1] == token[0]) return std::nullopt;
+  std::vector<platform::Text> pieces;
+  for (std::size_t i = 1; i < token.size(); ++i) {
+    platform::Text piece{token[0], token[i]};
+    if (IsValueLetter(piece, value_options)) {
+      // The rest of the token is its value.
+      pieces.push_back(piece.append(token.substr(i + 1)));
+      return pieces;
+    }
+    if (!IsLetterOption(piece, letter_options)) return std::nullopt;
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
 }  // namespace
 
 platform::Text AsFiled(platform::TextView option) {
@@ -23,7 +66,8 @@ platform::Text AsFiled(platform::TextView option) {
 
 ParamList::ParamList(platform::ArgumentConvention convention,
                      std::span<const platform::Text> raw_arguments, const PrefixSet& prefixes,
-                     std::span<const ValueOption> value_options) {
+                     std::span<const ValueOption> value_options,
+                     std::span<const platform::TextView> letter_options) {
   if (convention == platform::ArgumentConvention::kWindows) {
     for (const platform::Text& raw_argument : raw_arguments) {
       ParseWindowsArgument(raw_argument, prefixes);
@@ -40,11 +84,17 @@ ParamList::ParamList(platform::ArgumentConvention convention,
     // A prefix character alone is a file name: standard input or output.
     const bool option =
         options_recognised && token.size() > 1 && InPrefixSet(prefixes, token.front());
-    AddToken(token, option);
-    if (!option || i + 1 == raw_arguments.size()) continue;
+    if (!option) {
+      AddToken(token, false);
+      continue;
+    }
+    AddPosixOption(token, value_options, letter_options);
+    if (i + 1 == raw_arguments.size()) continue;
     for (const ValueOption& value_option : value_options) {
       if (options_.back() != AsFiled(value_option.option)) continue;
-      options_.back().append(value_option.joiner).append(Trim(raw_arguments[++i]));
+      const platform::TextView value = Trim(raw_arguments[++i]);
+      options_.back().append(value_option.joiner).append(value);
+      typed_options_.back().typed.append(value_option.joiner).append(value);
       break;
     }
   }
@@ -53,11 +103,22 @@ ParamList::ParamList(platform::ArgumentConvention convention,
 ParamList ParamList::OfProcessArguments(platform::ArgumentConvention convention,
                                         std::span<const platform::Text> process_arguments,
                                         const PrefixSet& prefixes,
-                                        std::span<const ValueOption> value_options) {
+                                        std::span<const ValueOption> value_options,
+                                        std::span<const platform::TextView> letter_options) {
   if (convention == platform::ArgumentConvention::kWindows) {
     return ParamList(convention, SplitParamString(process_arguments), prefixes);
   }
-  return ParamList(convention, process_arguments, prefixes, value_options);
+  return ParamList(convention, process_arguments, prefixes, value_options, letter_options);
+}
+
+void ParamList::AddPosixOption(platform::TextView token, std::span<const ValueOption> value_options,
+                               std::span<const platform::TextView> letter_options) {
+  const auto pieces = Unbundled(token, value_options, letter_options);
+  if (!pieces) {
+    AddToken(token, true);
+    return;
+  }
+  for (const platform::Text& piece : *pieces) AddToken(piece, true);
 }
 
 // The option mark holds only within one raw argument: the text before its
@@ -79,9 +140,12 @@ void ParamList::AddToken(platform::TextView token, bool option) {
   if (token.empty()) return;
   if (option) {
     options_.push_back(AsFiled(token));
+    typed_options_.push_back({platform::Text(token), std::nullopt});
   } else {
     files_.emplace_back(token);
+    if (option_filed_last_) typed_options_.back().next_file = files_.back();
   }
+  option_filed_last_ = option;
 }
 
 }  // namespace params

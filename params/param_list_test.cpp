@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "params/command_line.h"
@@ -186,6 +187,65 @@ TEST(ParamListPosixTest, AnOptionAloneTakesTheNextArgumentAsItsValue) {
                                                  Prefixes(u'-'), value_options)),
               c.tokens);
   }
+}
+
+TEST(ParamListPosixTest, LettersWithoutAValueBundle) {
+  const ValueOption value_options[] = {{u"-b", u""}, {u"--blaetter", u"="}};
+  const TextView letter_options[] = {u"-q", u"-i", u"-l", u"-?"};
+  const PosixCase cases[] = {
+      {{u"-qi", u"a"}, {{u"a"}, {u"-Q", u"-I"}}},
+      {{u"-QI"}, {{}, {u"-Q", u"-I"}}},
+      {{u"-q?"}, {{}, {u"-Q", u"-?"}}},
+      // The last letter may take a value: the rest of the token, or the
+      // next argument.
+      {{u"-qlb3", u"a"}, {{u"a"}, {u"-Q", u"-L", u"-B3"}}},
+      {{u"-qlb", u"3", u"a"}, {{u"a"}, {u"-Q", u"-L", u"-B3"}}},
+      {{u"-qbl"}, {{}, {u"-Q", u"-Bl"}}},
+      {{u"-bq"}, {{}, {u"-Bq"}}},
+      {{u"-qb"}, {{}, {u"-Q", u"-B"}}},
+      // A letter that is no option keeps the token whole.
+      {{u"-qx"}, {{}, {u"-Qx"}}},
+      {{u"-xq"}, {{}, {u"-Xq"}}},
+      {{u"-q-"}, {{}, {u"-Q-"}}},
+      // A long name and a file name are no bundles.
+      {{u"--qi"}, {{}, {u"--qi"}}},
+      {{u"--", u"-qi"}, {{u"-qi"}, {}}},
+  };
+  for (const PosixCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_EQ(Read(ParamList::OfProcessArguments(ArgumentConvention::kPosix, c.arguments,
+                                                 Prefixes(u'-'), value_options, letter_options)),
+              c.tokens);
+  }
+}
+
+// How each option token was typed, and the file token right after it.
+std::vector<std::pair<Text, Text>> Typed(const ParamList& params) {
+  std::vector<std::pair<Text, Text>> typed;
+  for (const TypedOption& option : params.TypedOptions()) {
+    typed.emplace_back(option.typed, option.next_file.value_or(u"(none)"));
+  }
+  return typed;
+}
+
+TEST(ParamListTest, KeepsEachOptionAsTypedAndTheFileAfterIt) {
+  const ValueOption value_options[] = {{u"-b", u""}};
+  const TextView letter_options[] = {u"-q", u"-i"};
+  const ParamList posix = ParamList::OfProcessArguments(
+      ArgumentConvention::kPosix,
+      std::vector<Text>{u"-help", u"-qi", u"a", u"-b", u"2", u" --Liese ", u"b", u"c"},
+      Prefixes(u'-'), value_options, letter_options);
+  EXPECT_EQ(Typed(posix), (std::vector<std::pair<Text, Text>>{{u"-help", u"(none)"},
+                                                              {u"-q", u"(none)"},
+                                                              {u"-i", u"a"},
+                                                              {u"-b2", u"(none)"},
+                                                              {u"--Liese", u"b"}}));
+  EXPECT_EQ(Read(posix).options, (std::vector<Text>{u"-Help", u"-Q", u"-I", u"-B2", u"--Liese"}));
+
+  const ParamList windows = ParamList::OfProcessArguments(
+      ArgumentConvention::kWindows, SplitCommandLine(u"prog /b 2,3 a /x/q b"), Prefixes(u'/'));
+  EXPECT_EQ(Typed(windows), (std::vector<std::pair<Text, Text>>{
+                                {u"/b", u"2,3"}, {u"/x", u"(none)"}, {u"/q", u"b"}}));
 }
 
 TEST(ParamListPosixTest, OnlyTheSecondCharacterOfAnOptionIsRaised) {

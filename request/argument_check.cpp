@@ -9,6 +9,8 @@
 #include "params/process_arguments.h"
 #include "platform/platform.h"
 #include "request/help_screen.h"
+#include "request/misuse_refusal.h"
+#include "request/near_option.h"
 #include "request/option_table.h"
 #include "tables/broken_table.h"
 
@@ -54,13 +56,6 @@ bool KnownEmpty(const FileNames& names,
   return standard_input && !standard_input->stream && standard_input->remaining == 0;
 }
 
-// Refuses misuse of the command line: the help screen, then why.
-ExitStatus RefuseMisuse(console::Console& console, std::u16string_view message) {
-  ShowHelp(console, true);
-  console.WriteLine(message);
-  return ExitStatus::kRefused;
-}
-
 // What the check decides for each reading of the options.
 
 // Why the table `name` cannot be used: its file, or one it includes, cannot
@@ -80,36 +75,36 @@ platform::Text BrokenTableMessage(platform::TextView name, const tables::BrokenT
 // A display table read, or the refusal of its name.
 using ReadTable = std::variant<braille::NamedTable, ExitStatus>;
 
-ReadTable ReadNamedTable(console::Console& console, const tables::TableLibrary& library,
-                         platform::TextView name) {
+ReadTable ReadNamedTable(console::Console& console, MisuseScreen screen,
+                         const tables::TableLibrary& library, platform::TextView name) {
   std::optional<tables::DisplayTable> table;
   try {
     table = library.Read(name);
   } catch (const tables::BrokenTable& broken) {
-    return RefuseMisuse(console, BrokenTableMessage(name, broken));
+    return RefuseMisuse(console, screen, {BrokenTableMessage(name, broken)});
   }
   if (table) return braille::NamedTable{platform::Text(name), *std::move(table)};
-  ShowHelp(console, true);
-  console.WriteLine(console::Format(u"Die Tabelle \"%s\" gibt es nicht!", {name}));
   platform::Text names;
   for (const platform::Text& known : library.Names()) {
     if (!names.empty()) names += u", ";
     names += known;
   }
-  console.WriteLine(names.empty() ? platform::Text(u"Es gibt keine Tabellen.")
-                                  : console::Format(u"Es gibt: %s", {names}));
-  return ExitStatus::kRefused;
+  return RefuseMisuse(console, screen,
+                      {console::Format(u"Die Tabelle \"%s\" gibt es nicht!", {name}),
+                       names.empty() ? platform::Text(u"Es gibt keine Tabellen.")
+                                     : console::Format(u"Es gibt: %s", {names})});
 }
 
 // The tables named, read: the target, and the book's own where it is named,
 // else the one for Unicode Braille.
-std::variant<BookTables, ExitStatus> ReadTables(console::Console& console,
+std::variant<BookTables, ExitStatus> ReadTables(console::Console& console, MisuseScreen screen,
                                                 const tables::TableLibrary& library,
                                                 const TableNames& names) {
-  ReadTable target = ReadNamedTable(console, library, names.target);
+  ReadTable target = ReadNamedTable(console, screen, library, names.target);
   if (const auto* refused = std::get_if<ExitStatus>(&target)) return *refused;
-  ReadTable source = ReadNamedTable(
-      console, library, names.source ? platform::TextView(*names.source) : kUnicodeTableName);
+  ReadTable source =
+      ReadNamedTable(console, screen, library,
+                     names.source ? platform::TextView(*names.source) : kUnicodeTableName);
   if (const auto* refused = std::get_if<ExitStatus>(&source)) return *refused;
   braille::NamedTable& source_table = std::get<braille::NamedTable>(source);
   braille::NamedTable& target_table = std::get<braille::NamedTable>(target);
@@ -118,38 +113,58 @@ std::variant<BookTables, ExitStatus> ReadTables(console::Console& console,
   return BookTables{OwnSource{std::move(source_table)}, std::move(target_table)};
 }
 
-CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
+CheckedArguments Check(console::Console& console, MisuseScreen, std::span<const platform::Text>,
                        const HelpAsked&) {
   ShowHelp(console, false);
   return ExitStatus::kSuccess;
 }
 
-CheckedArguments Check(console::Console&, std::span<const platform::Text>, const SendToAsked&) {
+CheckedArguments Check(console::Console&, MisuseScreen, std::span<const platform::Text>,
+                       const SendToAsked&) {
   return SendToRequest{};
 }
 
-CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
+CheckedArguments Check(console::Console& console, MisuseScreen, std::span<const platform::Text>,
                        const DesktopHelpAsked&) {
   ShowDesktopHelp(console);
   return ExitStatus::kSuccess;
 }
 
-CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
-                       const UnknownOption& unknown) {
-  return RefuseMisuse(console,
-                      console::Format(u"Der Parameter \"%s\" existiert nicht!", {unknown.option}));
+// The designed message names the option as the parameter list filed it, the
+// short screen as it was typed; the option meant, where one is near, follows.
+CheckedArguments Check(console::Console& console, MisuseScreen screen,
+                       std::span<const platform::Text>, const UnknownOption& unknown) {
+  const platform::Text& named = screen == MisuseScreen::kShort ? unknown.typed : unknown.option;
+  const platform::Text message = console::Format(u"Der Parameter \"%s\" existiert nicht!", {named});
+  const auto near = NearOption(unknown.typed);
+  if (!near) return RefuseMisuse(console, screen, {message});
+  return RefuseMisuse(console, screen,
+                      {message, console::Format(u"Gemeint ist vielleicht %s.", {*near})});
 }
 
-CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
-                       const InvalidValue& invalid) {
-  return RefuseMisuse(console, EntryOf(invalid.option).refuse_value(invalid.value));
+// Where the platform joins a value to its option with a colon and the name
+// was typed alone, the value it was meant to join follows the refusal:
+// "/B 2" gets "/B:2", "/B" at the end "/B:LISTE".
+CheckedArguments Check(console::Console& console, MisuseScreen screen,
+                       std::span<const platform::Text>, const InvalidValue& invalid) {
+  const OptionEntry& entry = EntryOf(invalid.option);
+  const platform::Text message = entry.refuse_value(invalid.value);
+  if (!invalid.name_alone || ValueJoinersInUse().short_token != u":") {
+    return RefuseMisuse(console, screen, {message});
+  }
+  const std::optional<platform::Text>& next = invalid.name_alone->next_file;
+  const platform::Text example =
+      OptionBeforeValue(invalid.option) + (next ? *next : platform::Text(entry.value));
+  return RefuseMisuse(
+      console, screen,
+      {message, console::Format(u"Der Wert folgt nach dem Doppelpunkt: %s.", {example})});
 }
 
-CheckedArguments Check(console::Console& console, std::span<const platform::Text>,
-                       const OptionsClash& clash) {
-  return RefuseMisuse(console,
-                      console::Format(u"Die Optionen \"%s\" und \"%s\" passen nicht zusammen!",
-                                      {OptionName(clash.first), OptionName(clash.second)}));
+CheckedArguments Check(console::Console& console, MisuseScreen screen,
+                       std::span<const platform::Text>, const OptionsClash& clash) {
+  return RefuseMisuse(console, screen,
+                      {console::Format(u"Die Optionen \"%s\" und \"%s\" passen nicht zusammen!",
+                                       {OptionName(clash.first), OptionName(clash.second)})});
 }
 
 // What the options choose for an exchange.
@@ -160,15 +175,17 @@ ExchangeOrder OrderOf(const ChosenOptions& chosen) {
 // Every file name a book into the one output: at least one, standard input
 // once at most (it can be read only once), each book checked as the input
 // of a single exchange is.
-CheckedArguments CheckJoin(console::Console& console, std::span<const platform::Text> files,
-                           const platform::Text& output, const ExchangeOrder& order) {
+CheckedArguments CheckJoin(console::Console& console, MisuseScreen screen,
+                           std::span<const platform::Text> files, const platform::Text& output,
+                           const ExchangeOrder& order) {
   if (files.empty()) {
-    return RefuseMisuse(console, u"Es muss mindestens eine Indatei angegeben werden!");
+    return RefuseMisuse(console, screen, {u"Es muss mindestens eine Indatei angegeben werden!"});
   }
   if (std::count_if(files.begin(), files.end(), NamesStandardStream) > 1) {
-    return RefuseMisuse(console, console::Format(u"Die Standardeingabe \"%s\" kann nur einmal "
-                                                 u"gelesen werden!",
-                                                 {platform::kStandardStreamName}));
+    return RefuseMisuse(console, screen,
+                        {console::Format(u"Die Standardeingabe \"%s\" kann nur einmal "
+                                         u"gelesen werden!",
+                                         {platform::kStandardStreamName})});
   }
   for (const platform::Text& input : files) {
     if (const auto refused = CheckBook(console, {input, output}, false)) return *refused;
@@ -179,12 +196,20 @@ CheckedArguments CheckJoin(console::Console& console, std::span<const platform::
 // The program's own options: the count of file names they need, then the
 // input (where the outputs go beside their inputs, each book later on its
 // own).
-CheckedArguments CheckBooks(console::Console& console, std::span<const platform::Text> files,
-                            const ChosenOptions& chosen) {
+CheckedArguments CheckBooks(console::Console& console, MisuseScreen screen,
+                            std::span<const platform::Text> files, const ChosenOptions& chosen) {
   constexpr std::u16string_view kTwoNames = u"Es muss In- und Outdatei angegeben werden!";
-  if (chosen.output) return CheckJoin(console, files, *chosen.output, OrderOf(chosen));
+  if (chosen.output) return CheckJoin(console, screen, files, *chosen.output, OrderOf(chosen));
   if (chosen.beside) {
-    if (files.empty()) return RefuseMisuse(console, kTwoNames);
+    if (files.empty()) return RefuseMisuse(console, screen, {kTwoNames});
+    // Standard input has no name to put an output beside.
+    if (std::any_of(files.begin(), files.end(), NamesStandardStream)) {
+      return RefuseMisuse(
+          console, screen,
+          {console::Format(u"Mit %s braucht jede Indatei einen Namen: \"%s\" "
+                           u"geht nicht.",
+                           {OptionName(Option::kBeside), platform::kStandardStreamName})});
+    }
     return BesideRequest{{files.begin(), files.end()}, OrderOf(chosen)};
   }
   if (chosen.report) {
@@ -193,47 +218,53 @@ CheckedArguments CheckBooks(console::Console& console, std::span<const platform:
       return ReportsRequest{{files.begin(), files.end()}, chosen.book};
     }
     if (files.size() != 1) {
-      return RefuseMisuse(console, u"Es muss genau eine Indatei angegeben werden!");
+      return RefuseMisuse(console, screen, {u"Es muss genau eine Indatei angegeben werden!"});
     }
     if (const auto refused = CheckBook(console, {files[0], {}}, true)) return *refused;
     return ReportRequest{files[0], chosen.book};
   }
-  if (files.size() != 2) return RefuseMisuse(console, kTwoNames);
+  if (files.size() != 2) return RefuseMisuse(console, screen, {kTwoNames});
   const FileNames names{files[0], files[1]};
   if (const auto refused = CheckBook(console, names, false)) return *refused;
   return ExchangeRequest{names, OrderOf(chosen)};
 }
 
 // The tables first, before any book is looked at.
-CheckedArguments Check(console::Console& console, std::span<const platform::Text> files,
-                       const ChosenOptions& chosen, const tables::TableLibrary& library) {
-  if (!chosen.tables) return CheckBooks(console, files, chosen);
-  std::variant<BookTables, ExitStatus> tables = ReadTables(console, library, *chosen.tables);
+CheckedArguments Check(console::Console& console, MisuseScreen screen,
+                       std::span<const platform::Text> files, const ChosenOptions& chosen,
+                       const tables::TableLibrary& library) {
+  if (!chosen.tables) return CheckBooks(console, screen, files, chosen);
+  std::variant<BookTables, ExitStatus> tables =
+      ReadTables(console, screen, library, *chosen.tables);
   if (const auto* refused = std::get_if<ExitStatus>(&tables)) return *refused;
   ChosenOptions with_tables = chosen;
   with_tables.book.tables = std::get<BookTables>(std::move(tables));
-  return CheckBooks(console, files, with_tables);
+  return CheckBooks(console, screen, files, with_tables);
 }
 
 template <typename Asked>
-CheckedArguments Check(console::Console& console, std::span<const platform::Text> files,
-                       const Asked& asked, const tables::TableLibrary&) {
-  return Check(console, files, asked);
+CheckedArguments Check(console::Console& console, MisuseScreen screen,
+                       std::span<const platform::Text> files, const Asked& asked,
+                       const tables::TableLibrary&) {
+  return Check(console, screen, files, asked);
 }
 
 }  // namespace
 
-params::ParamList ProcessParameters() {
+params::ParamList ParamListOf(std::span<const platform::Text> process_arguments) {
   params::PrefixSet prefixes;
   prefixes.set(params::OptionPrefix());
-  return params::ParamList::OfProcessArguments(
-      platform::kArgumentConvention, params::ProcessArguments(), prefixes, ValueOptionsInUse());
+  return params::ParamList::OfProcessArguments(platform::kArgumentConvention, process_arguments,
+                                               prefixes, ValueOptionsInUse(), LetterOptionsInUse());
 }
 
+params::ParamList ProcessParameters() { return ParamListOf(params::ProcessArguments()); }
+
 CheckedArguments CheckArguments(console::Console& console, std::span<const platform::Text> files,
-                                const OptionReading& reading, const tables::TableLibrary& library) {
-  return std::visit([&](const auto& asked) { return Check(console, files, asked, library); },
-                    reading);
+                                const OptionReading& reading, const tables::TableLibrary& library,
+                                MisuseScreen screen) {
+  return std::visit(
+      [&](const auto& asked) { return Check(console, screen, files, asked, library); }, reading);
 }
 
 namespace {

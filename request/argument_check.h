@@ -16,14 +16,19 @@
 #include "request/chosen_options.h"
 #include "request/exit_status.h"
 #include "request/file_names.h"
+#include "request/misuse_refusal.h"
 #include "request/request.h"
 #include "tables/table_library.h"
 
 namespace run {
 
-// The parameter list of the process arguments: options opened by the
+// The parameter list of these process arguments: options opened by the
 // platform's prefix, their second character upper-cased, the values of the
-// table's options joined to them.
+// table's options joined to them, a POSIX bundle of the table's letters
+// taken apart.
+params::ParamList ParamListOf(std::span<const platform::Text> process_arguments);
+
+// The parameter list of the running process's arguments, as ParamListOf.
 params::ParamList ProcessParameters();
 
 // What the check decides: the request when it may be carried out, else the
@@ -35,7 +40,7 @@ using CheckedArguments = std::variant<Request, ExitStatus>;
 // name how to use the program there), refuses misuse (an unknown option, a value
 // that is none, options that do not go together, a wrong count of file
 // names) and an input file that does not exist, is the output file or is
-// empty (CheckBook); each refusal after a beep. Where each output goes
+// empty (CheckBook); each refusal after a beep, misuse on `screen`. Where each output goes
 // beside its input, or a report takes several books, the books are left for
 // CheckBook one by one. It decides
 // from the options as read and the file names, and the status of standard
@@ -47,7 +52,8 @@ using CheckedArguments = std::variant<Request, ExitStatus>;
 // read is refused too.
 CheckedArguments CheckArguments(console::Console& console, std::span<const platform::Text> files,
                                 const OptionReading& reading,
-                                const tables::TableLibrary& library = tables::TableLibrary({}));
+                                const tables::TableLibrary& library = tables::TableLibrary({}),
+                                MisuseScreen screen = MisuseScreen::kWithHelp);
 
 // Refuses, after a beep, an input file that does not exist, is the output
 // file (unless `report`) or is empty; nothing where the book may be read.

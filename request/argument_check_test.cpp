@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "params/process_arguments.h"
 #include "request/option_table.h"
+#include "testing/kept_output.h"
 #include "testing/temp_folder.h"
 
 namespace run {
@@ -24,18 +26,36 @@ class ArgumentCheckTest : public test_support::TempFolderTest {
  protected:
   // The check of these arguments, given as the process arguments would be
   // and read as a run reads them.
-  CheckedArguments Check(const std::vector<Text>& arguments) {
-    params::PrefixSet prefixes;
-    prefixes.set(params::OptionPrefix());
-    const params::ParamList params(platform::kArgumentConvention, arguments, prefixes,
-                                   ValueOptionsInUse());
-    const RunOptions options = ReadOptions(params.Options());
+  CheckedArguments Check(const std::vector<Text>& arguments) { return Check(console_, arguments); }
+
+  // The same on `console`, the refusals of misuse on the screen of a run
+  // with these options.
+  static CheckedArguments Check(console::Console& console, const std::vector<Text>& arguments) {
+    const params::ParamList params = ParamListOf(arguments);
+    const RunOptions options = ReadOptions(params.Options(), params.TypedOptions());
     const auto* reading = std::get_if<OptionReading>(&options.asked);
     if (!reading) {
       ADD_FAILURE() << "the version is answered by the run, not by the check";
       return ExitStatus::kSuccess;
     }
-    return CheckArguments(console_, params.Files(), *reading);
+    return CheckArguments(console, params.Files(), *reading, tables::TableLibrary({}),
+                          MisuseScreenFor(options.quiet));
+  }
+
+  // What the check of these arguments says after the help screen (all it
+  // says where it shows none), each line ended with LF.
+  static std::string Said(const std::vector<Text>& arguments) {
+    test_support::KeptOutput output;
+    {
+      console::Console console(output);
+      EXPECT_EQ(std::get<ExitStatus>(Check(console, arguments)), ExitStatus::kRefused);
+      console.FlushAtExit();
+    }
+    std::string said = output.written;
+    std::erase(said, '\r');
+    const std::size_t example = said.find("Beispiel: ");
+    if (example != std::string::npos) said.erase(0, said.find("\n\n", example) + 2);
+    return said;
   }
 
   console::Console console_;
@@ -198,6 +218,69 @@ TEST_F(ArgumentCheckTest, TheOptionsChooseTheWork) {
   const CheckedArguments report = Check({prefix + u"i", in});
   ASSERT_TRUE(std::holds_alternative<Request>(report));
   EXPECT_EQ(std::get<ReportRequest>(std::get<Request>(report)).input, in);
+}
+
+// An unknown option is named as the list files it, as typed on the short
+// screen of a quiet run, and the option meant follows where one is near; a
+// quiet run shows no help screen, only the line that names its option.
+TEST_F(ArgumentCheckTest, RefusalsOfMisuseSayWhyAndWhatWasMeant) {
+  const bool windows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
+  const std::string program = [] {
+    const Text name = console::ExecutableFileName();
+    return std::string(name.begin(), name.end());
+  }();
+  const std::string help = "Hilfe: " + program + (windows ? " /?\n" : " --help\n");
+  const Text in = Write("in.brl", "A\fB");
+  struct Case {
+    const char* what;
+    std::vector<Text> arguments;
+    std::string said;
+  };
+  const std::vector<Case> cases =
+      windows ? std::vector<Case>{
+                    {"a typo", {u"/ii", in}, "Der Parameter \"/Ii\" existiert nicht!\n"
+                                             "Gemeint ist vielleicht /I.\n"},
+                    {"a typo, quiet", {u"/q", u"/ii", in},
+                     "Der Parameter \"/ii\" existiert nicht!\nGemeint ist vielleicht /I.\n" +
+                         help},
+                    {"nothing near, quiet", {u"/Q", u"/xyz"},
+                     "Der Parameter \"/xyz\" existiert nicht!\n" + help},
+                    {"a path with forward slashes", {u"C:/dir/in.brl", u"out.brl"},
+                     "Der Parameter \"/Dir\" existiert nicht!\n"},
+                    {"a value without its colon", {u"/B", u"2", in, u"out.brl"},
+                     "Die Blattliste \"\" ist ungültig!\n"
+                     "Der Wert folgt nach dem Doppelpunkt: /B:2.\n"},
+                    {"a value without its colon, quiet", {u"/Q", in, u"out.brl", u"/k"},
+                     "Die Kopienzahl \"\" ist ungültig!\n"
+                     "Der Wert folgt nach dem Doppelpunkt: /K:N.\n" + help},
+                    {"an empty value after the colon", {u"/B:", in, u"out.brl"},
+                     "Die Blattliste \"\" ist ungültig!\n"},
+                    {"a table that is none, quiet", {u"/Q", u"/T:nichts", in, u"out.brl"},
+                     "Die Tabelle \"nichts\" gibt es nicht!\nEs gibt keine Tabellen.\n" + help},
+                }
+              : std::vector<Case>{
+                    {"a typo", {u"--liese", in}, "Der Parameter \"--liese\" existiert nicht!\n"
+                                                 "Gemeint ist vielleicht --leise.\n"},
+                    {"a typo, quiet", {u"-q", u"-help"},
+                     "Der Parameter \"-help\" existiert nicht!\nGemeint ist vielleicht -h.\n" +
+                         help},
+                    {"an unknown letter in a bundle", {u"-lx", in},
+                     "Der Parameter \"-Lx\" existiert nicht!\nGemeint ist vielleicht -l.\n"},
+                    {"nothing near, quiet", {u"-qi", u"--Xyz"},
+                     "Der Parameter \"--Xyz\" existiert nicht!\n" + help},
+                    {"standard input beside", {u"-n", in, u"-"},
+                     "Mit -n braucht jede Indatei einen Namen: \"-\" geht nicht.\n"},
+                    {"standard input beside, quiet", {u"-nq", u"--", u"-"},
+                     "Mit -n braucht jede Indatei einen Namen: \"-\" geht nicht.\n" + help},
+                    {"no value at the end", {in, u"out.brl", u"-b"},
+                     "Die Blattliste \"\" ist ungültig!\n"},
+                    {"a table that is none, quiet", {u"-qt", u"nichts", in, u"out.brl"},
+                     "Die Tabelle \"nichts\" gibt es nicht!\nEs gibt keine Tabellen.\n" + help},
+                };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Said(c.arguments), c.said);
+  }
 }
 
 class FileSizeByNameTest : public test_support::TempFolderTest {

@@ -47,10 +47,13 @@ AskedFor AskedAlone(Option option) {
 // The first option that is not one of the program's own decides alone;
 // nothing where every option is one of them.
 std::optional<AskedFor> DecidedAlone(std::span<const platform::Text> tokens,
+                                     std::span<const params::TypedOption> typed,
                                      const ReadTokens& read) {
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (IsOwn(read[i])) continue;
-    if (!read[i]) return OptionReading{UnknownOption{tokens[i]}};
+    if (!read[i]) {
+      return OptionReading{UnknownOption{tokens[i], typed.empty() ? tokens[i] : typed[i].typed}};
+    }
     return AskedAlone(read[i]->entry->option);
   }
   return std::nullopt;
@@ -68,13 +71,18 @@ std::optional<Option> FirstClashing(const std::vector<Option>& met, Option optio
 // The program's own options, each one's effect in the order they stand; the
 // first value that is none, or the first option that refuses one met
 // before, is refused.
-OptionReading Combined(const ReadTokens& read) {
+OptionReading Combined(const ReadTokens& read, std::span<const params::TypedOption> typed) {
   ChosenOptions chosen;
   std::vector<Option> met;
-  for (const std::optional<NamedOption>& named : read) {
-    const Option option = named->entry->option;
-    if (named->entry->effect && !named->entry->effect(named->value, chosen)) {
-      return InvalidValue{option, platform::Text(named->value)};
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const NamedOption& named = *read[i];
+    const Option option = named.entry->option;
+    if (named.entry->effect && !named.entry->effect(named.value, chosen)) {
+      InvalidValue invalid{option, platform::Text(named.value), std::nullopt};
+      if (named.name_alone) {
+        invalid.name_alone = NameAlone{typed.empty() ? std::nullopt : typed[i].next_file};
+      }
+      return invalid;
     }
     if (const auto earlier = FirstClashing(met, option)) return OptionsClash{*earlier, option};
     met.push_back(option);
@@ -84,14 +92,15 @@ OptionReading Combined(const ReadTokens& read) {
 
 }  // namespace
 
-RunOptions ReadOptions(std::span<const platform::Text> options) {
+RunOptions ReadOptions(std::span<const platform::Text> options,
+                       std::span<const params::TypedOption> typed) {
   const ReadTokens read = ReadEach(options);
   RunOptions run_options;
   run_options.quiet = ReadTogether(read) &&
                       std::any_of(read.begin(), read.end(),
                                   [](const auto& named) { return AsksFor(named, Option::kQuiet); });
-  const auto alone = DecidedAlone(options, read);
-  run_options.asked = alone ? *alone : Combined(read);
+  const auto alone = DecidedAlone(options, typed, read);
+  run_options.asked = alone ? *alone : Combined(read, typed);
   return run_options;
 }
 

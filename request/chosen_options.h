@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "exchange/exchange_plan.h"
+#include "params/param_list.h"
 #include "platform/platform.h"
 #include "report/braille_page_list.h"
 #include "request/book_choices.h"
@@ -53,11 +54,18 @@ struct SendToAsked {};
 struct DesktopHelpAsked {};
 struct UnknownOption {
   platform::Text option;  // as the parameter list filed it
+  platform::Text typed;   // as typed
+};
+// An option that takes a value, its name typed alone where the platform
+// joins the value to it ("/B" "2" for "/B:2").
+struct NameAlone {
+  std::optional<platform::Text> next_file;  // the file name after it ("2"), where one came
 };
 // A value that is none, as written after its option's name.
 struct InvalidValue {
   Option option;
   platform::Text value;
+  std::optional<NameAlone> name_alone;
 };
 // Two options that do not go together, in the order they stand.
 struct OptionsClash {
@@ -80,7 +88,11 @@ struct RunOptions {
   AskedFor asked;
 };
 
-// Reads the option tokens as the parameter list delivers them.
-RunOptions ReadOptions(std::span<const platform::Text> options);
+// Reads the option tokens as the parameter list delivers them; `typed`, one
+// for each where given, says how each was typed and what came after it.
+// Without it, each token counts as typed as it was filed, with no file name
+// after it.
+RunOptions ReadOptions(std::span<const platform::Text> options,
+                       std::span<const params::TypedOption> typed = {});
 
 }  // namespace run

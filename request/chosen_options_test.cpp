@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,42 @@ TEST(ChosenOptionsTest, Forms) {
   EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--formatx"})), u"unknown --formatx");
   EXPECT_EQ(Described(ReadOptions(std::vector<Text>{u"--zeilen=25", u"--tabelle=unicode"})),
             u"lines 25 tables -:unicode ");
+}
+
+// An unknown option keeps how it was typed; a value option's name typed
+// alone keeps the file name after it, where the value was likely meant.
+TEST(ChosenOptionsTest, WhatTheCommandLineShowedBesideTheTokens) {
+  const std::vector<Text> unknown_tokens = {Token(u'L'), Token(u'X') + u"yz"};
+  const std::vector<params::TypedOption> unknown_typed = {{Token(u'l'), std::nullopt},
+                                                          {Token(u'x') + u"yz", u"a.brl"}};
+  const OptionReading unknown =
+      std::get<OptionReading>(ReadOptions(unknown_tokens, unknown_typed).asked);
+  ASSERT_TRUE(std::holds_alternative<UnknownOption>(unknown));
+  EXPECT_EQ(std::get<UnknownOption>(unknown).option, Token(u'X') + u"yz");
+  EXPECT_EQ(std::get<UnknownOption>(unknown).typed, Token(u'x') + u"yz");
+
+  struct Case {
+    std::vector<Text> tokens;
+    std::vector<params::TypedOption> typed;
+    std::optional<std::optional<Text>> name_alone;  // its file name after it
+  };
+  const Case cases[] = {
+      {{Token(u'B')}, {{Token(u'b'), u"2"}}, std::optional<Text>(u"2")},
+      {{Token(u'B')}, {{Token(u'b'), std::nullopt}}, std::optional<Text>()},
+      {{Sheets(u"x")}, {{Sheets(u"x"), u"2"}}, std::nullopt},
+      // Without the typed options, nothing came after any.
+      {{Token(u'B')}, {}, std::optional<Text>()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.tokens));
+    const OptionReading reading = std::get<OptionReading>(ReadOptions(c.tokens, c.typed).asked);
+    ASSERT_TRUE(std::holds_alternative<InvalidValue>(reading));
+    const auto& name_alone = std::get<InvalidValue>(reading).name_alone;
+    EXPECT_EQ(name_alone.has_value(), c.name_alone.has_value());
+    if (name_alone && c.name_alone) {
+      EXPECT_EQ(name_alone->next_file, *c.name_alone);
+    }
+  }
 }
 
 // Quiet wherever the options are read together, whatever decides: help, an

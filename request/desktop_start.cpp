@@ -10,8 +10,9 @@ ConsoleOrigin OriginOfConsole() {
 }
 
 RunOptions ReadStartOptions(std::span<const platform::Text> options,
-                            std::span<const platform::Text> files, ConsoleOrigin origin) {
-  if (origin == ConsoleOrigin::kThereBefore) return ReadOptions(options);
+                            std::span<const platform::Text> files, ConsoleOrigin origin,
+                            std::span<const params::TypedOption> typed) {
+  if (origin == ConsoleOrigin::kThereBefore) return ReadOptions(options, typed);
   if (options.empty()) {
     RunOptions run_options;
     if (files.empty()) {
@@ -23,7 +24,7 @@ RunOptions ReadStartOptions(std::span<const platform::Text> options,
     }
     return run_options;
   }
-  RunOptions read = ReadOptions(options);
+  RunOptions read = ReadOptions(options, typed);
   auto* const reading = std::get_if<OptionReading>(&read.asked);
   auto* const chosen = reading ? std::get_if<ChosenOptions>(reading) : nullptr;
   if (chosen && chosen->report) chosen->report_each = true;

@@ -25,8 +25,9 @@ ConsoleOrigin OriginOfConsole();
 // the option for outputs beside their inputs, one book or ten; without a
 // name, how to use the program from the desktop (DesktopHelpAsked). Where the
 // report is chosen there ("Buch prüfen"), it takes several books. Anything
-// else as ReadOptions reads it.
+// else as ReadOptions reads it (with `typed`, how each option was typed).
 RunOptions ReadStartOptions(std::span<const platform::Text> options,
-                            std::span<const platform::Text> files, ConsoleOrigin origin);
+                            std::span<const platform::Text> files, ConsoleOrigin origin,
+                            std::span<const params::TypedOption> typed = {});
 
 }  // namespace run

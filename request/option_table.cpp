@@ -254,19 +254,18 @@ static_assert(InTheOrderOfTheOptions());
 
 constexpr bool kWindows = platform::kArgumentConvention == platform::ArgumentConvention::kWindows;
 
-// The value that the token holds after the option's name: empty where the
-// token is the name alone (as the parameter list files it), nothing where
-// the token is not this option.
-std::optional<std::u16string_view> ValueAfter(std::u16string_view token, std::u16string_view name,
-                                              const OptionEntry& entry,
-                                              std::u16string_view joiner) {
+// The option that the token names by `name`, with the value it holds after
+// the name: an empty value where the token is the name alone (as the
+// parameter list files it), nothing where the token is not this option.
+std::optional<NamedOption> NamedBy(std::u16string_view token, std::u16string_view name,
+                                   const OptionEntry& entry, std::u16string_view joiner) {
   if (name.empty()) return std::nullopt;
   const platform::Text filed = params::AsFiled(name);
-  if (token == filed) return std::u16string_view();
+  if (token == filed) return NamedOption{&entry, {}, true};
   if (entry.value.empty() || !token.starts_with(filed)) return std::nullopt;
   const std::u16string_view rest = token.substr(filed.size());
   if (!rest.starts_with(joiner)) return std::nullopt;
-  return rest.substr(joiner.size());
+  return NamedOption{&entry, rest.substr(joiner.size())};
 }
 
 }  // namespace
@@ -301,13 +300,9 @@ std::optional<NamedOption> Recognise(std::u16string_view token) {
     if (entry.role == OptionRole::kNoToken) continue;
     const OptionNames& names = NamesInUse(entry);
     for (const std::u16string_view name : names.short_names) {
-      if (const auto value = ValueAfter(token, name, entry, joiners.short_token)) {
-        return NamedOption{&entry, *value};
-      }
+      if (auto named = NamedBy(token, name, entry, joiners.short_token)) return named;
     }
-    if (const auto value = ValueAfter(token, names.long_name, entry, joiners.long_form)) {
-      return NamedOption{&entry, *value};
-    }
+    if (auto named = NamedBy(token, names.long_name, entry, joiners.long_form)) return named;
   }
   return std::nullopt;
 }
@@ -328,6 +323,17 @@ std::vector<params::ValueOption> ValueOptionsInUse() {
     if (!names.long_name.empty()) options.push_back({names.long_name, joiners.long_form});
   }
   return options;
+}
+
+std::vector<platform::TextView> LetterOptionsInUse() {
+  std::vector<platform::TextView> letters;
+  for (const OptionEntry& entry : kTable) {
+    if (entry.role == OptionRole::kNoToken || !entry.value.empty()) continue;
+    for (const std::u16string_view name : NamesInUse(entry).short_names) {
+      if (name.size() == 2) letters.push_back(name);
+    }
+  }
+  return letters;
 }
 
 }  // namespace run

@@ -135,6 +135,8 @@ platform::Text OptionBeforeValue(Option option);
 struct NamedOption {
   const OptionEntry* entry;
   std::u16string_view value{};
+  // The token is the name alone, without what joins a value to it ("/B").
+  bool name_alone = false;
 };
 
 // The option that the token names on this platform; nothing where no entry
@@ -148,5 +150,9 @@ bool Clash(Option a, Option b);
 // The names of the options that take a value and how the value joins them,
 // for the parameter list.
 std::vector<params::ValueOption> ValueOptionsInUse();
+
+// The short names of one letter of the options that take no value, which a
+// POSIX command line may bundle ("-qi"), for the parameter list.
+std::vector<platform::TextView> LetterOptionsInUse();
 
 }  // namespace run

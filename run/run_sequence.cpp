@@ -113,7 +113,8 @@ void KeepWindowOpen(console::Console& console, const ConsoleWindow& window) {
 
 ExitStatus ExchangeMainSequence(console::Console& console) {
   const params::ParamList params = ProcessParameters();
-  const RunOptions options = ReadStartOptions(params.Options(), params.Files(), OriginOfConsole());
+  const RunOptions options =
+      ReadStartOptions(params.Options(), params.Files(), OriginOfConsole(), params.TypedOptions());
   const StreamsToKeepOff keep_off =
       StreamsToKeepOffFor(FindStreamsAndFiles(params.Files(), options));
   if (keep_off.standard_output) console.UseStandardError();
@@ -128,7 +129,8 @@ ExitStatus ExchangeMainSequence(console::Console& console) {
   ShowTitle(console);
   // The display tables are looked for in the system's folders, asked once.
   const tables::TableLibrary library(tables::TableLibrary::SystemFolders());
-  const CheckedArguments checked = CheckArguments(console, params.Files(), *reading, library);
+  const CheckedArguments checked =
+      CheckArguments(console, params.Files(), *reading, library, MisuseScreenFor(options.quiet));
   const auto* request = std::get_if<Request>(&checked);
   if (!request) return std::get<ExitStatus>(checked);
   return std::visit([&](const auto& work) { return Carry(console, work); }, *request);

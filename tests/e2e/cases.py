@@ -38,7 +38,8 @@ from texts import (invalid_page_lines, ANSI, BLOCK, EXCHANGED_VERDICT, HELP, NAM
                    empty_stream, exchanged, format_mismatch, format_verdict, invalid_format,
                    invalid_sheets, load,
                    long_pages_hint, merge_hint, missing_input, names, not_braille, report, save,
-                   success, too_few_sheets, unknown_option, unpaired_surrogate_hint)
+                   success, too_few_sheets, unknown_option, unpaired_surrogate_hint,
+                   HELP_POINTER, near_option, value_after_colon)
 
 FF = b"\x0c"
 CRLF = b"\r\n"
@@ -846,9 +847,27 @@ CASES = [
          "", 0, files={"in.brl": FIVE}, after={"out.brl": pages_of("F 5")}),
     Case("quiet with the long option, the book to standard output", ["--leise", "-", "-"], "", 0,
          stdin=TYPICAL, book=TYPICAL_SWAPPED, builds=POSIX),
+    # A refusal of misuse is short, for the ear: why, the option meant where
+    # one is near, and where the help is; the option named as typed.
     Case("quiet: a refusal of misuse", ["{o}q", "{o}x", "in.brl", "out.brl"],
-         HELP + unknown_option("{o}X"), 2, beeps=1, files={"in.brl": TYPICAL},
+         unknown_option("{o}x") + HELP_POINTER, 2, beeps=1, files={"in.brl": TYPICAL},
          after={"out.brl": None}),
+    Case("quiet: a typo with an option near", ["-q", "--Liese", "in.brl", "out.brl"],
+         unknown_option("--Liese") + near_option("--leise") + HELP_POINTER, 2, beeps=1,
+         files={"in.brl": TYPICAL}, after={"out.brl": None}, builds=POSIX),
+    Case("quiet: a typo with an option near, Windows", ["/q", "/ii", "in.brl"],
+         unknown_option("/ii") + near_option("/I") + HELP_POINTER, 2, beeps=1,
+         files={"in.brl": TYPICAL}, builds=WINDOWS),
+    Case("quiet: a typo with no option near", ["{o}q", "{o}abcd"],
+         unknown_option("{o}abcd") + HELP_POINTER, 2, beeps=1),
+    Case("quiet: two names wanted", ["{o}q", "in.brl"], NAMES_TWO + HELP_POINTER, 2, beeps=1,
+         files={"in.brl": TYPICAL}),
+    refused_misuse("a typo with an option near", ["--liese", "in.brl", "out.brl"],
+                   unknown_option("--liese") + near_option("--leise"),
+                   files={"in.brl": TYPICAL}, after={"out.brl": None}, builds=POSIX),
+    refused_misuse("a typo with an option near, Windows", ["/ii", "in.brl"],
+                   unknown_option("/Ii") + near_option("/I"), files={"in.brl": TYPICAL},
+                   builds=WINDOWS),
     Case("quiet: a refusal of the input", ["{o}q", "fehlt.brl", "out.brl"],
          missing_input("fehlt.brl"), 2, beeps=1, after={"out.brl": None}),
     Case("quiet: a failed load", ["{o}q", "in.brl", "out.brl"],
@@ -939,6 +958,31 @@ CASES = [
                    after={"in_getauscht.brl": None}),
     refused_misuse("the Send To entries are Windows only", ["-e"], unknown_option("-E"),
                    builds=POSIX),
+    refused_misuse("beside: standard input has no name to put an output beside", ["-n", "-"],
+                   'Mit -n braucht jede Indatei einen Namen: "-" geht nicht.\n',
+                   stdin=TYPICAL, after={"-_getauscht": None}, builds=POSIX),
+
+    # ---------------------------------------------------------------- POSIX bundles
+    # Letters without a value bundle; the last may take one.
+    Case("bundle: quiet and a report", ["-qi", "in.brl"],
+         report(ANSI, "CR LF", 3, 2, 0, "1 bis 2", 2, ODD_PAGES_HINT, quiet=True), 0,
+         files={"in.brl": TYPICAL}, builds=POSIX),
+    Case("bundle: the last letter takes the next argument", ["-qlb", "3", "in.brl", "out.brl"],
+         "", 0, files={"in.brl": FIVE}, after={"out.brl": pages_of("F 5")}, builds=POSIX),
+    Case("bundle: the last letter takes the rest", ["-lqb3", "in.brl", "out.brl"],
+         "", 0, files={"in.brl": FIVE}, after={"out.brl": pages_of("F 5")}, builds=POSIX),
+    refused_misuse("bundle: a letter that is no option", ["-lx", "in.brl", "out.brl"],
+                   unknown_option("-Lx") + near_option("-l"), files={"in.brl": TYPICAL},
+                   after={"out.brl": None}, builds=POSIX),
+
+    # ---------------------------------------------------------------- Windows: a value after its colon
+    refused_misuse("a list of sheets without its colon", ["/B", "2", "in.brl", "out.brl"],
+                   invalid_sheets("") + value_after_colon("/B:2"), files={"in.brl": TYPICAL},
+                   after={"out.brl": None}, builds=WINDOWS),
+    Case("quiet: a number of copies without its colon, at the end",
+         ["/Q", "in.brl", "out.brl", "/k"],
+         'Die Kopienzahl "" ist ungültig!\n' + value_after_colon("/K:N") + HELP_POINTER, 2,
+         beeps=1, files={"in.brl": TYPICAL}, after={"out.brl": None}, builds=WINDOWS),
 
     # ---------------------------------------------------------------- options combined
     Case("help after the program's own options", ["{o}l", "{o}?", "in.brl", "out.brl"],

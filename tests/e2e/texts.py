@@ -20,7 +20,8 @@ value follows in the same argument ("/S:", "-s") and {ss} as messages name
 it ("/S", "-s"). {ausgabe} and {kopien} are the options of the one output
 and of the copies as an argument that their value follows in the same
 argument ("/O:", "-o"; "/K:", "-k"), {so} and {sk} the same options as
-messages name them ("/O", "-o"; "/K", "-k"). `expand` fills them in for one
+messages name them ("/O", "-o"; "/K", "-k"), {help} the help option that a
+quiet refusal names ("/?", "--help"). `expand` fills them in for one
 build and gives every line the console line end of that build (LF on POSIX,
 CR LF on Windows); the runner then encodes the result in that build's code
 page.
@@ -58,6 +59,20 @@ SAME_NAME = "In- und Outdatei dürfen nicht denselben Namen haben!\n"
 
 def unknown_option(option):
     return 'Der Parameter "%s" existiert nicht!\n' % option
+
+
+def near_option(option):
+    """The line after the refusal of an unknown option that names one near it."""
+    return "Gemeint ist vielleicht %s.\n" % option
+
+
+# The last line of a quiet run's refusal of misuse, which shows no help screen.
+HELP_POINTER = "Hilfe: {exe} {help}\n"
+
+
+def value_after_colon(example):
+    """Windows: the line after the refusal of a value option typed without its colon."""
+    return "Der Wert folgt nach dem Doppelpunkt: %s.\n" % example
 
 
 def missing_input(name):
@@ -344,12 +359,12 @@ def expand(text, flavour):
         values = dict(exe="seitentausch.exe", tag="Win64", o="/", q="/?", h="/H", sep="\\",
                       also="", more=WINDOWS_HELP_MORE, l="/L", i="/I", sb="/B", b="/B:",
                       f="/F:", n="/N", w="/W", sw="/W", z="/Z:", zs="/Z:", t="/T:",
-                      s="/S:", ss="/S")
+                      s="/S:", ss="/S", help="/?")
     else:
         values = dict(exe="seitentausch", tag="Linux", o="-", q="-?", h="-h", sep="/",
                       also=POSIX_HELP_ALSO, more=POSIX_HELP_MORE, l="-l", i="-i", sb="-b",
                       b="-b", f="-f", n="-n", w="--wieder", sw="-w", z="-z", zs="-z ", t="-t",
-                      s="-s", ss="-s")
+                      s="-s", ss="-s", help="--help")
     values.update(JOINED_OPTIONS[flavour])
     values["version"] = VERSION
     for key, value in values.items():
