@@ -22,6 +22,7 @@
 #include "stages/book_load.h"
 #include "stages/book_output.h"
 #include "stages/book_tables.h"
+#include "stages/loaded_input.h"
 #include "stages/sheets_by_page_number.h"
 #include "stages/stage_work.h"
 #include "words/book_hints.h"
@@ -69,66 +70,6 @@ platform::Text TablesOptionWithValue() {
 // followed by the book it concerns.
 platform::Text BookConcerned(platform::TextView input_name) {
   return console::Format(u"Das betrifft die Indatei \"%s\".", {input_name});
-}
-
-// What the load's pass counts beside the load, for the exchange stage and
-// for the hints after the save. It stays where it is made: the load holds
-// the watchers' addresses.
-struct BookCounts {
-  explicit BookCounts(const ExchangeOrder& order) {
-    // Where a format is chosen, the book is counted by the report's count,
-    // which the guard needs; else by the count of its shape alone. The page
-    // numbers are read there too, unless the book is to be exchanged
-    // whatever they show.
-    if (order.book.format) {
-      watchers.Add(format_count.emplace(order.book.format, braille::BraillePageNumbers::kSkipped));
-    } else {
-      watchers.Add(shape_count);
-    }
-    if (!order.choices.exchange_again) watchers.Add(exchanged_check.emplace());
-    // Where the characters go into another table, each is checked in the
-    // same pass, so that a book that cannot be converted is refused before
-    // the save.
-    if (order.book.tables) {
-      cells = BookConversion(*order.book.tables);
-      watchers.Add(cell_check.emplace(*cells));
-    }
-    if (order.braille_pages) watchers.Add(page_numbers.emplace(*order.braille_pages));
-  }
-  BookCounts(const BookCounts&) = delete;
-  BookCounts& operator=(const BookCounts&) = delete;
-
-  braille::TextWatchers watchers;
-  std::optional<braille::BookReportScanner> format_count;
-  braille::BookShapeCount shape_count;
-  std::optional<braille::ExchangedBookCheck> exchanged_check;
-  std::shared_ptr<const braille::CellConversion> cells;
-  std::optional<braille::CellCheck> cell_check;
-  // The sheets that carry the Braille page numbers asked for, where they are.
-  std::optional<braille::PageNumberSelection> page_numbers;
-};
-
-// A book of the run as its load left it: the input open, what the load
-// found and what it counted.
-struct LoadedInput {
-  platform::TextView name;
-  platform::File input;
-  std::unique_ptr<BookCounts> counts;
-  std::optional<LoadedBook> book;
-};
-
-// Loads the book `loaded.name` for the save, a text without a mark in
-// `ansi_code_page`; the status the run ends with where the load fails.
-std::optional<ExitStatus> LoadInput(console::Console& console, const ExchangeOrder& order,
-                                    const braille::CodePage& ansi_code_page, LoadedInput& loaded) {
-  loaded.counts = std::make_unique<BookCounts>(order);
-  LoadOutcome<braille::FingerprintedLayout> outcome =
-      LoadForSave(console, loaded.name, loaded.input,
-                  {.ansi_code_page = ansi_code_page, .watcher = &loaded.counts->watchers},
-                  order.book.page_lines);
-  if (auto* const status = std::get_if<ExitStatus>(&outcome)) return *status;
-  loaded.book = std::get<LoadedBook>(std::move(outcome));
-  return std::nullopt;
 }
 
 // The exchange stage's judgement of one book, after its progress line:
@@ -243,6 +184,40 @@ void ShowEachBooksHints(console::Console& console, std::span<const LoadedInput> 
   }
 }
 
+// The parts of the output, each a book with a sheet to write, of each copy
+// in turn, in the order of the books, with their plans: the output's one
+// encoding is what all the books need, whichever of their sheets are
+// written, and only the last part gets the blank partner as asked.
+std::vector<BookPart> PlanParts(
+    const ExchangeOrder& order, std::span<LoadedInput> books, std::span<const BookSheets> sheets,
+    std::span<const std::optional<braille::PlannedConversion>> conversions) {
+  std::vector<braille::JoinedBook> each_book;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    each_book.push_back({&books[i].book->layout.layout, order.choices, conversions[i]});
+  }
+  const braille::TextEncoding encoding = braille::JointEncodingOf(each_book);
+  std::vector<braille::JoinedBook> joined_books;
+  std::vector<LoadedInput*> part_books;
+  for (std::uint16_t copy = 0; copy < order.copies; ++copy) {
+    for (std::size_t i = 0; i < books.size(); ++i) {
+      if (!sheets[i]) continue;
+      braille::ExchangeChoices choices = order.choices;
+      choices.blank_partner = false;
+      choices.sheets = *sheets[i];
+      joined_books.push_back({&books[i].book->layout.layout, choices, conversions[i]});
+      part_books.push_back(&books[i]);
+    }
+  }
+  joined_books.back().choices.blank_partner = order.choices.blank_partner;
+  const std::vector<braille::ExchangePlan> plans = braille::PlanJoined(joined_books, encoding);
+  std::vector<BookPart> parts;
+  parts.reserve(plans.size());
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    parts.push_back({&part_books[i]->input, &*part_books[i]->book, plans[i]});
+  }
+  return parts;
+}
+
 // The exchange of every book in `inputs` into the one output, one after the
 // other, each from a new sheet, `order.copies` times; `joined` where the
 // books are several files (the transcript names the output first, then
@@ -308,36 +283,8 @@ ExitStatus ExchangeBooks(console::Console& console, std::span<const platform::Te
       return ExitStatus::kStageFailed;
     }
   }
-  // The output's one encoding is what all the books need, whichever of
-  // their sheets are written.
-  std::vector<braille::JoinedBook> each_book;
-  for (std::size_t i = 0; i < books.size(); ++i) {
-    each_book.push_back({&books[i].book->layout.layout, order.choices, conversions[i]});
-  }
-  const braille::TextEncoding encoding = braille::JointEncodingOf(each_book);
-  // Each copy holds every book that has a sheet to write, in their order;
-  // only the last book of the last copy gets the blank partner as asked.
-  std::vector<braille::JoinedBook> joined_books;
-  std::vector<LoadedInput*> part_books;
-  for (std::uint16_t copy = 0; copy < order.copies; ++copy) {
-    for (std::size_t i = 0; i < books.size(); ++i) {
-      if (!(*sheets)[i]) continue;
-      braille::ExchangeChoices choices = order.choices;
-      choices.blank_partner = false;
-      choices.sheets = *(*sheets)[i];
-      joined_books.push_back({&books[i].book->layout.layout, choices, conversions[i]});
-      part_books.push_back(&books[i]);
-    }
-  }
-  joined_books.back().choices.blank_partner = order.choices.blank_partner;
-  const std::vector<braille::ExchangePlan> plans = braille::PlanJoined(joined_books, encoding);
+  std::vector<BookPart> parts = PlanParts(order, books, *sheets, conversions);
   console.WriteLine(u"OK.");
-
-  std::vector<BookPart> parts;
-  parts.reserve(plans.size());
-  for (std::size_t i = 0; i < plans.size(); ++i) {
-    parts.push_back({&part_books[i]->input, &*part_books[i]->book, plans[i]});
-  }
   if (!SaveOutput(console, output, parts)) return ExitStatus::kStageFailed;
   ShowEachBooksHints(console, books, shapes, joined);
   return ExitStatus::kSuccess;
