@@ -66,10 +66,12 @@ platform::Text TablesOptionWithValue() {
          platform::Text(ValueJoinersInUse().short_help) + u"QUELLE:ZIEL";
 }
 
-// Where several books go into one output, a refusal that names no book is
-// followed by the book it concerns.
-platform::Text BookConcerned(platform::TextView input_name) {
-  return console::Format(u"Das betrifft die Indatei \"%s\".", {input_name});
+// Refuses a book with a message that does not name it: where several books
+// go into one output (`joined`), the book it concerns follows.
+void RefuseUnnamedBook(console::Console& console, platform::TextView message,
+                       platform::TextView input_name, bool joined) {
+  if (!joined) return Refuse(console, {message});
+  Refuse(console, {message, console::Format(u"Das betrifft die Indatei \"%s\".", {input_name})});
 }
 
 // The exchange stage's judgement of one book, after its progress line:
@@ -96,11 +98,7 @@ bool Admit(console::Console& console, const LoadedInput& loaded,
     return false;
   }
   if (const auto& misfit = check.misfit()) {
-    if (joined) {
-      Refuse(console, {CellMisfitMessage(*misfit), BookConcerned(loaded.name)});
-    } else {
-      Refuse(console, {CellMisfitMessage(*misfit)});
-    }
+    RefuseUnnamedBook(console, CellMisfitMessage(*misfit), loaded.name, joined);
     return false;
   }
   conversion = braille::PlannedConversion{counts.cells, check.FitsAnsiCodePage()};
@@ -274,12 +272,8 @@ ExitStatus ExchangeBooks(console::Console& console, std::span<const platform::Te
         layout, last_sheet_written ? braille::LastSheet::kWritten : braille::LastSheet::kLeftOut);
     shapes.push_back({ShapeOf(report), last_sheet_written});
     if (!report.format->Fits()) {
-      if (joined) {
-        Refuse(console, {FormatMismatchMessage(*order.book.format, *report.format),
-                         BookConcerned(books[i].name)});
-      } else {
-        Refuse(console, {FormatMismatchMessage(*order.book.format, *report.format)});
-      }
+      RefuseUnnamedBook(console, FormatMismatchMessage(*order.book.format, *report.format),
+                        books[i].name, joined);
       return ExitStatus::kStageFailed;
     }
   }
